@@ -1,0 +1,28 @@
+// Calling 16-bit code from a module.
+#pragma once
+
+#include <cstring>
+#include <type_traits>
+
+#include "os2/types.h"
+
+// Far-calls `entry` with `bytes` bytes of arguments, laid out as the callee finds them (the last
+// parameter first), and returns DX:AX. The callee runs on the 16:16 alias of this stack.
+extern "C" ULONG CallFar16(Pointer16 entry, const void* arguments, ULONG bytes);
+
+// The linker gives the address of an imported ENTRY16 function in 16:16 form.
+template <class Result, class... Parameters>
+Pointer16 AddressOf16(Result (*entry)(Parameters...)) {
+    return Pointer16::FromBits(reinterpret_cast<ULONG>(entry));
+}
+
+// Call16(Dos16Close, file)
+template <class Result, class... Parameters>
+Result Call16(Result (*entry)(Parameters...), std::type_identity_t<Parameters>... arguments) {
+    static_assert(((sizeof(Parameters) % 2 == 0) && ...), "a 16-bit stack holds whole words");
+    constexpr ULONG bytes = (0 + ... + sizeof(Parameters));
+    BYTE block[bytes + 1]{};
+    [[maybe_unused]] BYTE* next = block + bytes;
+    (std::memcpy(next -= sizeof arguments, &arguments, sizeof arguments), ...);
+    return Result(CallFar16(AddressOf16(entry), block, bytes));
+}
