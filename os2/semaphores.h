@@ -1,0 +1,57 @@
+// Semaphores: the mutex, event and muxwait kinds of 32-bit programs and the RAM kind of 16-bit
+// ones.
+#pragma once
+
+#include "os2/types.h"
+
+using HSEM = LHANDLE;
+using HEV = LHANDLE;
+using HMTX = LHANDLE;
+using HMUX = LHANDLE;
+
+inline constexpr ULONG SEM_IMMEDIATE_RETURN = 0;
+inline constexpr ULONG SEM_INDEFINITE_WAIT = 0xFFFFFFFF;
+
+// Attributes. A semaphore with a name is shared whether it says so or not.
+inline constexpr ULONG DC_SEM_SHARED = 0x01;
+inline constexpr ULONG DCMW_WAIT_ANY = 0x02;
+inline constexpr ULONG DCMW_WAIT_ALL = 0x04;
+
+struct OS2_PACKED SEMRECORD {
+    HSEM hsemCur;
+    ULONG ulUser;
+};
+static_assert(sizeof(SEMRECORD) == 8);
+
+ENTRY(DOSCALLS, 324) APIRET DosCreateEventSem(PCSZ name, HEV* event, ULONG flags, BOOL32 posted);
+ENTRY(DOSCALLS, 325) APIRET DosOpenEventSem(PCSZ name, HEV* event);
+ENTRY(DOSCALLS, 326) APIRET DosCloseEventSem(HEV event);
+ENTRY(DOSCALLS, 327) APIRET DosResetEventSem(HEV event, ULONG* postCount);
+ENTRY(DOSCALLS, 328) APIRET DosPostEventSem(HEV event);
+ENTRY(DOSCALLS, 329) APIRET DosWaitEventSem(HEV event, ULONG timeout);
+ENTRY(DOSCALLS, 330) APIRET DosQueryEventSem(HEV event, ULONG* postCount);
+
+ENTRY(DOSCALLS, 331) APIRET DosCreateMutexSem(PCSZ name, HMTX* mutex, ULONG flags, BOOL32 owned);
+ENTRY(DOSCALLS, 332) APIRET DosOpenMutexSem(PCSZ name, HMTX* mutex);
+ENTRY(DOSCALLS, 333) APIRET DosCloseMutexSem(HMTX mutex);
+ENTRY(DOSCALLS, 334) APIRET DosRequestMutexSem(HMTX mutex, ULONG timeout);
+ENTRY(DOSCALLS, 335) APIRET DosReleaseMutexSem(HMTX mutex);
+ENTRY(DOSCALLS, 336) APIRET DosQueryMutexSem(HMTX mutex, PID* process, TID* thread, ULONG* count);
+
+ENTRY(DOSCALLS, 337)
+APIRET DosCreateMuxWaitSem(PCSZ name, HMUX* muxWait, ULONG count, const SEMRECORD* records,
+                           ULONG flags);
+ENTRY(DOSCALLS, 338) APIRET DosOpenMuxWaitSem(PCSZ name, HMUX* muxWait);
+ENTRY(DOSCALLS, 339) APIRET DosCloseMuxWaitSem(HMUX muxWait);
+ENTRY(DOSCALLS, 340) APIRET DosWaitMuxWaitSem(HMUX muxWait, ULONG timeout, ULONG* user);
+ENTRY(DOSCALLS, 341) APIRET DosAddMuxWaitSem(HMUX muxWait, const SEMRECORD* record);
+ENTRY(DOSCALLS, 342) APIRET DosDeleteMuxWaitSem(HMUX muxWait, HSEM member);
+ENTRY(DOSCALLS, 343)
+APIRET DosQueryMuxWaitSem(HMUX muxWait, ULONG* count, SEMRECORD* records, ULONG* flags);
+
+// A RAM semaphore is a ULONG of the caller's, 0 while it is clear; its address is its handle.
+ENTRY16(DOSCALLS, 20) APIRET16 Dos16SemSetWait(Far16<ULONG> semaphore, ULONG timeout);
+ENTRY16(DOSCALLS, 140) APIRET16 Dos16SemRequest(Far16<ULONG> semaphore, ULONG timeout);
+ENTRY16(DOSCALLS, 141) APIRET16 Dos16SemClear(Far16<ULONG> semaphore);
+ENTRY16(DOSCALLS, 142) APIRET16 Dos16SemWait(Far16<ULONG> semaphore, ULONG timeout);
+ENTRY16(DOSCALLS, 143) APIRET16 Dos16SemSet(Far16<ULONG> semaphore);

@@ -1,0 +1,41 @@
+// Starting a program in a session of its own.
+#pragma once
+
+#include "os2/types.h"
+
+inline constexpr USHORT SSF_RELATED_INDEPENDENT = 0;
+inline constexpr USHORT SSF_RELATED_CHILD = 1;
+inline constexpr USHORT SSF_FGBG_FORE = 0;
+inline constexpr USHORT SSF_FGBG_BACK = 1;
+inline constexpr USHORT SSF_TRACEOPT_NONE = 0;
+
+// Older callers pass only the first `Length` bytes, but never fewer than reach up to Environment.
+template <class Form>
+struct OS2_PACKED StartData {
+    USHORT Length;
+    USHORT Related;
+    USHORT FgBg;
+    USHORT TraceOpt;
+    PointerIn<Form, const char> PgmTitle;
+    PointerIn<Form, const char> PgmName;
+    PointerIn<Form, const char> PgmInputs;
+    PointerIn<Form, const char> TermQ;
+    PointerIn<Form, const char> Environment;
+    USHORT InheritOpt;
+    USHORT SessionType;
+    PointerIn<Form, const char> IconFile;
+    ULONG PgmHandle;
+    USHORT PgmControl;
+    USHORT InitXPos;
+    USHORT InitYPos;
+    USHORT InitXSize;
+    USHORT InitYSize;
+    USHORT Reserved;
+    PointerIn<Form, char> ObjectBuffer;
+    ULONG ObjectBuffLen;
+};
+using STARTDATA = StartData<Form32>;
+using STARTDATA16 = StartData<Form16>;
+static_assert(sizeof(STARTDATA) == 60 && sizeof(STARTDATA16) == 60);
+
+ENTRY(SESMGR, 37) APIRET DosStartSession(const STARTDATA* start, ULONG* session, PID* process);

@@ -1,0 +1,14 @@
+// Shared memory, which lies at the same address in every process that has access to it.
+#pragma once
+
+#include "os2/types.h"
+
+// Allocation flags, beside the PAG_ flags and OBJ_TILE of os2/memory.h.
+inline constexpr ULONG OBJ_GETTABLE = 0x0100;
+inline constexpr ULONG OBJ_GIVEABLE = 0x0200;
+
+// Each process gives up its own access with DosFreeMem.
+ENTRY(DOSCALLS, 300) APIRET DosAllocSharedMem(PVOID* base, PCSZ name, ULONG size, ULONG flags);
+ENTRY(DOSCALLS, 301) APIRET DosGetNamedSharedMem(PVOID* base, PCSZ name, ULONG access);
+ENTRY(DOSCALLS, 302) APIRET DosGetSharedMem(PVOID base, ULONG access);
+ENTRY(DOSCALLS, 303) APIRET DosGiveSharedMem(PVOID base, PID receiver, ULONG access);
