@@ -1,0 +1,18 @@
+// OS/2 paths and the host's: drive C: is a folder in the home, drive Z: the host's root.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "os2/errors.h"
+
+// The absolute form of `name`, such as "Z:\tmp\a.txt": backslashes only, no "." or "..". The disk
+// is not consulted, so the spelling stays the caller's, and wildcards pass.
+APIRET FullPath(std::string_view name, std::string& full);
+
+// The host path of `name`, each component matched without regard to case. Only the last component
+// may be missing; it then keeps the caller's spelling.
+APIRET ToHostPath(std::string_view name, std::string& host);
+
+// The full OS/2 path of a host path, which may be relative to the host's current directory.
+std::string ToOs2Path(std::string_view host);
