@@ -1,0 +1,57 @@
+// The trace options, and how the user profile keeps them.
+#pragma once
+
+#include <string>
+
+#include "common/api_groups.h"
+#include "common/trace_flags.h"
+#include "os2/types.h"
+
+// The initial values are the defaults, which an absent key reads as.
+struct TraceOptions {
+    ULONG maximumBufferLength = 0x100; // 0: show whole buffers
+    ULONG dosGroupMask = DosApiGroupTable.AllGroups();
+    ULONG fileWrappingLength = 0; // 0: never wrap
+    ULONG gpiGroupMask = GpiApiGroupTable.AllGroups();
+    ULONG traceFlags = 0;
+    ULONG informationLevel = CallLevel;
+    ULONG winGroupMask = WinApiGroupTable.AllGroups();
+    ULONG traceControlFlags = 0;
+    ULONG numberApisMonitoring = 100;     // 0: no notices
+    ULONG fileLengthMonitoring = 0x10000; // 0: no notices
+};
+
+struct Option {
+    PCSZ key;
+    ULONG TraceOptions::*field;
+};
+
+// clang-format off
+inline constexpr Option
+    BufferLengthOption{"Maximum Buffer Length",   &TraceOptions::maximumBufferLength},
+    DosGroupsOption   {"DOSCALLS APIs Groups",    &TraceOptions::dosGroupMask},
+    WrappingOption    {"File Wrapping Length",    &TraceOptions::fileWrappingLength},
+    GpiGroupsOption   {"PMGPI APIs Groups",       &TraceOptions::gpiGroupMask},
+    TraceFlagsOption  {"Trace Flags",             &TraceOptions::traceFlags},
+    LevelOption       {"Trace Information Level", &TraceOptions::informationLevel},
+    WinGroupsOption   {"PMWIN APIs Groups",       &TraceOptions::winGroupMask},
+    ControlFlagsOption{"Trace Control Flags",     &TraceOptions::traceControlFlags},
+    ApiCountOption    {"Number APIs Monitoring",  &TraceOptions::numberApisMonitoring},
+    FileLengthOption  {"File Length Monitoring",  &TraceOptions::fileLengthMonitoring};
+// clang-format on
+
+// The options that the option line shows.
+inline constexpr Option CustomizationOptions[] = {
+    BufferLengthOption, DosGroupsOption, WrappingOption, GpiGroupsOption,
+    TraceFlagsOption,   LevelOption,     WinGroupsOption};
+
+// Reading fails on a stored text that is not "0x" and eight digits long.
+[[nodiscard]] bool ReadOption(const Option& option, TraceOptions& options);
+[[nodiscard]] bool WriteOption(const Option& option, const TraceOptions& options);
+
+// These two stop at the first failure. Only the options that differ from `stored` are written.
+[[nodiscard]] bool ReadCustomization(TraceOptions& options);
+[[nodiscard]] bool WriteCustomization(const TraceOptions& stored, const TraceOptions& options);
+
+// " -B 256 -C OFF -D ALL -E OFF -F ALL -G ALL -I OFF -L 1 -T OFF -W ALL"
+std::string OptionLine(const TraceOptions& options);
