@@ -1,0 +1,14 @@
+// The start and the end of a module.
+//
+// A program just defines main(int, char**). Objects with static storage are constructed before it
+// runs, but never destroyed: other threads may use them until the process is gone.
+#pragma once
+
+// A library's entry routine calls this first, to construct its statics...
+void StartLibrary();
+
+// ...and this last, if the library uses the heap, to give the heap's memory back.
+void StopLibrary();
+
+// Says why on standard error and ends the process, where a hosted program would throw.
+[[noreturn]] void AbortProcess(const char* reason);
