@@ -1,0 +1,119 @@
+// Fonts and the drawing of text.
+#pragma once
+
+#include "os2/gpi.h"
+
+inline constexpr ULONG FACESIZE = 32;
+
+inline constexpr LONG LCID_DEFAULT = 0;
+inline constexpr LONG FONT_MATCH = 2;
+
+inline constexpr USHORT FATTR_SEL_OUTLINE = 0x0008;
+inline constexpr USHORT FATTR_FONTUSE_OUTLINE = 0x0004;
+inline constexpr USHORT FATTR_FONTUSE_TRANSFORMABLE = 0x0008;
+
+inline constexpr LONG TXTBOX_TOPLEFT = 0;
+inline constexpr LONG TXTBOX_BOTTOMLEFT = 1;
+inline constexpr LONG TXTBOX_TOPRIGHT = 2;
+inline constexpr LONG TXTBOX_BOTTOMRIGHT = 3;
+inline constexpr LONG TXTBOX_CONCAT = 4;
+inline constexpr LONG TXTBOX_COUNT = 5;
+
+struct OS2_PACKED FATTRS {
+    USHORT usRecordLength;
+    USHORT fsSelection;
+    LONG lMatch;
+    CHAR szFacename[FACESIZE];
+    USHORT idRegistry;
+    USHORT usCodePage;
+    LONG lMaxBaselineExt;
+    LONG lAveCharWidth;
+    USHORT fsType;
+    USHORT fsFontUse;
+};
+static_assert(sizeof(FATTRS) == 56);
+
+struct OS2_PACKED PANOSE {
+    BYTE bFamilyType;
+    BYTE bSerifStyle;
+    BYTE bWeight;
+    BYTE bProportion;
+    BYTE bContrast;
+    BYTE bStrokeVariation;
+    BYTE bArmStyle;
+    BYTE bLetterform;
+    BYTE bMidline;
+    BYTE bXHeight;
+    BYTE fbPassedISO;
+    BYTE fbFailedISO;
+};
+static_assert(sizeof(PANOSE) == 12);
+
+struct OS2_PACKED FONTMETRICS {
+    CHAR szFamilyname[FACESIZE];
+    CHAR szFacename[FACESIZE];
+    USHORT idRegistry;
+    USHORT usCodePage;
+    LONG lEmHeight;
+    LONG lXHeight;
+    LONG lMaxAscender;
+    LONG lMaxDescender;
+    LONG lLowerCaseAscent;
+    LONG lLowerCaseDescent;
+    LONG lInternalLeading;
+    LONG lExternalLeading;
+    LONG lAveCharWidth;
+    LONG lMaxCharInc;
+    LONG lEmInc;
+    LONG lMaxBaselineExt;
+    SHORT sCharSlope;
+    SHORT sInlineDir;
+    SHORT sCharRot;
+    USHORT usWeightClass;
+    USHORT usWidthClass;
+    SHORT sXDeviceRes;
+    SHORT sYDeviceRes;
+    SHORT sFirstChar;
+    SHORT sLastChar;
+    SHORT sDefaultChar;
+    SHORT sBreakChar;
+    SHORT sNominalPointSize;
+    SHORT sMinimumPointSize;
+    SHORT sMaximumPointSize;
+    USHORT fsType;
+    USHORT fsDefn;
+    USHORT fsSelection;
+    USHORT fsCapabilities;
+    LONG lSubscriptXSize;
+    LONG lSubscriptYSize;
+    LONG lSubscriptXOffset;
+    LONG lSubscriptYOffset;
+    LONG lSuperscriptXSize;
+    LONG lSuperscriptYSize;
+    LONG lSuperscriptXOffset;
+    LONG lSuperscriptYOffset;
+    LONG lUnderscoreSize;
+    LONG lUnderscorePosition;
+    LONG lStrikeoutSize;
+    LONG lStrikeoutPosition;
+    SHORT sKerningPairs;
+    SHORT sFamilyClass;
+    LONG lMatch;
+    LONG FamilyNameAtom;
+    LONG FaceNameAtom;
+    PANOSE panose;
+};
+static_assert(sizeof(FONTMETRICS) == 228);
+
+ENTRY(PMGPI, 368) LONG GpiCreateLogFont(HPS space, PCVOID name, LONG id, const FATTRS* attributes);
+ENTRY(PMGPI, 378) BOOL GpiDeleteSetId(HPS space, LONG id);
+ENTRY(PMGPI, 513) BOOL GpiSetCharSet(HPS space, LONG id);
+ENTRY(PMGPI, 509) BOOL GpiSetCharAngle(HPS space, const GRADIENTL* angle);
+ENTRY(PMGPI, 510) BOOL GpiSetCharBox(HPS space, const SIZEF* box);
+ENTRY(PMGPI, 514) BOOL GpiSetCharShear(HPS space, const POINTL* shear);
+
+ENTRY(PMGPI, 453) BOOL GpiQueryFontMetrics(HPS space, LONG size, FONTMETRICS* metrics);
+ENTRY(PMGPI, 489)
+BOOL GpiQueryTextBox(HPS space, LONG length, const CHAR* text, LONG count, POINTL* points);
+ENTRY(PMGPI, 359)
+LONG GpiCharStringAt(HPS space, const POINTL* start, LONG length, const CHAR* text);

@@ -1,0 +1,44 @@
+// The Presentation Manager: its handles, a thread's anchor block and its last error.
+#pragma once
+
+#include "os2/types.h"
+
+using HAB = LHANDLE;
+using HMQ = LHANDLE;
+using HWND = LHANDLE;
+using HDC = LHANDLE;
+using HPS = LHANDLE;
+using HBITMAP = LHANDLE;
+
+// The severity in the high word, a PMERR_ code in the low word.
+using ERRORID = ULONG;
+
+inline constexpr USHORT SEVERITY_ERROR = 8;
+
+inline constexpr USHORT PMERR_INVALID_HWND = 0x1001;
+inline constexpr USHORT PMERR_INVALID_HMQ = 0x1002;
+inline constexpr USHORT PMERR_PARAMETER_OUT_OF_RANGE = 0x1003;
+inline constexpr USHORT PMERR_CALL_FROM_WRONG_THREAD = 0x1009;
+inline constexpr USHORT PMERR_RESOURCE_NOT_FOUND = 0x100A;
+inline constexpr USHORT PMERR_INVALID_STRING_PARM = 0x100B;
+inline constexpr USHORT PMERR_INVALID_RESOURCE_FORMAT = 0x1034;
+inline constexpr USHORT PMERR_NO_MSG_QUEUE = 0x1036;
+inline constexpr USHORT PMERR_NOT_IN_A_PM_SESSION = 0x1051;
+inline constexpr USHORT PMERR_MSG_QUEUE_ALREADY_EXISTS = 0x1052;
+inline constexpr USHORT PMERR_BITMAP_IS_SELECTED = 0x2009;
+inline constexpr USHORT PMERR_INV_BITBLT_MIX = 0x2046;
+inline constexpr USHORT PMERR_INV_DC_TYPE = 0x2060;
+inline constexpr USHORT PMERR_INV_HBITMAP = 0x207B;
+inline constexpr USHORT PMERR_INV_HDC = 0x207C;
+inline constexpr USHORT PMERR_INV_HPS = 0x207F;
+inline constexpr USHORT PMERR_INV_INFO_TABLE = 0x208F;
+inline constexpr USHORT PMERR_INV_LENGTH_OR_COUNT = 0x2092;
+inline constexpr USHORT PMERR_INV_SETID = 0x20CA;
+inline constexpr USHORT PMERR_NO_BITMAP_SELECTED = 0x20E4;
+inline constexpr USHORT PMERR_SETID_IN_USE = 0x2102;
+
+ENTRY(PMWIN, 763) HAB WinInitialize(ULONG options);
+ENTRY(PMWIN, 888) BOOL WinTerminate(HAB anchor);
+
+// Reading the error clears it.
+ENTRY(PMWIN, 753) ERRORID WinGetLastError(HAB anchor);

@@ -1,0 +1,63 @@
+// Dialogs, message boxes and the standard file dialog.
+#pragma once
+
+#include "os2/pm_messages.h"
+
+inline constexpr ULONG DID_OK = 1;
+inline constexpr ULONG DID_CANCEL = 2;
+inline constexpr ULONG DID_ERROR = 0xFFFF;
+
+ENTRY(PMWIN, 924)
+HWND WinLoadDlg(HWND parent, HWND owner, PFNWP procedure, HMODULE module, ULONG id, PVOID data);
+ENTRY(PMWIN, 923)
+ULONG WinDlgBox(HWND parent, HWND owner, PFNWP procedure, HMODULE module, ULONG id, PVOID data);
+ENTRY(PMWIN, 729) BOOL WinDismissDlg(HWND dialog, ULONG result);
+ENTRY(PMWIN, 910) MRESULT WinDefDlgProc(HWND dialog, ULONG message, MPARAM first, MPARAM second);
+ENTRY(PMWIN, 903)
+MRESULT WinSendDlgItemMsg(HWND dialog, ULONG id, ULONG message, MPARAM first, MPARAM second);
+
+inline constexpr ULONG MB_OK = 0x0000;
+inline constexpr ULONG MB_YESNO = 0x0004;
+inline constexpr ULONG MB_ICONQUESTION = 0x0010;
+inline constexpr ULONG MB_WARNING = 0x0020;
+inline constexpr ULONG MB_ERROR = 0x0040;
+inline constexpr ULONG MB_DEFBUTTON2 = 0x0100;
+inline constexpr ULONG MB_MOVEABLE = 0x4000;
+
+inline constexpr ULONG MBID_OK = 1;
+inline constexpr ULONG MBID_YES = 6;
+inline constexpr ULONG MBID_NO = 7;
+inline constexpr ULONG MBID_ERROR = 0xFFFF;
+
+ENTRY(PMWIN, 789)
+ULONG WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, ULONG id, ULONG style);
+
+inline constexpr ULONG FDS_CENTER = 0x0001;
+inline constexpr ULONG FDS_OPEN_DIALOG = 0x0100;
+inline constexpr ULONG FDS_SAVEAS_DIALOG = 0x0200;
+
+struct OS2_PACKED FILEDLG {
+    ULONG cbSize;
+    ULONG fl;
+    ULONG ulUser;
+    LONG lReturn;
+    LONG lSRC;
+    PCSZ pszTitle;
+    PCSZ pszOKButton;
+    PFNWP pfnDlgProc;
+    PCSZ pszIType;
+    PCSZ* papszITypeList;
+    PCSZ pszIDrive;
+    PCSZ* papszIDriveList;
+    HMODULE hMod;
+    CHAR szFullFile[CCHMAXPATH];
+    PCSZ* papszFQFilename;
+    ULONG ulFQFCount;
+    USHORT usDlgId;
+    SHORT x;
+    SHORT y;
+    SHORT sEAType;
+};
+static_assert(sizeof(FILEDLG) == 328);
+
+ENTRY(PMCTLS, 4) HWND WinFileDlg(HWND parent, HWND owner, FILEDLG* request);

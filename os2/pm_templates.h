@@ -1,0 +1,94 @@
+// The resources of the Presentation Manager, as a module stores them.
+#pragma once
+
+#include "os2/types.h"
+
+inline constexpr USHORT RT_POINTER = 1;
+inline constexpr USHORT RT_MENU = 3;
+inline constexpr USHORT RT_DIALOG = 4;
+inline constexpr USHORT RT_ACCELTABLE = 8;
+inline constexpr USHORT RT_HELPTABLE = 18;
+inline constexpr USHORT RT_HELPSUBTABLE = 19;
+
+// The low words of the WC_ classes, which is what a template holds.
+enum class ControlClass : USHORT {
+    Frame = 0x01,
+    Button = 0x03,
+    Menu = 0x04,
+    Static = 0x05,
+    EntryField = 0x06,
+    ListBox = 0x07,
+    Mle = 0x0A,
+    SpinButton = 0x20,
+};
+
+// Offsets count from the start of the template. An item's children follow it.
+struct OS2_PACKED DLGTITEM {
+    USHORT fsItemStatus;
+    USHORT cChildren;
+    USHORT cchClassName; // 0 when offClassName is a ControlClass
+    USHORT offClassName;
+    USHORT cchText;
+    USHORT offText;
+    ULONG flStyle;
+    SHORT x;
+    SHORT y;
+    SHORT cx;
+    SHORT cy;
+    USHORT id;
+    USHORT offPresParams;
+    USHORT offCtlData;
+};
+static_assert(sizeof(DLGTITEM) == 30);
+
+struct OS2_PACKED DLGTEMPLATE {
+    USHORT cbTemplate;
+    USHORT type;
+    USHORT codepage;
+    USHORT offadlgti;
+    USHORT fsTemplateStatus;
+    USHORT iItemFocus;
+    USHORT coffPresParams;
+    DLGTITEM adlgti[1];
+};
+static_assert(sizeof(DLGTEMPLATE) == 44);
+
+// The text of an MIS_TEXT item starts at c, and the template of a submenu follows its item.
+struct OS2_PACKED MTI {
+    USHORT afStyle;
+    USHORT pad; // the MIA_ attributes
+    USHORT idItem;
+    CHAR c[2];
+};
+static_assert(sizeof(MTI) == 8);
+
+struct OS2_PACKED MT {
+    ULONG len;
+    USHORT codepage;
+    USHORT reserved;
+    USHORT cMti;
+    MTI rgMti[1];
+};
+static_assert(sizeof(MT) == 18);
+
+inline constexpr USHORT AF_CHAR = 0x0001;
+inline constexpr USHORT AF_VIRTUALKEY = 0x0002;
+inline constexpr USHORT AF_SHIFT = 0x0008;
+inline constexpr USHORT AF_CONTROL = 0x0010;
+inline constexpr USHORT AF_ALT = 0x0020;
+
+inline constexpr USHORT VK_F1 = 0x20;
+
+struct OS2_PACKED ACCEL {
+    USHORT fs;
+    USHORT key;
+    USHORT cmd;
+};
+static_assert(sizeof(ACCEL) == 6);
+
+struct OS2_PACKED ACCELTABLE {
+    USHORT cAccel;
+    USHORT codepage;
+    ACCEL aaccel[1];
+};
+static_assert(sizeof(ACCELTABLE) == 10);
