@@ -87,6 +87,9 @@ inline constexpr ULONG LxWindowApi = 0x00000300;
 inline constexpr ULONG LxWindowMask = 0x00000700;
 inline constexpr ULONG LxNotLoadable = 0x00002000;
 inline constexpr ULONG LxLibrary = 0x00008000;
+inline constexpr ULONG LxProtectedLibrary = 0x00018000;
+inline constexpr ULONG LxPhysicalDriver = 0x00020000;
+inline constexpr ULONG LxVirtualDriver = 0x00028000;
 inline constexpr ULONG LxModuleTypeMask = 0x00038000;
 inline constexpr ULONG LxTermInstance = 0x40000000;
 

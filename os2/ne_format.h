@@ -65,13 +65,21 @@ inline constexpr USHORT NeSegmentReadOnly = 0x0080;
 inline constexpr USHORT NeSegmentHasRelocations = 0x0100; // a count and the records follow the data
 
 struct OS2_PACKED NeRelocation {
-    BYTE sourceType; // numbered as in LX fixups
+    BYTE sourceType;
     BYTE flags;
     USHORT sourceOffset; // unless additive, the first of a chain
     USHORT target;       // a module reference or a segment, counted from 1
     USHORT value;        // an ordinal, an offset in the imported names or one in the segment
 };
 static_assert(sizeof(NeRelocation) == 8);
+
+// NeRelocation::sourceType
+inline constexpr BYTE NeSourceByte = 0;
+inline constexpr BYTE NeSourceSelector = 2;
+inline constexpr BYTE NeSourcePointer16 = 3;
+inline constexpr BYTE NeSourceOffset16 = 5;
+inline constexpr BYTE NeSourcePointer48 = 11;
+inline constexpr BYTE NeSourceOffset32 = 13;
 
 // NeRelocation::flags
 inline constexpr BYTE NeTargetMask = 0x03;

@@ -1,0 +1,118 @@
+// An executable file as the loader needs it, whichever format it came in.
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "os2/types.h"
+
+using Bytes = std::span<const BYTE>;
+
+// An LX object or an NE segment.
+struct ImageObject {
+    ULONG linkedBase = 0;
+    ULONG size = 0;
+    bool writable = false;
+    bool executable = false;
+    bool is32Bit = false;
+    std::vector<BYTE> contents; // zeros follow
+};
+
+constexpr ULONG RoundUp(ULONG size, ULONG unit) {
+    return (size + unit - 1) / unit * unit;
+}
+
+inline ULONG MappedSize(const ImageObject& object) {
+    return RoundUp(std::max<ULONG>(object.size, 1), PageSize);
+}
+
+// The address space that an object takes, as each begins a tile.
+inline ULONG SpanOf(const ImageObject& object) {
+    return RoundUp(MappedSize(object), TileSize);
+}
+
+struct Location {
+    ULONG object; // counted from 0
+    ULONG offset;
+};
+
+// An entry of some module, wanted by ordinal or, when that is 0, by name.
+struct Import {
+    static constexpr ULONG OwnModule = 0;
+
+    ULONG module; // OwnModule, or a place in Image::importedModules counted from 1
+    ULONG ordinal;
+    std::string name;
+};
+
+struct Export {
+    enum Kind : BYTE { Unused, Entry16, Entry32, Constant, Forwarder };
+
+    Kind kind = Unused;
+    ULONG object = 0;
+    ULONG value = 0; // the offset, the constant, or the forwarder's index in Image::imports
+};
+
+struct ExportName {
+    std::string name;
+    ULONG ordinal;
+};
+
+struct Fixup {
+    enum Kind : BYTE { Byte, Selector, Offset16, Pointer16, Offset32, Pointer48, Relative32 };
+
+    Kind kind;
+    bool toAlias; // wants the 16:16 form even of a 32-bit target
+    bool imported;
+    Location source;
+    ULONG target; // an index in Image::imports if imported, else in Image::objects
+    ULONG addend;
+};
+
+constexpr ULONG WidthOf(Fixup::Kind kind) {
+    constexpr BYTE widths[] = {1, 2, 2, 4, 4, 6, 4};
+    return widths[kind];
+}
+
+struct Resource {
+    ULONG type;
+    ULONG id;
+    Location start;
+    ULONG size;
+};
+
+// Every index and source location in an Image has been checked, so its user checks none.
+struct Image {
+    std::string name;
+    bool isLibrary = false;
+    bool isRelocatable = true;
+
+    std::vector<ImageObject> objects;
+    ULONG span = 0; // of all objects
+    std::optional<Location> entry;
+    std::optional<Location> stackTop; // programs have both
+    std::optional<ULONG> autoDataObject;
+    ULONG stackSize = 0;
+    ULONG heapSize = 0;
+
+    std::vector<std::string> importedModules;
+    std::vector<Import> imports;
+    std::vector<Fixup> fixups;
+    std::vector<Export> exports; // by ordinal
+    std::vector<ExportName> exportNames;
+    std::vector<Resource> resources;
+};
+
+// What the two functions below throw.
+struct BadImage {
+    APIRET code;
+    const char* reason;
+};
+
+Image ParseImage(Bytes file);
+
+// FAPPTYP_ bits, from the headers alone.
+ULONG ApplicationTypeOf(Bytes file);

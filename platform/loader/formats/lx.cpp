@@ -1,0 +1,293 @@
+// Reading LX files.
+
+#include <algorithm>
+
+#include "os2/lx_format.h"
+#include "platform/loader/formats/parts.h"
+
+namespace {
+
+constexpr ULONG MaximumPageOffsetShift = 31;
+constexpr BYTE BundleKindMask = 0x7F; // the top bit says that parameter types are on file
+
+// A link in a chain of internal fixups.
+constexpr unsigned ChainTargetBits = 20;
+constexpr ULONG ChainTargetMask = (1u << ChainTargetBits) - 1;
+constexpr ULONG EndOfChain = 0xFFF;
+
+Fixup::Kind KindOf(BYTE source) {
+    switch (LxSource(source & LxSourceMask)) {
+    case LxSource::Byte:
+        return Fixup::Byte;
+    case LxSource::Selector:
+        return Fixup::Selector;
+    case LxSource::Pointer16:
+        return Fixup::Pointer16;
+    case LxSource::Offset16:
+        return Fixup::Offset16;
+    case LxSource::Pointer32:
+        return Fixup::Pointer48;
+    case LxSource::Offset32:
+        return Fixup::Offset32;
+    case LxSource::Relative32:
+        return Fixup::Relative32;
+    }
+    throw BadImage{ERROR_BAD_EXE_FORMAT, "a fixup is of an unknown kind"};
+}
+
+ULONG WordOrLong(Reader& reader, bool isLong) {
+    return isLong ? reader.Long() : reader.Word();
+}
+
+struct LxFile {
+    Bytes file;
+    uint64_t start;
+    LxHeader header;
+    Image image;
+    std::vector<std::pair<ULONG, Location>> pages; // by index in the page table, and where they go
+
+    Reader Table(uint64_t offset, const char* complaint) const {
+        return {file, start + offset, complaint};
+    }
+
+    std::string ImportedName(ULONG offset) const {
+        return Table(uint64_t(header.importProcedureTable) + offset, "an imported name is cut off")
+            .Name();
+    }
+
+    void ReadImportedModules();
+    void ReadObjects();
+    void ReadPage(ULONG index, Location place);
+    void ReadFixups(ULONG pageIndex, Location page);
+    Fixup ReadTarget(Reader& record, BYTE source, BYTE flags);
+    void AddChain(Fixup fixup, ULONG pageOffset);
+    void ReadEntries();
+    Export ReadEntry(Reader& table, LxBundle bundle, USHORT object);
+    void ReadNames();
+    void ReadResources();
+    void ReadStartingPoint();
+};
+
+void LxFile::ReadImportedModules() {
+    Reader table = Table(header.importModuleTable, "its imported modules are cut off");
+    for (ULONG i = 0; i < header.importModuleCount; ++i)
+        image.importedModules.push_back(table.Name());
+}
+
+void LxFile::ReadObjects() {
+    Reader table = Table(header.objectTable, "its object table is cut off");
+    for (ULONG i = 0; i < header.objectCount; ++i) {
+        const auto entry = table.Read<LxObject>();
+        Require(entry.pageCount == 0 ||
+                    (entry.firstPage > 0 && entry.pageCount <= TiledLimit / PageSize &&
+                     uint64_t(entry.firstPage) + entry.pageCount - 1 <= header.pageCount),
+                "an object claims pages that the file does not have");
+        ImageObject object;
+        object.linkedBase = entry.base;
+        object.size = entry.virtualSize;
+        if (entry.pageCount > RoundUp(object.size, PageSize) / PageSize)
+            object.size = std::max(object.size, entry.pageCount * PageSize);
+        object.writable = entry.flags & LxWritable;
+        object.executable = entry.flags & LxExecutable;
+        object.is32Bit = entry.flags & LxBig;
+        AddObject(image, std::move(object));
+        for (ULONG page = 0; page < entry.pageCount; ++page)
+            ReadPage(entry.firstPage - 1 + page, {i, page * PageSize});
+    }
+}
+
+void LxFile::ReadPage(ULONG index, Location place) {
+    const auto page =
+        Table(header.pageTable + uint64_t(index) * sizeof(LxPage), "its page table is cut off")
+            .Read<LxPage>();
+    pages.emplace_back(index, place);
+    if (page.kind == LxPageKind::Zero || page.kind == LxPageKind::Invalid)
+        return;
+
+    const bool iterated = page.kind == LxPageKind::Iterated;
+    const ULONG section =
+        iterated && header.iteratedPages ? header.iteratedPages : header.dataPages;
+    Bytes data = Reader(file, section + (uint64_t(page.dataOffset) << header.pageOffsetShift),
+                        "a page is cut off")
+                     .Take(page.dataSize);
+    std::vector<BYTE> expanded;
+    if (iterated)
+        data = expanded = ExpandIterated(data, PageSize);
+    else if (page.kind == LxPageKind::Compressed)
+        data = expanded = ExpandCompressed(data, PageSize);
+    else
+        Require(page.kind == LxPageKind::Plain && data.size() <= PageSize, "a page is damaged");
+
+    std::vector<BYTE>& contents = image.objects[place.object].contents;
+    contents.resize(place.offset);
+    contents.insert(contents.end(), data.begin(), data.end());
+}
+
+// A fixup that crosses into the next page is listed there too, at a negative offset. Both records
+// give the same value, so each may as well write all of it.
+void LxFile::ReadFixups(ULONG pageIndex, Location page) {
+    constexpr char CutOff[] = "its fixups are cut off";
+    Reader bounds = Table(header.fixupPageTable + uint64_t(pageIndex) * sizeof(ULONG), CutOff);
+    const ULONG first = bounds.Long();
+    const ULONG end = bounds.Long();
+    Reader records = Table(uint64_t(header.fixupRecordTable) + first, CutOff).Part(end - first);
+
+    while (!records.AtEnd()) {
+        const BYTE source = records.Byte();
+        const BYTE flags = records.Byte();
+        const bool isList = source & LxSourceList;
+        const int countOrOffset = isList ? records.Byte() : records.Read<SHORT>();
+        Fixup fixup = ReadTarget(records, source, flags);
+        for (int count = isList ? countOrOffset : 1; count > 0; --count) {
+            const int offset = isList ? records.Read<SHORT>() : countOrOffset;
+            fixup.source = {page.object, page.offset + offset};
+            if (flags & LxTargetChained)
+                AddChain(fixup, page.offset);
+            else
+                AddFixup(image, fixup);
+        }
+    }
+}
+
+Fixup LxFile::ReadTarget(Reader& record, BYTE source, BYTE flags) {
+    Fixup fixup{KindOf(source), (source & LxSourceAlias) != 0, true, {}, 0, 0};
+    const ULONG number = flags & LxTargetIndex16 ? record.Word() : record.Byte();
+    const bool isLong = flags & LxTargetOffset32;
+    const auto target = LxTarget(flags & LxTargetMask);
+
+    if (target == LxTarget::Internal) {
+        fixup.imported = false;
+        fixup.target = ObjectIndex(image, number);
+        fixup.addend = fixup.kind == Fixup::Selector ? 0 : WordOrLong(record, isLong);
+        return fixup;
+    }
+    if (target == LxTarget::Entry) {
+        fixup.target = AddImport(image, {Import::OwnModule, number, {}});
+    } else {
+        Require(number != Import::OwnModule, "an import names no module");
+        Import import{number, 0, {}};
+        if (target == LxTarget::ImportName)
+            import.name = ImportedName(WordOrLong(record, isLong));
+        else
+            import.ordinal = flags & LxTargetOrdinal8 ? record.Byte() : WordOrLong(record, isLong);
+        fixup.target = AddImport(image, std::move(import));
+    }
+    if (flags & LxTargetAdditive)
+        fixup.addend = WordOrLong(record, flags & LxTargetAdditive32);
+    return fixup;
+}
+
+// Each place holds the page offset of the next and its own target, as a distance from a base that
+// follows from the first.
+void LxFile::AddChain(Fixup fixup, ULONG pageOffset) {
+    constexpr char Damaged[] = "a chain of fixups is damaged";
+    const auto linkAt = [&](ULONG offset) {
+        return Reader(image.objects[fixup.source.object].contents, offset, Damaged).Long();
+    };
+    const ULONG base = fixup.addend - (linkAt(fixup.source.offset) & ChainTargetMask);
+    for (ULONG count = 0;; ++count) {
+        Require(count < PageSize / sizeof(ULONG), Damaged);
+        const ULONG link = linkAt(fixup.source.offset);
+        fixup.addend = base + (link & ChainTargetMask);
+        AddFixup(image, fixup);
+        if (link >> ChainTargetBits == EndOfChain)
+            return;
+        fixup.source.offset = pageOffset + (link >> ChainTargetBits);
+    }
+}
+
+void LxFile::ReadEntries() {
+    Reader table = Table(header.entryTable, "its entry table is cut off");
+    while (BYTE count = table.Byte()) {
+        const auto bundle = LxBundle(table.Byte() & BundleKindMask);
+        const USHORT object = bundle == LxBundle::Unused ? 0 : table.Word();
+        for (; count > 0; --count)
+            AddExport(image, ReadEntry(table, bundle, object));
+    }
+}
+
+Export LxFile::ReadEntry(Reader& table, LxBundle bundle, USHORT object) {
+    if (bundle == LxBundle::Unused)
+        return {};
+    Require(bundle <= LxBundle::Forwarder, "an entry is of an unknown kind");
+    const BYTE flags = table.Byte();
+    if (bundle == LxBundle::Forwarder) {
+        const USHORT module = table.Word();
+        const ULONG value = table.Long();
+        Require(module != Import::OwnModule, "a forwarder names no module");
+        return {Export::Forwarder, 0,
+                AddImport(image, flags & LxForwardByOrdinal
+                                     ? Import{module, value, {}}
+                                     : Import{module, 0, ImportedName(value)})};
+    }
+
+    // All code runs at one privilege level here, so a call gate is a 16-bit entry like any other.
+    const bool is32Bit = bundle == LxBundle::Entry32;
+    const ULONG offset = WordOrLong(table, is32Bit);
+    if (bundle == LxBundle::CallGate)
+        table.Word();
+    if (object == 0)
+        return {Export::Constant, 0, offset};
+    return {is32Bit ? Export::Entry32 : Export::Entry16, ObjectIndex(image, object), offset};
+}
+
+void LxFile::ReadNames() {
+    if (header.residentNameTable)
+        image.name = ReadNameTable(Table(header.residentNameTable, NamesCutOff), image);
+    ReadNonResidentNames(file, header.nonResidentNameTable, header.nonResidentNameSize, image);
+}
+
+void LxFile::ReadResources() {
+    Reader table = Table(header.resourceTable, "its resource table is cut off");
+    for (ULONG i = 0; i < header.resourceCount; ++i) {
+        const auto entry = table.Read<LxResource>();
+        const ULONG object = ObjectIndex(image, entry.object);
+        Require(uint64_t(entry.offset) + entry.size <= MappedSize(image.objects[object]),
+                "a resource lies outside its object");
+        image.resources.push_back({entry.type, entry.id, {object, entry.offset}, entry.size});
+    }
+}
+
+void LxFile::ReadStartingPoint() {
+    if (header.eipObject)
+        image.entry = {ObjectIndex(image, header.eipObject), header.eip};
+    if (!image.isLibrary && header.espObject) {
+        const ULONG index = ObjectIndex(image, header.espObject);
+        image.stackTop = {index, header.esp ? header.esp : image.objects[index].size};
+        image.stackSize = header.stackSize;
+    }
+
+    // Only 16-bit code has a use for these, and linkers leave anything in them for other code.
+    if (image.entry && !image.objects[image.entry->object].is32Bit && header.autoDataObject)
+        SetAutoData(image, header.autoDataObject, header.heapSize);
+}
+
+} // namespace
+
+Image ParseLx(Bytes file, ULONG headerOffset) {
+    const auto header = Reader(file, headerOffset, HeaderCutOff).Read<LxHeader>();
+    const ULONG type = header.moduleFlags & LxModuleTypeMask;
+    Require(header.byteOrder == 0 && header.wordOrder == 0 && header.pageSize == PageSize &&
+                header.pageOffsetShift <= MaximumPageOffsetShift,
+            "its header is damaged");
+    if (header.moduleFlags & LxNotLoadable)
+        throw MarkedFaulty;
+    if (type >= LxPhysicalDriver)
+        throw BadImage{ERROR_INVALID_MODULETYPE, "it is a device driver"};
+
+    LxFile lx{file, headerOffset, header, {}, {}};
+    lx.image.isLibrary = type & LxLibrary;
+    lx.image.isRelocatable = !(header.moduleFlags & LxInternalFixupsApplied);
+    lx.ReadImportedModules();
+    lx.ReadObjects();
+    if (header.fixupPageTable)
+        for (const auto& [index, place] : lx.pages)
+            lx.ReadFixups(index, place);
+    if (header.entryTable)
+        lx.ReadEntries();
+    lx.ReadNames();
+    if (header.resourceCount)
+        lx.ReadResources();
+    lx.ReadStartingPoint();
+    return std::move(lx.image);
+}
