@@ -1,0 +1,166 @@
+// Processes and threads: their information blocks, their start and end, and sleeping.
+#pragma once
+
+#include "os2/types.h"
+
+struct OS2_PACKED TIB2 {
+    ULONG tib2_ultid;
+    ULONG tib2_ulpri;
+    ULONG tib2_version;
+    USHORT tib2_usMCCount;
+    USHORT tib2_fMCForceFlag;
+};
+static_assert(sizeof(TIB2) == 16);
+
+// FS addresses the running thread's TIB.
+struct OS2_PACKED TIB {
+    PVOID tib_pexchain;
+    PVOID tib_pstack;      // the lowest address of the stack
+    PVOID tib_pstacklimit; // just above the highest
+    TIB2* tib_ptib2;
+    ULONG tib_version;
+    ULONG tib_ordinal;
+};
+static_assert(sizeof(TIB) == 24);
+
+struct OS2_PACKED PIB {
+    ULONG pib_ulpid;
+    ULONG pib_ulppid;
+    ULONG pib_hmte;
+    char* pib_pchcmd;
+    char* pib_pchenv;
+    ULONG pib_flstatus;
+    ULONG pib_ultype;
+};
+static_assert(sizeof(PIB) == 28);
+
+inline constexpr ULONG PS_XITLST = 1; // pib_flstatus: the exit list is running
+
+// pib_ultype and typeProcess
+inline constexpr ULONG PT_FULLSCREEN = 0;
+inline constexpr ULONG PT_WINDOWABLEVIO = 2;
+inline constexpr ULONG PT_PM = 3;
+
+struct OS2_PACKED PIDINFO {
+    USHORT pid;
+    USHORT tid;
+    USHORT pidParent;
+};
+static_assert(sizeof(PIDINFO) == 6);
+
+struct OS2_PACKED GINFOSEG {
+    ULONG time;
+    ULONG msecs;
+    UCHAR hour;
+    UCHAR minutes;
+    UCHAR seconds;
+    UCHAR hundredths;
+    USHORT timezone;
+    USHORT cusecTimerInterval;
+    UCHAR day;
+    UCHAR month;
+    USHORT year;
+    UCHAR weekday;
+    UCHAR uchMajorVersion;
+    UCHAR uchMinorVersion;
+    UCHAR chRevisionLetter;
+    UCHAR sgCurrent;
+    UCHAR sgMax;
+    UCHAR cHugeShift;
+    UCHAR fProtectModeOnly;
+    USHORT pidForeground;
+    UCHAR fDynamicSched;
+    UCHAR csecMaxWait;
+    USHORT cmsecMinSlice;
+    USHORT cmsecMaxSlice;
+    USHORT bootdrive;
+    UCHAR amecRAS[32];
+    UCHAR csgWindowableVioMax;
+    UCHAR csgPMMax;
+};
+static_assert(sizeof(GINFOSEG) == 72);
+
+struct OS2_PACKED LINFOSEG {
+    USHORT pidCurrent;
+    USHORT pidParent;
+    USHORT prtyCurrent;
+    USHORT tidCurrent;
+    USHORT sgCurrent;
+    UCHAR rfProcStatus;
+    UCHAR dummy1;
+    BOOL16 fForeground;
+    UCHAR typeProcess;
+    UCHAR dummy2;
+    SEL selEnvironment;
+    USHORT offCmdLine;
+    USHORT cbDataSegment;
+    USHORT cbStack;
+    USHORT cbHeap;
+    USHORT hmod;
+    SEL selDS;
+};
+static_assert(sizeof(LINFOSEG) == 30);
+
+ENTRY(DOSCALLS, 312) APIRET DosGetInfoBlocks(TIB** tib, PIB** pib);
+ENTRY16(DOSCALLS, 8) APIRET16 Dos16GetInfoSeg(Far16<SEL> global, Far16<SEL> local);
+ENTRY16(DOSCALLS, 94) APIRET16 Dos16GetPID(Far16<PIDINFO> ids);
+
+// Threads
+
+using PFNTHREAD = void (*)(ULONG argument);
+
+inline constexpr ULONG CREATE_READY = 0;
+inline constexpr ULONG CREATE_SUSPENDED = 1;
+inline constexpr ULONG STACK_SPARSE = 0;
+inline constexpr ULONG STACK_COMMITTED = 2;
+
+inline constexpr ULONG DCWW_WAIT = 0;
+inline constexpr ULONG DCWW_NOWAIT = 1;
+
+inline constexpr ULONG PRTYS_PROCESS = 0;
+inline constexpr ULONG PRTYS_THREAD = 2;
+inline constexpr ULONG PRTYC_NOCHANGE = 0;
+inline constexpr ULONG PRTYC_REGULAR = 2;
+inline constexpr ULONG PRTYC_TIMECRITICAL = 3;
+inline constexpr ULONG PRTYC_FOREGROUNDSERVER = 4;
+inline constexpr LONG PRTYD_MAXIMUM = 31;
+
+ENTRY(DOSCALLS, 311)
+APIRET DosCreateThread(TID* id, PFNTHREAD routine, ULONG argument, ULONG flags, ULONG stackSize);
+ENTRY(DOSCALLS, 349) APIRET DosWaitThread(TID* id, ULONG option);
+ENTRY(DOSCALLS, 237) APIRET DosResumeThread(TID id);
+ENTRY(DOSCALLS, 238) APIRET DosSuspendThread(TID id);
+ENTRY(DOSCALLS, 232) APIRET DosEnterCritSec();
+ENTRY(DOSCALLS, 233) APIRET DosExitCritSec();
+ENTRY(DOSCALLS, 236) APIRET DosSetPriority(ULONG scope, ULONG priorityClass, LONG delta, ULONG id);
+ENTRY(DOSCALLS, 229) APIRET DosSleep(ULONG milliseconds);
+
+ENTRY16(DOSCALLS, 145)
+APIRET16 Dos16CreateThread(Pointer16 routine, Far16<USHORT> id, Far16<BYTE> stackTop);
+ENTRY16(DOSCALLS, 3) APIRET16 Dos16EnterCritSec();
+ENTRY16(DOSCALLS, 6) APIRET16 Dos16ExitCritSec();
+ENTRY16(DOSCALLS, 32) APIRET16 Dos16Sleep(ULONG milliseconds);
+
+// The end
+
+inline constexpr ULONG EXIT_THREAD = 0;
+inline constexpr ULONG EXIT_PROCESS = 1;
+
+// The low byte of DosExitList's first parameter. The next byte is the order: lowest first.
+inline constexpr ULONG EXLST_ADD = 1;
+inline constexpr ULONG EXLST_REMOVE = 2;
+inline constexpr ULONG EXLST_EXIT = 3;
+
+// Why the process ends, as an exit-list routine is told.
+inline constexpr ULONG TC_EXIT = 0;
+inline constexpr ULONG TC_TRAP = 2;
+inline constexpr ULONG TC_KILLPROCESS = 3;
+inline constexpr ULONG TC_EXCEPTION = 4;
+
+using PFNEXITLIST = void (*)(ULONG reason);
+
+ENTRY(DOSCALLS, 234) void DosExit(ULONG action, ULONG result);
+ENTRY(DOSCALLS, 296) APIRET DosExitList(ULONG function, PFNEXITLIST routine);
+
+ENTRY16(DOSCALLS, 5) void Dos16Exit(USHORT action, USHORT result);
+ENTRY16(DOSCALLS, 7) APIRET16 Dos16ExitList(USHORT function, Pointer16 routine);

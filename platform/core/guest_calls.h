@@ -1,0 +1,35 @@
+// Calling OS/2 code from the layer. It runs on the thread's guest stack, below the caller of the
+// entry being served, and may call any entry in turn. Hold no lock of the layer meanwhile.
+#pragma once
+
+#include <initializer_list>
+
+#include "os2/types.h"
+
+inline constexpr ULONG MostGuestArguments = 8;
+
+// Returns EAX.
+ULONG CallGuest32(ULONG routine, std::initializer_list<ULONG> arguments);
+
+// CallGuest(windowProcedure, window, message, first, second)
+template <class Result, class... Parameters, class... Arguments>
+Result CallGuest(Result (*routine)(Parameters...), Arguments... arguments) {
+    static_assert(sizeof...(Parameters) <= MostGuestArguments);
+    return Result(CallGuest32(ULONG(routine), {ULONG(Parameters(arguments))...}));
+}
+
+struct Registers16 {
+    USHORT ax, bx, cx, dx, si, di, bp;
+    SEL ds, es;
+};
+
+// Pushes `arguments` first to last, far-calls `routine` and returns DX:AX.
+ULONG CallGuest16(Pointer16 routine, std::initializer_list<USHORT> arguments,
+                  const Registers16& registers = {});
+
+// Gives thread 1 to the program, on the `stackSize` bytes below `stackTop`. The 32-bit form passes
+// the module handle, 0, the environment and the command line that ProcessInfoBlock holds. When the
+// program returns, the process ends with EAX or AX.
+[[noreturn]] void EnterProgram32(ULONG start, ULONG stackTop, ULONG stackSize);
+[[noreturn]] void EnterProgram16(Pointer16 start, Pointer16 stackTop, ULONG stackSize,
+                                 const Registers16& registers);

@@ -1,0 +1,28 @@
+// The selectors of 16-bit code: one local descriptor for each 64 KB tile.
+#pragma once
+
+#include "os2/types.h"
+
+enum class SegmentKind { Data, ReadOnlyData, Code16, Code32 };
+
+constexpr SEL SelectorOf(ULONG address) {
+    return SEL(address / TileSize << 3 | 7);
+}
+
+// The flat selectors are global ones.
+constexpr bool IsTileSelector(SEL selector) {
+    return selector & 4;
+}
+
+constexpr ULONG TileOf(SEL selector) {
+    return ULONG(selector >> 3) * TileSize;
+}
+
+// Says what the selector of the tile at `address` is, and how many bytes (1 to 64 K) it reaches.
+void DescribeTile(ULONG address, SegmentKind kind, ULONG size = TileSize);
+
+// The size last given to a tile's selector; 0 for a selector that was never described.
+ULONG SegmentSize(SEL selector);
+
+SEL FlatCodeSelector();
+SEL FlatDataSelector();
