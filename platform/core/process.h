@@ -6,8 +6,8 @@
 #include "os2/process.h"
 
 // The first thing that main does. The calling thread becomes thread 1, with a guest stack on which
-// libraries can be initialised.
-void StartProcess();
+// libraries can be initialised. `reserved` is the id that a parent chose, or 0.
+void StartProcess(PID reserved);
 
 PID CurrentProcessId();
 

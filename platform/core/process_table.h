@@ -2,8 +2,6 @@
 // however it dies, nothing is left to clean up.
 #pragma once
 
-#include <string>
-
 #include "os2/types.h"
 
 inline constexpr PID HighestProcessId = 0xFFFF;
@@ -12,15 +10,12 @@ struct ProcessIds {
     PID own;
     PID parent;
 };
-ProcessIds JoinProcessTable();
+
+// `reserved` comes from the parent, or is 0.
+ProcessIds JoinProcessTable(PID reserved);
 
 // Costs a host system call. Ids are given out in turn, so one comes back only after all the others.
 bool IsProcessAlive(PID id);
 
-// An id for a process that is about to be started. It takes the id, and is alive from then on,
-// when it finds `environmentEntry` ("NAME=value") in its host environment.
-struct ChildIdentity {
-    PID id;
-    std::string environmentEntry;
-};
-ChildIdentity ReserveChildIdentity();
+// An id for a child that is about to be started. It is alive once it has joined the table.
+PID ReserveProcessId();
