@@ -28,6 +28,9 @@ inline constexpr ULONG BM_QUERYCHECK = 0x0124;
 inline constexpr ULONG BM_SETCHECK = 0x0125;
 inline constexpr USHORT BN_CLICKED = 1;
 
+inline constexpr ULONG ES_AUTOSCROLL = 0x0004;
+inline constexpr ULONG ES_MARGIN = 0x0008;
+
 inline constexpr ULONG EM_QUERYCHANGED = 0x0140;
 inline constexpr ULONG EM_SETTEXTLIMIT = 0x0143;
 
@@ -37,6 +40,9 @@ inline constexpr USHORT LN_ENTER = 5;
 inline constexpr LONG LIT_NONE = -1;
 
 inline constexpr ULONG MLS_WORDWRAP = 0x0001;
+inline constexpr ULONG MLS_BORDER = 0x0002;
+inline constexpr ULONG MLS_VSCROLL = 0x0004;
+inline constexpr ULONG MLS_HSCROLL = 0x0008;
 
 inline constexpr ULONG MLM_SETTEXTLIMIT = 0x01B0;
 inline constexpr ULONG MLM_SETWRAP = 0x01B4;
@@ -48,6 +54,9 @@ inline constexpr ULONG MLFIE_NOTRANS = 1;
 
 // A place in the text of an MLE; -1 is the cursor's.
 using IPT = LONG;
+
+inline constexpr ULONG SPBS_READONLY = 0x0002;
+inline constexpr ULONG SPBS_MASTER = 0x0010;
 
 inline constexpr ULONG SPBM_QUERYVALUE = 0x0205;
 inline constexpr ULONG SPBM_SETARRAY = 0x0206;

@@ -13,6 +13,8 @@ inline constexpr ULONG WS_TABSTOP = 0x00020000;
 inline constexpr ULONG WS_DISABLED = 0x40000000;
 inline constexpr ULONG WS_VISIBLE = 0x80000000;
 
+inline constexpr ULONG FS_DLGBORDER = 0x0080;
+
 inline constexpr ULONG FCF_TITLEBAR = 0x0001;
 inline constexpr ULONG FCF_SYSMENU = 0x0002;
 inline constexpr ULONG FCF_MENU = 0x0004;

@@ -4,6 +4,8 @@
 
 #include <unordered_map>
 
+#include "toolchain/link/resource_file.h"
+
 namespace {
 
 // The sections of module.ld that begin an object; any other extends the one before it.
@@ -182,20 +184,10 @@ void MakeExports(Linker& linker, const Definition& definition) {
 }
 
 void AddResources(Module& module, std::string_view file) {
-    struct OS2_PACKED Heading {
-        BYTE typeMarker;
-        USHORT type;
-        BYTE idMarker;
-        USHORT id;
-        USHORT flags;
-        ULONG size;
-    };
-    constexpr BYTE Numbered = 0xFF;
-
     // The system searches the table by halves.
     std::map<std::pair<USHORT, USHORT>, std::string_view> sorted;
     for (size_t offset = 0; offset < file.size();) {
-        const auto heading = ReadAt<Heading>(file, offset);
+        const auto heading = ReadAt<ResourceHeading>(file, offset);
         const std::pair key{USHORT(heading.type), USHORT(heading.id)};
         if (heading.typeMarker != Numbered || heading.idMarker != Numbered)
             Fail("the resource file is damaged");
