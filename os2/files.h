@@ -57,6 +57,8 @@ inline constexpr ULONG FIL_STANDARD = 1;
 inline constexpr ULONG FIL_QUERYEASIZE = 2;
 inline constexpr ULONG FIL_QUERYEASFROMLIST = 3;
 inline constexpr ULONG FIL_QUERYFULLNAME = 5;
+inline constexpr ULONG FIL_STANDARDL = 11;
+inline constexpr ULONG FIL_QUERYEASIZEL = 12;
 
 inline constexpr HDIR HDIR_SYSTEM = 1;
 inline constexpr HDIR HDIR_CREATE = 0xFFFFFFFF;
@@ -80,7 +82,7 @@ struct OS2_PACKED FTIME {
 };
 static_assert(sizeof(FTIME) == 2);
 
-template <class Form>
+template <class Form, class Size = ULONG>
 struct OS2_PACKED FileStatus {
     FDATE fdateCreation;
     FTIME ftimeCreation;
@@ -88,13 +90,14 @@ struct OS2_PACKED FileStatus {
     FTIME ftimeLastAccess;
     FDATE fdateLastWrite;
     FTIME ftimeLastWrite;
-    ULONG cbFile;
-    ULONG cbFileAlloc;
+    Size cbFile;
+    Size cbFileAlloc;
     typename Form::UInt attrFile;
 };
 using FILESTATUS3 = FileStatus<Form32>;
 using FILESTATUS = FileStatus<Form16>;
-static_assert(sizeof(FILESTATUS3) == 24 && sizeof(FILESTATUS) == 22);
+using FILESTATUS3L = FileStatus<Form32, LONGLONG>;
+static_assert(sizeof(FILESTATUS3) == 24 && sizeof(FILESTATUS) == 22 && sizeof(FILESTATUS3L) == 32);
 
 template <class Form>
 struct OS2_PACKED FileStatusWithEaSize : FileStatus<Form> {
@@ -137,6 +140,14 @@ ENTRY(DOSCALLS, 276) APIRET DosQueryFHState(HFILE file, ULONG* mode);
 ENTRY(DOSCALLS, 221) APIRET DosSetFHState(HFILE file, ULONG mode);
 ENTRY(DOSCALLS, 209) APIRET DosSetMaxFH(ULONG count);
 ENTRY(DOSCALLS, 382) APIRET DosSetRelMaxFH(LONG* change, ULONG* count);
+
+// The forms for large files, which C runtimes prefer wherever the ordinals resolve.
+ENTRY(DOSCALLS, 981)
+APIRET DosOpenL(PCSZ name, HFILE* file, ULONG* action, LONGLONG size, ULONG attributes, ULONG flags,
+                ULONG mode, PVOID extendedAttributes);
+ENTRY(DOSCALLS, 988)
+APIRET DosSetFilePtrL(HFILE file, LONGLONG distance, ULONG origin, LONGLONG* position);
+ENTRY(DOSCALLS, 989) APIRET DosSetFileSizeL(HFILE file, LONGLONG size);
 
 // Information.
 ENTRY(DOSCALLS, 279) APIRET DosQueryFileInfo(HFILE file, ULONG level, PVOID buffer, ULONG size);

@@ -10,9 +10,10 @@ inline constexpr HINI HINI_USERPROFILE = 0xFFFFFFFF;
 // What WinGetLastError tells after a failure.
 inline constexpr USHORT PMERR_INVALID_INI_FILE_HANDLE = 0x1115;
 inline constexpr USHORT PMERR_BUFFER_TOO_SMALL = 0x110B;
-inline constexpr USHORT PMERR_INI_WRITE_FAIL = 0x1124;
+inline constexpr USHORT PMERR_OPENING_INI_FILE = 0x1301;
 inline constexpr USHORT PMERR_INVALID_PARM = 0x1303;
 inline constexpr USHORT PMERR_NOT_IN_IDX = 0x1304;
+inline constexpr USHORT PMERR_INI_WRITE_FAIL = 0x1306;
 
 // In a query a null application asks for the list of applications, and a null key for the list of
 // keys. In a write a null value removes the key, and a null key the whole application.
