@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include "os2/memory.h"
+#include "platform/core/rounding.h"
 
 // Private objects lie below the shared arena, in which an object has one address in every process.
 inline constexpr ULONG PrivateArenaStart = TileSize;
@@ -19,10 +20,6 @@ inline ULONG AddressOf(const volatile void* pointer) {
 template <class T = void>
 T* PointerTo(ULONG address) {
     return reinterpret_cast<T*>(address);
-}
-
-constexpr ULONG RoundUp(ULONG value, ULONG unit) {
-    return (value + unit - 1) / unit * unit;
 }
 
 void ReserveAddressSpace();

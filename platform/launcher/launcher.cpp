@@ -63,6 +63,7 @@ int Run(const fs::path& root, const Request& request) {
     const std::string system = root / "libexec/os2run-i386";
     const char* const command[] = {Emulator,
                                    system.c_str(),
+
                                    request.processId.c_str(),
                                    request.program.c_str(),
                                    request.tail.c_str(),

@@ -66,6 +66,7 @@ Image ParseImage(Bytes file) {
     if (signature == MzSignature)
         throw BadImage{ERROR_INVALID_EXE_SIGNATURE, "it is not an OS/2 executable file"};
     Image image = signature == LxSignature ? ParseLx(file, offset) : ParseNe(file, offset);
+    image.applicationType = ApplicationTypeOf(file);
     CheckStartingPoint(image);
     return image;
 }
@@ -95,18 +96,15 @@ ULONG ApplicationTypeOf(Bytes file) {
     return type;
 }
 
-std::string ReadNameTable(Reader table, Image& image) {
-    std::string first;
+void ReadNameTable(Reader table, Image& image) {
     while (!table.AtEnd()) {
         std::string name = table.Name();
         if (name.empty())
             break;
+        // Under ordinal 0 stand the module's own name and its description.
         if (const USHORT ordinal = table.Word(); ordinal != 0)
             image.exportNames.push_back({std::move(name), ordinal});
-        else if (first.empty())
-            first = std::move(name);
     }
-    return first;
 }
 
 // OS/2 reads this table only to look for a name, so a program runs whatever state it is in.

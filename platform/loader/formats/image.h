@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "os2/types.h"
+#include "platform/core/rounding.h"
 
 using Bytes = std::span<const BYTE>;
 
@@ -18,12 +19,9 @@ struct ImageObject {
     bool writable = false;
     bool executable = false;
     bool is32Bit = false;
-    std::vector<BYTE> contents; // zeros follow
+    bool holdsResources = false; // and so no addresses
+    std::vector<BYTE> contents;  // zeros follow
 };
-
-constexpr ULONG RoundUp(ULONG size, ULONG unit) {
-    return (size + unit - 1) / unit * unit;
-}
 
 inline ULONG MappedSize(const ImageObject& object) {
     return RoundUp(std::max<ULONG>(object.size, 1), PageSize);
@@ -49,7 +47,7 @@ struct Import {
 };
 
 struct Export {
-    enum Kind : BYTE { Unused, Entry16, Entry32, Constant, Forwarder };
+    enum Kind : BYTE { Unused, Entry, Constant, Forwarder };
 
     Kind kind = Unused;
     ULONG object = 0;
@@ -86,7 +84,7 @@ struct Resource {
 
 // Every index and source location in an Image has been checked, so its user checks none.
 struct Image {
-    std::string name;
+    ULONG applicationType = 0; // FAPPTYP_ bits
     bool isLibrary = false;
     bool isRelocatable = true;
 

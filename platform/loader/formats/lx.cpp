@@ -90,6 +90,7 @@ void LxFile::ReadObjects() {
         object.writable = entry.flags & LxWritable;
         object.executable = entry.flags & LxExecutable;
         object.is32Bit = entry.flags & LxBig;
+        object.holdsResources = entry.flags & LxResourceObject;
         AddObject(image, std::move(object));
         for (ULONG page = 0; page < entry.pageCount; ++page)
             ReadPage(entry.firstPage - 1 + page, {i, page * PageSize});
@@ -150,7 +151,8 @@ void LxFile::ReadFixups(ULONG pageIndex, Location page) {
 }
 
 Fixup LxFile::ReadTarget(Reader& record, BYTE source, BYTE flags) {
-    Fixup fixup{KindOf(source), (source & LxSourceAlias) != 0, true, {}, 0, 0};
+    const Fixup::Kind kind = KindOf(source);
+    Fixup fixup{kind, (source & LxSourceAlias) && kind != Fixup::Offset32, true, {}, 0, 0};
     const ULONG number = flags & LxTargetIndex16 ? record.Word() : record.Byte();
     const bool isLong = flags & LxTargetOffset32;
     const auto target = LxTarget(flags & LxTargetMask);
@@ -222,18 +224,17 @@ Export LxFile::ReadEntry(Reader& table, LxBundle bundle, USHORT object) {
     }
 
     // All code runs at one privilege level here, so a call gate is a 16-bit entry like any other.
-    const bool is32Bit = bundle == LxBundle::Entry32;
-    const ULONG offset = WordOrLong(table, is32Bit);
+    const ULONG offset = WordOrLong(table, bundle == LxBundle::Entry32);
     if (bundle == LxBundle::CallGate)
         table.Word();
     if (object == 0)
         return {Export::Constant, 0, offset};
-    return {is32Bit ? Export::Entry32 : Export::Entry16, ObjectIndex(image, object), offset};
+    return {Export::Entry, ObjectIndex(image, object), offset};
 }
 
 void LxFile::ReadNames() {
     if (header.residentNameTable)
-        image.name = ReadNameTable(Table(header.residentNameTable, NamesCutOff), image);
+        ReadNameTable(Table(header.residentNameTable, NamesCutOff), image);
     ReadNonResidentNames(file, header.nonResidentNameTable, header.nonResidentNameSize, image);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr ULONG MaximumAlignmentShift = 16;
 
-ULONG SegmentSize(USHORT stored) {
+ULONG SizeOf(USHORT stored) {
     return stored ? stored : TileSize;
 }
 
@@ -75,14 +75,14 @@ void NeFile::ReadSegments() {
         object.writable = !object.executable && !(segment.flags & NeSegmentReadOnly);
         if (segment.sector) {
             Reader data(file, uint64_t(segment.sector) << shift, "a segment is cut off");
-            const Bytes stored = data.Take(SegmentSize(segment.fileSize));
+            const Bytes stored = data.Take(SizeOf(segment.fileSize));
             object.contents = segment.flags & NeSegmentIterated
                                   ? ExpandIterated(stored, TileSize)
                                   : std::vector(stored.begin(), stored.end());
             if (segment.flags & NeSegmentHasRelocations)
                 relocations.emplace_back(i, data);
         }
-        object.size = std::max<ULONG>(SegmentSize(segment.memorySize), object.contents.size());
+        object.size = std::max<ULONG>(SizeOf(segment.memorySize), object.contents.size());
         AddObject(image, std::move(object));
     }
     for (const auto& [segment, records] : relocations)
@@ -122,10 +122,11 @@ void NeFile::ReadRelocations(Reader records, ULONG segment) {
 
         if (record.flags & NeAdditive) {
             Reader site(contents, record.sourceOffset, Outside);
-            const bool isLong = fixup.kind == Fixup::Offset32 || fixup.kind == Fixup::Pointer48;
-            fixup.addend += fixup.kind == Fixup::Byte ? site.Byte()
-                            : isLong                  ? site.Long()
-                                                      : site.Word();
+            if (fixup.kind == Fixup::Offset32 || fixup.kind == Fixup::Pointer48)
+                fixup.addend += site.Long();
+            else if (fixup.kind != Fixup::Selector)
+                fixup.addend =
+                    USHORT(fixup.addend + (fixup.kind == Fixup::Byte ? site.Byte() : site.Word()));
             AddFixup(image, fixup);
         } else if (fixup.kind == Fixup::Byte) {
             AddFixup(image, fixup); // one byte cannot hold a link
@@ -160,30 +161,22 @@ void NeFile::ReadEntries() {
             const USHORT offset = table.Word();
             AddExport(image, bundle == NeConstantSegment
                                  ? Export{Export::Constant, 0, offset}
-                                 : Export{Export::Entry16, ObjectIndex(image, segment), offset});
+                                 : Export{Export::Entry, ObjectIndex(image, segment), offset});
         }
     }
 }
 
 void NeFile::ReadNames() {
-    image.name = ReadNameTable(Table(header.residentNamesOffset, NamesCutOff), image);
+    ReadNameTable(Table(header.residentNamesOffset, NamesCutOff), image);
     ReadNonResidentNames(file, header.nonResidentNamesOffset, header.nonResidentNamesSize, image);
 }
 
 void NeFile::ReadResources() {
     Require(header.resourceCount <= header.segmentCount, "it has more resources than segments");
     Reader table = Table(header.resourceTableOffset, "its resource table is cut off");
-    std::vector<Resource>& resources = image.resources;
     for (ULONG i = header.segmentCount - header.resourceCount; i < header.segmentCount; ++i) {
         const auto entry = table.Read<NeResource>();
-        const ULONG size = image.objects[i].size;
-
-        // One of more than 64 KB takes several segments, which will lie in adjacent tiles.
-        if (!resources.empty() && resources.back().type == entry.type &&
-            resources.back().id == entry.id && resources.back().size % TileSize == 0)
-            resources.back().size += size;
-        else
-            resources.push_back({entry.type, entry.id, {i, 0}, size});
+        image.resources.push_back({entry.type, entry.id, {i, 0}, image.objects[i].size});
     }
 }
 

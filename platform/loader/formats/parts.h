@@ -10,8 +10,7 @@ inline constexpr BadImage MarkedFaulty{ERROR_EXE_MARKED_INVALID, "its linker mar
 Image ParseLx(Bytes file, ULONG headerOffset);
 Image ParseNe(Bytes file, ULONG headerOffset);
 
-// Reads a table of entry names and returns its first, which names or describes the module.
-std::string ReadNameTable(Reader table, Image& image);
+void ReadNameTable(Reader table, Image& image);
 void ReadNonResidentNames(Bytes file, ULONG offset, ULONG size, Image& image);
 
 // These check what they add, and keep a small file from asking for unbounded memory.

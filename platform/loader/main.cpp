@@ -1,0 +1,122 @@
+// os2run-i386 PID PROGRAM TAIL: loads a program and enters it. The launcher gives the arguments.
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "os2/modules.h"
+#include "platform/core/address_space.h"
+#include "platform/core/guest_calls.h"
+#include "platform/core/process.h"
+#include "platform/core/tiles.h"
+#include "platform/loader/addresses.h"
+#include "platform/loader/failure.h"
+#include "platform/loader/lifetime.h"
+
+namespace {
+
+constexpr ULONG ExitCannotLoad = 127;
+
+// 16-bit programs reach the environment and the command line through one selector.
+constexpr size_t LargestEnvironment = 0xC000;
+
+// The variables, an empty string, the program's path, and then the command line: the program's name
+// as it was given, the arguments and an empty string.
+void MakeEnvironment(const Module& program, const std::string& name, const std::string& tail) {
+    std::string block;
+    for (char** variable = environ; *variable; ++variable)
+        if (**variable && block.size() + std::strlen(*variable) < LargestEnvironment)
+            block.append(*variable).push_back('\0');
+    if (block.empty())
+        block += '\0'; // runtimes look for two zeros in a row
+    block += '\0' + program.path + '\0';
+    const size_t commandLine = block.size();
+    block += name + '\0' + tail + '\0' + '\0';
+
+    const auto memory = static_cast<char*>(AllocateHighMemory(block.size()));
+    if (!memory)
+        AbandonProcess("there is not enough memory for the environment");
+    block.copy(memory, block.size());
+    ProcessInfoBlock().pib_pchenv = memory;
+    ProcessInfoBlock().pib_pchcmd = memory + commandLine;
+    LocalInfoSegment().selEnvironment = SelectorOf(AddressOf(memory));
+    LocalInfoSegment().offCmdLine = commandLine;
+}
+
+// Linkers that record no size mean all of the object below the top.
+ULONG StackSizeOf(const Image& image) {
+    const ULONG room = image.stackTop->offset;
+    return image.stackSize ? std::min(image.stackSize, room) : room;
+}
+
+void DescribeProgram(const Module& program) {
+    const Image& image = program.image;
+    const bool hasWindows = (image.applicationType & FAPPTYP_WINDOWAPI) == FAPPTYP_WINDOWAPI;
+    PIB& process = ProcessInfoBlock();
+    process.pib_hmte = program.handle;
+    process.pib_ultype = hasWindows ? PT_PM : PT_WINDOWABLEVIO;
+
+    LINFOSEG& local = LocalInfoSegment();
+    local.hmod = program.handle;
+    local.typeProcess = process.pib_ultype;
+    local.cbStack = image.stackSize;
+    local.cbHeap = image.heapSize;
+    if (image.autoDataObject) {
+        local.selDS = SelectorOf(program.bases[*image.autoDataObject]);
+        local.cbDataSegment = image.objects[*image.autoDataObject].size;
+    }
+}
+
+[[noreturn]] void Enter(const Module& program) {
+    const Image& image = program.image;
+    const Target start = TargetAt(program, *image.entry);
+    const ULONG stackTop = program.FlatAddress(*image.stackTop);
+    if (start.kind != Target::Segmented)
+        EnterProgram32(start.value, stackTop, StackSizeOf(image));
+
+    const LINFOSEG& local = LocalInfoSegment();
+    const Registers16 registers{.ax = local.selEnvironment,
+                                .bx = local.offCmdLine,
+                                .cx = local.cbDataSegment,
+                                .dx = local.cbStack,
+                                .si = local.cbHeap,
+                                .di = local.hmod,
+                                .bp = 0,
+                                .ds = local.selDS,
+                                .es = 0};
+
+    // A stack that fills its tile starts at offset 0 of that tile, not of the next.
+    EnterProgram16(ToFar16(PointerTo(start.value)), {USHORT(stackTop), SelectorOf(stackTop - 1)},
+                   StackSizeOf(image), registers);
+}
+
+// Names out of a damaged file may hold anything.
+std::string Printable(std::string text) {
+    std::ranges::replace_if(
+        text, [](unsigned char c) { return std::iscntrl(c); }, '?');
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4)
+        AbandonProcess("this program is started by the os2run launcher");
+    const char* name = argv[2];
+    const char* tail = argv[3];
+    StartProcess(std::atoi(argv[1]));
+    SetAddressDescriber(DescribeAddress);
+
+    Module* program = nullptr;
+    try {
+        program = &LinkProgram(name); // no other thread exists yet
+        MakeEnvironment(*program, name, tail);
+        DescribeProgram(*program);
+        InitialiseProgram(*program);
+    } catch (const LoadFailure& failure) {
+        PrintDiagnostic("%s", Printable(failure.message).c_str());
+        EndProcess(ExitCannotLoad);
+    }
+    Enter(*program);
+}

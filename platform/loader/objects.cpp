@@ -1,0 +1,133 @@
+// Putting a module's objects into memory.
+
+#include <cstring>
+
+#include "platform/core/address_space.h"
+#include "platform/core/tiles.h"
+#include "platform/loader/failure.h"
+#include "platform/loader/module.h"
+
+namespace {
+
+// A 16-bit program may grow its data segments, so each has its whole tile from the start.
+ULONG AllocationSize(const ImageObject& object) {
+    return object.writable && !object.is32Bit ? SpanOf(object) : MappedSize(object);
+}
+
+ULONG AllocateAsLinked(const ImageObject& object) {
+    if (object.linkedBase == 0 || object.linkedBase % TileSize != 0)
+        return 0;
+    return AddressOf(AllocateMemoryAt(object.linkedBase, AllocationSize(object)));
+}
+
+template <class T>
+void Store(ULONG address, T value) {
+    std::memcpy(PointerTo(address), &value, sizeof value);
+}
+
+struct FarAddress {
+    SEL selector;
+    ULONG offset;
+};
+
+FarAddress ToFar(Target target, ULONG addend, bool toAlias) {
+    const ULONG sum = target.value + addend;
+    if (target.kind == Target::Constant)
+        return {SEL(target.value), sum};
+    if (target.kind == Target::Segmented)
+        return {SelectorOf(target.value), target.value % TileSize + addend};
+    if (toAlias)
+        return {SelectorOf(sum), sum % TileSize};
+    return {target.kind == Target::FlatCode ? FlatCodeSelector() : FlatDataSelector(), sum};
+}
+
+void Apply(const Fixup& fixup, ULONG site, Target target, ULONG addend) {
+    const ULONG flat = target.value + addend;
+    switch (fixup.kind) {
+    case Fixup::Byte:
+        return Store<BYTE>(site, flat);
+    case Fixup::Offset16:
+        return Store<USHORT>(site, flat);
+    case Fixup::Offset32:
+        return Store<ULONG>(site, fixup.toAlias ? ToFar(target, addend, true).offset : flat);
+    case Fixup::Relative32:
+        return Store<ULONG>(site, flat - (site + sizeof(ULONG)));
+    case Fixup::Selector:
+        return Store<SEL>(site, ToFar(target, addend, fixup.toAlias).selector);
+    case Fixup::Pointer16:
+        return Store(site, Pointer16{USHORT(flat), ToFar(target, addend, true).selector});
+    case Fixup::Pointer48:
+        const FarAddress far = ToFar(target, addend, fixup.toAlias);
+        Store<ULONG>(site, far.offset);
+        return Store<SEL>(site + sizeof(ULONG), far.selector);
+    }
+}
+
+} // namespace
+
+void PlaceObjects(Module& module) {
+    const Image& image = module.image;
+    module.bases.resize(image.objects.size());
+    if (!image.isLibrary || !image.isRelocatable)
+        for (size_t i = 0; i < image.objects.size(); ++i)
+            module.bases[i] = AllocateAsLinked(image.objects[i]);
+
+    // High memory is given out downwards. Taking the last object first puts them in adjacent tiles
+    // in their own order, as linkers do, so that one offset relocates all symbols for a debugger.
+    for (size_t i = image.objects.size(); i-- > 0;) {
+        const ImageObject& object = image.objects[i];
+        ULONG& base = module.bases[i];
+        if (base == 0 && !image.isRelocatable && !object.holdsResources)
+            throw LoadFailure{ERROR_BAD_EXE_FORMAT, module.name,
+                              "cannot load " + module.path + " at the address it was linked for"};
+        if (base == 0)
+            base = AddressOf(AllocateHighMemory(AllocationSize(object)));
+        if (base == 0)
+            throw LoadFailure{ERROR_NOT_ENOUGH_MEMORY, module.name,
+                              "there is not enough memory for " + module.path};
+        std::ranges::copy(object.contents, PointerTo<BYTE>(base));
+    }
+}
+
+Target TargetAt(const Module& module, Location location) {
+    const ImageObject& object = module.image.objects[location.object];
+    const Target::Kind flatKind = object.executable ? Target::FlatCode : Target::FlatData;
+    return {object.is32Bit ? flatKind : Target::Segmented, module.FlatAddress(location)};
+}
+
+void ApplyFixups(const Module& module, const std::vector<Target>& imports) {
+    for (const Fixup& fixup : module.image.fixups) {
+        const ULONG site = module.FlatAddress(fixup.source);
+        if (fixup.imported)
+            Apply(fixup, site, imports[fixup.target], fixup.addend);
+        else
+            Apply(fixup, site, TargetAt(module, {fixup.target, fixup.addend}), 0);
+    }
+}
+
+void ProtectObjects(const Module& module) {
+    for (size_t i = 0; i < module.bases.size(); ++i) {
+        const ImageObject& object = module.image.objects[i];
+        const ULONG base = module.bases[i];
+        if (object.executable || !object.writable)
+            DosSetMem(PointerTo(base), AllocationSize(object),
+                      PAG_READ | (object.writable ? PAG_WRITE : 0) |
+                          (object.executable ? PAG_EXECUTE : 0));
+
+        // The tiles of a 32-bit object stay as they are: they serve to pass its data to 16-bit
+        // code.
+        if (!object.is32Bit)
+            DescribeTile(base,
+                         object.executable ? SegmentKind::Code16
+                         : object.writable ? SegmentKind::Data
+                                           : SegmentKind::ReadOnlyData,
+                         std::clamp<ULONG>(object.size, 1, TileSize));
+    }
+}
+
+void RemoveObjects(Module& module) {
+    for (const ULONG base : module.bases)
+        if (base != 0)
+            FreeMemory(PointerTo(base));
+    module.bases.clear();
+}

@@ -1,0 +1,173 @@
+#include "platform/loader/system_libraries.h"
+
+#include <strings.h>
+
+#include <vector>
+
+#include "platform/core/entries.h"
+#include "platform/core/tiles.h"
+#include "platform/loader/signatures.h"
+
+extern "C" void ConvertSelToFlat();
+extern "C" void ConvertFlatToSel();
+
+namespace {
+
+struct SystemLibrary {
+    std::string_view name;
+    USHORT firstOrdinal;
+    USHORT lastOrdinal;
+};
+
+// A library's handle is its place here, counted from 1.
+constexpr SystemLibrary Libraries[] = {
+    {"DOSCALLS", 1, 1117}, {"DOSCALL1", 1, 1117},    {"HELPMGR", 1, 90},  {"KBDCALLS", 1, 25},
+    {"MONCALLS", 1, 5},    {"MOUCALLS", 1, 30},      {"MSG", 1, 9},       {"NAMPIPES", 1, 14},
+    {"NLS", 1, 8},         {"PMBIDI", 1, 999},       {"PMCTLS", 1, 301},  {"PMDRAG", 1, 76},
+    {"PMGPI", 1, 730},     {"PMMERGE", 2000, 10021}, {"PMPIC", 1, 13},    {"PMSHAPI", 1, 213},
+    {"PMSPL", 1, 625},     {"PMVIOP", 1, 122},       {"PMWIN", 1, 10021}, {"PMWP", 1, 513},
+    {"QUECALLS", 1, 16},   {"SESMGR", 1, 41},        {"VIOCALLS", 1, 76},
+};
+
+constexpr HMODULE HandleOf(std::string_view name) {
+    for (HMODULE i = 0; i < std::size(Libraries); ++i)
+        if (Libraries[i].name == name)
+            return i + 1;
+    return NULLHANDLE;
+}
+
+constexpr HMODULE DosCalls = HandleOf("DOSCALLS");
+constexpr HMODULE DosCall1 = HandleOf("DOSCALL1");
+
+// The small base libraries are a second way into DOSCALLS: a run of its ordinals, the library that
+// also exports them, and the first of the run there.
+struct Alias {
+    USHORT first;
+    USHORT last;
+    HMODULE library;
+    USHORT ordinal;
+};
+
+constexpr HMODULE Kbd = HandleOf("KBDCALLS"), Mon = HandleOf("MONCALLS"),
+                  Mou = HandleOf("MOUCALLS"), Msg = HandleOf("MSG"), Nls = HandleOf("NLS"),
+                  Pipes = HandleOf("NAMPIPES"), Queues = HandleOf("QUECALLS"),
+                  Sessions = HandleOf("SESMGR"), Vio = HandleOf("VIOCALLS");
+
+// clang-format off
+constexpr Alias Aliases[] = {
+    {383, 390, Msg, 1},
+    {391, 398, Nls, 1},
+    {399, 412, Pipes, 1},
+    {606, 606, Mon, 4}, {607, 607, Mon, 3}, {608, 608, Mon, 2}, {609, 609, Mon, 1},
+    {610, 610, Mon, 5},
+    {661, 668, Queues, 9}, {674, 681, Queues, 1},
+    {669, 672, Sessions, 37}, {693, 694, Sessions, 8}, {699, 699, Sessions, 14},
+    {702, 702, Sessions, 17}, {713, 713, Sessions, 29},
+    {719, 721, Mou, 1}, {722, 722, Mou, 29}, {724, 727, Mou, 6}, {728, 728, Mou, 30},
+    {729, 729, Mou, 11}, {730, 744, Mou, 13},
+    {745, 769, Kbd, 1},
+    {770, 802, Vio, 1}, {804, 804, Vio, 35}, {806, 806, Vio, 37}, {808, 808, Vio, 40},
+    {810, 821, Vio, 42}, {837, 838, Vio, 69}, {843, 843, Vio, 75},
+};
+// clang-format on
+
+// Entries of DOSCALLS that are not called in the usual way.
+std::optional<Target> SpecialEntry(ULONG ordinal) {
+    enum { HugeShift = 135, HugeIncrement, FlatCs = 369, FlatDs, FlatToSel = 425, SelToFlat };
+    constexpr ULONG SelectorShift = 3;
+    switch (ordinal) {
+    case HugeShift:
+        return Target{Target::Constant, SelectorShift};
+    case HugeIncrement:
+        return Target{Target::Constant, 1 << SelectorShift};
+    case FlatCs:
+        return Target{Target::Constant, FlatCodeSelector()};
+    case FlatDs:
+        return Target{Target::Constant, FlatDataSelector()};
+    case FlatToSel:
+        return Target{Target::FlatCode, ULONG(ConvertFlatToSel)};
+    case SelToFlat:
+        return Target{Target::FlatCode, ULONG(ConvertSelToFlat)};
+    }
+    return std::nullopt;
+}
+
+struct Slot {
+    const Signature* signature = nullptr;
+    std::optional<Target> entry; // made when first asked for
+};
+
+Slot& SlotOf(HMODULE handle, ULONG ordinal) {
+    static std::vector<Slot> tables[std::size(Libraries)];
+    std::vector<Slot>& table = tables[handle - 1];
+    if (table.empty()) {
+        const SystemLibrary& library = Libraries[handle - 1];
+        table.resize(library.lastOrdinal + 1);
+        for (const Signature& signature : AllSignatures())
+            if (signature.ordinal < table.size() && signature.library == library.name)
+                table[signature.ordinal].signature = &signature;
+    }
+    return table[ordinal];
+}
+
+EntryAddress MakeEntry(std::string_view library, ULONG ordinal, const Signature* signature,
+                       bool wants16Bit) {
+    if (const auto served = FindServedEntry(library, ordinal))
+        return *served;
+    if (!signature)
+        return MakeFatalEntry(library, ordinal, wants16Bit);
+    if (!signature->is16Bit)
+        return MakeFailingEntry32(signature->failure);
+
+    // The Control Program answers in AX and leaves DX alone; the window system may use both.
+    const bool usesDx = library.starts_with("PM") || library == "HELPMGR";
+    return MakeFailingEntry16(signature->failure, signature->argumentBytes, usesDx);
+}
+
+} // namespace
+
+HMODULE FindSystemLibrary(std::string_view name) {
+    return HandleOf(name);
+}
+
+std::string SystemLibraryPath(HMODULE library) {
+    if (library - 1 >= std::size(Libraries))
+        return {};
+    return "C:\\OS2\\DLL\\" + std::string(Libraries[library - 1].name) + ".DLL";
+}
+
+std::optional<Target> FindSystemEntry(HMODULE handle, ULONG ordinal, bool wants16Bit) {
+    if (handle == DosCall1)
+        handle = DosCalls;
+    const SystemLibrary& library = Libraries[handle - 1];
+    if (ordinal < library.firstOrdinal || ordinal > library.lastOrdinal)
+        return std::nullopt;
+
+    if (handle == DosCalls) {
+        if (const auto special = SpecialEntry(ordinal))
+            return special;
+        if (ordinal >= Aliases[0].first)
+            for (const Alias& alias : Aliases)
+                if (ordinal >= alias.first && ordinal <= alias.last)
+                    return FindSystemEntry(alias.library, alias.ordinal + ordinal - alias.first,
+                                           wants16Bit);
+    }
+    Slot& slot = SlotOf(handle, ordinal);
+    if (!slot.entry) {
+        const EntryAddress entry = MakeEntry(library.name, ordinal, slot.signature, wants16Bit);
+        slot.entry = {entry.is16Bit ? Target::Segmented : Target::FlatCode, entry.flat};
+    }
+    return slot.entry;
+}
+
+ULONG FindSystemOrdinal(HMODULE handle, const std::string& name) {
+    const std::string_view library = Libraries[(handle == DosCall1 ? DosCalls : handle) - 1].name;
+    if (name.empty())
+        return 0;
+    if (const ULONG ordinal = FindServedOrdinal(library, name))
+        return ordinal;
+    for (const Signature& signature : AllSignatures())
+        if (signature.library == library && strcasecmp(signature.name, name.c_str()) == 0)
+            return signature.ordinal;
+    return 0;
+}
