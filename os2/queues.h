@@ -1,6 +1,7 @@
 // Queues: any process writes elements, and the process that created the queue reads them.
 #pragma once
 
+#include "os2/process.h"
 #include "os2/semaphores.h"
 #include "os2/types.h"
 
@@ -10,9 +11,6 @@ inline constexpr ULONG QUE_FIFO = 0;
 inline constexpr ULONG QUE_LIFO = 1;
 inline constexpr ULONG QUE_PRIORITY = 2;
 inline constexpr ULONG QUE_CONVERT_ADDRESS = 4;
-
-inline constexpr BOOL32 DCWW_WAIT = 0;
-inline constexpr BOOL32 DCWW_NOWAIT = 1;
 
 struct OS2_PACKED REQUESTDATA {
     PID pid;

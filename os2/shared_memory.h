@@ -1,11 +1,7 @@
 // Shared memory, which lies at the same address in every process that has access to it.
 #pragma once
 
-#include "os2/types.h"
-
-// Allocation flags, beside the PAG_ flags and OBJ_TILE of os2/memory.h.
-inline constexpr ULONG OBJ_GETTABLE = 0x0100;
-inline constexpr ULONG OBJ_GIVEABLE = 0x0200;
+#include "os2/memory.h"
 
 // Each process gives up its own access with DosFreeMem.
 ENTRY(DOSCALLS, 300) APIRET DosAllocSharedMem(PVOID* base, PCSZ name, ULONG size, ULONG flags);
