@@ -17,7 +17,7 @@ struct ImportedModule {
 
 struct ImportTables {
     ExecutableFormat format{};
-    ULONG newHeaderOffset = 0;
+    FileTable header;   // NE and LX only; their tables are placed relative to it
     FileTable names;    // holds the module names, and is all that is ever written back
     FileTable segments; // NE only
     std::vector<ImportedModule> modules;

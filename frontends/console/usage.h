@@ -1,0 +1,4 @@
+// The help text of VARNOK.
+#pragma once
+
+void PrintUsage();
