@@ -6,6 +6,7 @@
 inline constexpr char ProductName[] = "Varnock";
 inline constexpr char ApplicationName[] = "VARNOK"; // in the profile, in messages, in object names
 inline constexpr char BuildDate[] = "01 Mar 2000";
+inline constexpr char ProductNotice[] = "Copyright (C) the Varnock authors 2000, 2026.";
 
 inline constexpr ULONG ProductVersion = 0x00022D16; // 2.45.22
 

@@ -9,5 +9,5 @@
 inline std::string Banner(PCSZ title) {
     return Formatted("%s\nVersion %1d.%02d.%02d (%s)\n%s\n\n", title,
                      MajorVersionOf(ProductVersion), MinorVersionOf(ProductVersion),
-                     RevisionOf(ProductVersion), BuildDate, Notice);
+                     RevisionOf(ProductVersion), BuildDate, ProductNotice);
 }
