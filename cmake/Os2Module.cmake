@@ -15,7 +15,11 @@ target_compile_options(os2_code INTERFACE
 # add_os2_library(<target> <source>...): a static library for modules to link.
 function(add_os2_library target)
     add_library(${target} STATIC ${ARGN})
-    target_link_libraries(${target} PUBLIC os2_code)
+    if(target STREQUAL "os2_lib")
+        target_link_libraries(${target} PUBLIC os2_code gcc)
+    else()
+        target_link_libraries(${target} PUBLIC os2_lib)
+    endif()
 endfunction()
 
 # add_os2_module(<NAME.EXE or NAME.DLL> SOURCES <file>...
@@ -39,7 +43,7 @@ function(add_os2_module file)
     set(output ${arg_DIRECTORY}/${file})
 
     add_executable(${elf} ${arg_SOURCES})
-    target_link_libraries(${elf} PRIVATE ${arg_LIBRARIES} os2_lib os2_code gcc)
+    target_link_libraries(${elf} PRIVATE ${arg_LIBRARIES} os2_lib)
     target_link_options(${elf} PRIVATE -m32 -nostdlib -static -no-pie -T ${OS2_LINKER_SCRIPT}
         LINKER:--emit-relocs,--unresolved-symbols=ignore-all,--build-id=none,-z,noexecstack)
     if(file MATCHES "\\.DLL$")
