@@ -2,7 +2,14 @@
    an emulator translates a page of code again whenever anything on it is written. */
 SECTIONS {
     . = ModuleBase;
-    .text : { *(.text .text.* .rodata .rodata.*) }
+    .text : {
+        *(.text .text.* .rodata .rodata.*)
+        /* A table that any source file can add to. */
+        . = ALIGN(4);
+        TableStart = .;
+        *(.table)
+        TableEnd = .;
+    }
 
     .data ALIGN(0x10000) : {
         InitArrayStart = .;

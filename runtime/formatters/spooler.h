@@ -1,0 +1,42 @@
+// Formatters of the buffers of the spooler, and the data that opens a device.
+#pragma once
+
+#include "os2/types.h"
+
+ENTRY(VARNOKRT, 114) void FormatDEVOPENDATA32(PCVOID pointer, ULONG count);
+ENTRY(VARNOKRT, 115) void FormatDEVOPENDATA16(Pointer16 pointer, ULONG count);
+ENTRY(VARNOKRT, 125) void FormatDRIVDATA32(PCVOID pointer);
+ENTRY(VARNOKRT, 126) void FormatDRIVDATA16(Pointer16 pointer);
+ENTRY(VARNOKRT, 296) void FormatPathName32(PCVOID pointer, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 291) void FormatPortFromQArray32(PCVOID pointer, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 292) void FormatPRDINFO32(PCVOID pointer, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 284)
+void FormatPRDINFOArray32(PCVOID pointer, ULONG count, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 207) void FormatPRDINFOFields32(PCVOID pointer, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 299) void FormatPRDINFOParmNum32(PCVOID pointer, ULONG size, ULONG parameter);
+ENTRY(VARNOKRT, 293) void FormatPRDRIVINFO32(PCVOID pointer, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 285)
+void FormatPRDRIVINFOArray32(PCVOID pointer, ULONG count, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 300) void FormatPRDRIVINFOParmNum32(PCVOID pointer, ULONG size, ULONG parameter);
+ENTRY(VARNOKRT, 216) void FormatPrinterAlertRecord32(PCVOID pointer, ULONG size);
+ENTRY(VARNOKRT, 288)
+void FormatPRINTERINFOArray32(PCVOID pointer, ULONG count, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 295) void FormatPRJINFO32(PCVOID pointer, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 286)
+void FormatPRJINFOArray32(PCVOID pointer, ULONG count, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 301)
+void FormatPRJINFOParmNum32(PCVOID pointer, ULONG size, ULONG level, ULONG parameter);
+ENTRY(VARNOKRT, 297) void FormatPRPORTINFO32(PCVOID pointer, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 287)
+void FormatPRPORTINFOArray32(PCVOID pointer, ULONG count, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 302) void FormatPRPORTINFOParmNum32(PCVOID pointer, ULONG size, ULONG parameter);
+ENTRY(VARNOKRT, 298) void FormatPRQINFO32(PCVOID pointer, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 289)
+void FormatPRQINFOArray32(PCVOID pointer, ULONG count, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 214) void FormatPRQINFOFields32(PCVOID pointer, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 303)
+void FormatPRQINFOParmNum32(PCVOID pointer, ULONG size, ULONG level, ULONG parameter);
+ENTRY(VARNOKRT, 290)
+void FormatPRQPROCINFOArray32(PCVOID pointer, ULONG count, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 294) void FormatQMJOBINFO32(PCVOID pointer, ULONG size, ULONG level);
+ENTRY(VARNOKRT, 194) void FormatXlateCmdRecord32(PCVOID pointer);

@@ -1,0 +1,115 @@
+// The ways into and out of a 16-bit wrapper. Each is reached from a row's call gate, in 32-bit
+// code but still on the caller's 16:16 stack, with the row's address in EAX.
+//
+// The wrapper runs on the flat alias of that same stack, and builds this around EBP:
+//
+//     28  the caller's arguments
+//     24  its far return address           -+
+//     12  its ES and DS, EBX, EBP          -+ the EntryFrame16
+//      8  the 16:16 address of the EntryFrame16
+//      4  the address of the line above, where the runtime looks for it
+//      0  zero, which ends the chain of frames
+//    -12  the ReturnRecord16, if the return is redirected
+
+#define CALLER_RETURN 24
+#define SAVED_DS 14
+#define SAVED_ES 12
+#define ENTRY_FRAME_SELECTOR 10
+#define ENTRY_FRAME_OFFSET 8
+#define RECORD -12
+
+#define RedirectReturn16 VARNOKRT.323
+#define PassReturnRecord16 VARNOKRT.322
+
+// Leaves the row in EBX. CX and DX are still the caller's afterwards.
+    .macro ENTER
+    pushl %ebp
+    pushl %ebx
+    pushw %ds
+    pushw %es
+    movw %ss, %bx
+    shll $16, %ebx
+    movw %sp, %bx
+
+    movl %ebx, %ebp
+    shrl $3, %ebp
+    movw %bx, %bp
+    movzwl %sp, %esp
+    pushw $selector.FlatData
+    pushl %ebp
+    lss (%esp), %esp
+    movl %ss, %ebp
+    movl %ebp, %ds
+    movl %ebp, %es
+    cld
+
+    pushl %ebx
+    pushl %esp
+    pushl $0
+    movl %esp, %ebp
+    movl %eax, %ebx
+    .endm
+
+// The call may have freed a segment that the caller still had in a register.
+    .macro FORGET_IF_FREED selector
+    verr \selector(%ebp)
+    jz 1f
+    movw $0, \selector(%ebp)
+1:
+    .endm
+
+    .text
+    .globl Enter16Redirected
+Enter16Redirected:
+    ENTER
+    leal RECORD(%ebp), %esp
+    movzbl (%ebx), %eax         // Row::argumentBytes
+    movw %ax, (%esp)
+    pushl %esp
+    call RedirectReturn16
+
+    leal RECORD(%ebp), %eax
+    pushl %eax
+    pushl %ebp
+    pushl %ebx
+    call Wrap16
+
+    pushl %eax
+    leal RECORD(%ebp), %eax
+    pushl %eax
+    call PassReturnRecord16     // from here on EDX belongs to the return stub
+    movl 4(%esp), %eax
+    jmp Leave16
+
+    .globl Enter16
+Enter16:
+    ENTER
+    pushl $0
+    pushl %ebp
+    pushl %ebx
+    call Wrap16
+    movl %eax, %edx
+    shrl $16, %edx
+
+// There is no far return with a variable count, so the return address moves over the arguments.
+Leave16:
+    movzbl (%ebx), %ecx
+    movl CALLER_RETURN(%ebp), %ebx
+    movl %ebx, CALLER_RETURN(%ebp,%ecx)
+    FORGET_IF_FREED SAVED_DS
+    FORGET_IF_FREED SAVED_ES
+
+    pushw ENTRY_FRAME_SELECTOR(%ebp)
+    movzwl ENTRY_FRAME_OFFSET(%ebp), %ebx
+    pushl %ebx
+    lss (%esp), %esp
+    popw %es
+    popw %ds
+    popl %ebx
+    popl %ebp
+    addw %cx, %sp
+    lretw
+
+    .data
+FlatData:
+    .long 0

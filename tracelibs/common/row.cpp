@@ -1,0 +1,48 @@
+#include "tracelibs/common/row.h"
+
+#include <cstring>
+
+namespace {
+
+LONG Load(const void* address, ULONG size) {
+    const auto load = [address]<class Number>(Number number) {
+        std::memcpy(&number, address, sizeof number);
+        return LONG(number);
+    };
+    return size == 1 ? load(UCHAR()) : size == 2 ? load(USHORT()) : load(LONG());
+}
+
+} // namespace
+
+LONG Call::Parameter(int number) const {
+    const ParameterSlot& slot = row.parameters[number - 1];
+    return Load(arguments + slot.offset, slot.size);
+}
+
+LONG Call::HighHalf(int number) const {
+    return Load(arguments + row.parameters[number - 1].offset + sizeof(LONG), sizeof(LONG));
+}
+
+PCVOID Call::Flat(LONG pointer) const {
+    return row.Is16() ? Pointer16::FromBits(pointer).Flat() : reinterpret_cast<PCVOID>(pointer);
+}
+
+Pointer16 Call::Far(LONG pointer) const {
+    return row.Is16() ? Pointer16::FromBits(pointer) : ToFar16(Flat(pointer));
+}
+
+Value Call::Read(LONG pointer, ULONG offset, ULONG size) const {
+    const bool readable = row.Is16() ? IsReadable16(Far(pointer), offset + size)
+                                     : IsReadable32(Flat(pointer), offset + size);
+    if (!readable)
+        return {};
+    return Load(static_cast<const BYTE*>(Flat(pointer)) + offset, size);
+}
+
+Value Call::Pointee(int number) const {
+    using enum TypeId;
+    const TypeId type = row.parameters[number - 1].type;
+    const bool isWord =
+        type == PUSHORT || type == PSHORT || type == PSEL || (type == PHDIR && row.Is16());
+    return Read(Parameter(number), 0, isWord ? 2 : 4);
+}

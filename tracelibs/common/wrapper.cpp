@@ -1,0 +1,154 @@
+// The one wrapper that serves every row: an entry record, the real call, an exit record.
+// It runs on the caller's stack, which may be a 16-bit one of 2 KB, and holds no lock in between.
+#include "os2/errors.h"
+#include "os2/lib/call16.h"
+#include "os2/system.h"
+#include "tracelibs/common/library.h"
+
+struct WrapperFrame {
+    const WrapperFrame* outer;
+    union {
+        PCVOID callerReturn;         // of a 32-bit call, whose arguments follow
+        const Pointer16* entryFrame; // of a 16-bit call
+    };
+};
+
+// The other halves of these are in entry32.S and entry16.S.
+extern "C" {
+ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes);
+ULONG Wrap32(const Row& row, const WrapperFrame* frame);
+void WrapEntryOnly32(const Row& row, const WrapperFrame* frame);
+ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record);
+}
+
+namespace {
+
+constexpr ULONG ParameterLevel = 2;
+constexpr ULONG TimingLevel = 3;
+
+struct Timing {
+    bool taken;
+    DATETIME entry;
+    DATETIME exit;
+};
+
+void WriteEntryRecord(const Call& call, const ReturnRecord16* record) {
+    const Row& row = call.row;
+    BeginRecord();
+    if (record)
+        LogEntrySavedReturn16(row.label, record->callerReturn);
+    else if (row.Is16())
+        CallInFrame<LogEntry16>(call, row.label);
+    else
+        CallInFrame<LogEntry32>(call, row.label);
+    if (InformationLevel >= ParameterLevel)
+        row.showInputs(call);
+    if (row.endsEntryRecord)
+        row.endsEntryRecord(call);
+    EndRecord();
+}
+
+void NoteMissingEntry(const Row& row) {
+    BeginRecord();
+    if (row.rule.failure == LONG(ERROR_INVALID_FUNCTION))
+        LogNote("Returning ERROR_INVALID_FUNCTION for API (%s) not present on this version of OS/2",
+                row.label);
+    else
+        LogNote("Returning %ld for API (%s) not present on this version of OS/2", row.rule.failure,
+                row.label);
+    EndRecord();
+}
+
+// Returns all that the entry left in its result registers.
+ULONG CallRealEntry(Call& call) {
+    const Row& row = call.row;
+    const ULONG entry = *row.entryPointer;
+    ULONG registers = row.rule.failure;
+    if (entry == 0) {
+        if (IsTraced(row))
+            NoteMissingEntry(row);
+    } else if (row.Is16()) {
+        registers = CallFar16(Pointer16::FromBits(entry), call.arguments, row.argumentBytes);
+    } else {
+        registers = CallFlat(entry, call.arguments, row.argumentBytes);
+    }
+    call.result = row.hasResult16 ? USHORT(registers) : registers;
+    return registers;
+}
+
+void WriteReturnLine(const Call& call) {
+    const TypeId type = call.row.resultType;
+    switch (call.row.returnLine) {
+    case ReturnLine::Code:
+        return LogApiReturn(call.result);
+    case ReturnLine::ULong:
+        return LogPmReturnULong(type, call.result, call.passed);
+    case ReturnLine::UShort:
+        return LogPmReturnUShort(type, call.result, call.passed);
+    case ReturnLine::UChar:
+        return LogPmReturnUChar(type, call.result, call.passed);
+    case ReturnLine::Pointer16:
+        return LogPmReturnPointer16(type, call.Far(call.result), call.passed);
+    case ReturnLine::NoStatus:
+        return LogPmReturnNoStatus(type, call.result);
+    case ReturnLine::None:
+        return;
+    }
+}
+
+void WriteExitRecord(const Call& call, const Timing& timing) {
+    const Row& row = call.row;
+    BeginRecord();
+    LogExit(row.label);
+    WriteReturnLine(call);
+    if (timing.taken && InformationLevel >= TimingLevel && row.showsTiming(call))
+        LogTiming(&timing.entry, &timing.exit);
+    if (InformationLevel >= ParameterLevel)
+        row.showOutputs(call);
+    if (row.endsExitRecord)
+        row.endsExitRecord(call);
+    EndRecord();
+}
+
+ULONG Wrap(Call call, const ReturnRecord16* record) {
+    const Row& row = call.row;
+    if (!IsTraced(row)) {
+        const ULONG registers = CallRealEntry(call);
+        if (row.followsUntracedCall)
+            row.followsUntracedCall(call);
+        return registers;
+    }
+
+    WriteEntryRecord(call, record);
+
+    // A call that began while tracing was paused has no entry time, and gets no timing line.
+    Timing timing;
+    timing.taken =
+        row.isTimed && InformationLevel >= TimingLevel && DosGetDateTime(&timing.entry) == NO_ERROR;
+    const ULONG registers = CallRealEntry(call);
+    timing.taken = timing.taken && DosGetDateTime(&timing.exit) == NO_ERROR;
+
+    call.passed = *row.entryPointer != 0 && row.rule.passes(call.result);
+    WriteExitRecord(call, timing);
+    return registers;
+}
+
+Call Call32(const Row& row, const WrapperFrame* frame) {
+    return {row, frame, reinterpret_cast<const BYTE*>(frame + 1)};
+}
+
+} // namespace
+
+ULONG Wrap32(const Row& row, const WrapperFrame* frame) {
+    return Wrap(Call32(row, frame), nullptr);
+}
+
+void WrapEntryOnly32(const Row& row, const WrapperFrame* frame) {
+    if (IsTraced(row))
+        WriteEntryRecord(Call32(row, frame), nullptr);
+}
+
+ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record) {
+    const auto* entryFrame = static_cast<const EntryFrame16*>(frame->entryFrame->Flat());
+    return Wrap({row, frame, reinterpret_cast<const BYTE*>(entryFrame + 1)}, record);
+}
