@@ -1,0 +1,265 @@
+#include "platform/ipc/queues.h"
+
+#include "os2/queues.h"
+#include "platform/core/address_space.h"
+#include "platform/core/process_table.h"
+#include "platform/ipc/events.h"
+#include "platform/ipc/objects.h"
+#include "platform/ipc/shared_memory.h"
+#include "platform/ipc/waiters.h"
+
+using namespace ipc;
+
+namespace {
+
+constexpr std::string_view QueueFolder = "\\QUEUES\\";
+constexpr ULONG HighestPriority = 15;
+
+// A queue that nobody reads leaves room for the others.
+constexpr ULONG MostElementsPerQueue = MostQueueElements / 4;
+
+Logged<>& LinkAfter(Queue& queue, ULONG previous) {
+    return previous == NoRecord ? queue.first : table->elements[previous].next;
+}
+
+// The element that one of this priority comes after.
+ULONG FindPlace(Queue& queue, ULONG priority) {
+    if (queue.order != QUE_PRIORITY)
+        return queue.order == QUE_LIFO ? NoRecord : ULONG(queue.last);
+    ULONG previous = NoRecord;
+    while (const ULONG next = LinkAfter(queue, previous)) {
+        if (table->elements[next].priority < priority)
+            break;
+        previous = next;
+    }
+    return previous;
+}
+
+void Insert(Queue& queue, QueueElement& element) {
+    Logged<>& link = LinkAfter(queue, FindPlace(queue, element.priority));
+    element.next = link;
+    link = table->elements.NumberOf(element);
+    if (element.next == NoRecord)
+        queue.last = link;
+    queue.count = queue.count + 1;
+}
+
+void RemoveAfter(Queue& queue, ULONG previous) {
+    Logged<>& link = LinkAfter(queue, previous);
+    QueueElement& element = table->elements[link];
+    link = element.next;
+    if (link == NoRecord)
+        queue.last = previous;
+    queue.count = queue.count - 1;
+    table->elements.Free(element);
+    Commit();
+}
+
+void Purge(Queue& queue) {
+    while (queue.count)
+        RemoveAfter(queue, NoRecord);
+}
+
+std::optional<ULONG> FindPrevious(Queue& queue, ULONG element) {
+    ULONG previous = NoRecord;
+    for (ULONG next; (next = LinkAfter(queue, previous)) != element; previous = next)
+        if (next == NoRecord)
+            return std::nullopt;
+    return previous;
+}
+
+// Null also when the owner has closed the queue or is dead.
+Object* FindQueue(HQUEUE handle) {
+    Object* const object = FindOpen(handle, Kind::Queue);
+    if (!object)
+        return nullptr;
+    const PID owner = object->queue.owner;
+    if (owner && owner != CurrentProcessId() && !IsProcessAlive(owner))
+        ForgetDeadProcesses();
+    return object->queue.owner ? object : nullptr;
+}
+
+APIRET FindOwnQueue(HQUEUE handle, Queue*& queue) {
+    Object* const object = FindQueue(handle);
+    if (!object)
+        return ERROR_QUE_INVALID_HANDLE;
+    queue = &object->queue;
+    return queue->owner == CurrentProcessId() ? NO_ERROR : ERROR_QUE_PROC_NOT_OWNED;
+}
+
+// The parameters that reading and peeking share.
+struct Reading {
+    HQUEUE handle;
+    REQUESTDATA* request;
+    ULONG* length;
+    PVOID* data;
+    BOOL32 noWait;
+    BYTE* priority;
+    HEV event;
+};
+
+bool IsValid(const Reading& reading) {
+    return IsWritable(reading.request) && IsWritable(reading.length) && IsWritable(reading.data) &&
+           IsWritable(reading.priority) && reading.noWait <= DCWW_NOWAIT;
+}
+
+APIRET AwaitElements(TableLock& lock, const Reading& reading, Queue*& queue) {
+    for (std::optional<Release> never;;) {
+        if (const APIRET error = FindOwnQueue(reading.handle, queue))
+            return error;
+        if (reading.noWait && reading.event != NULLHANDLE) {
+            if (!FindOpen(reading.event, Kind::Event))
+                return ERROR_INVALID_PARAMETER;
+            queue->event = reading.event;
+        }
+        if (queue->count)
+            return NO_ERROR;
+        if (reading.noWait)
+            return ERROR_QUE_EMPTY;
+        if (!SleepOn(lock, reading.handle, SEM_INDEFINITE_WAIT, never))
+            return ERROR_QUE_NO_MEMORY;
+    }
+}
+
+void Deliver(const QueueElement& element, const Reading& reading) {
+    *reading.request = {element.writer, element.request};
+    *reading.length = element.length;
+    *reading.data = PointerTo(element.data);
+    *reading.priority = BYTE(element.priority);
+    MapGifts();
+}
+
+} // namespace
+
+void ipc::LeaveQueue(Object& object, PID process) {
+    if (object.queue.owner != process)
+        return;
+    Purge(object.queue);
+    object.queue.owner = 0;
+    object.hasName = FALSE;
+    RouseWaiters(object.handle);
+    Commit();
+}
+
+APIRET DosCreateQueue(HQUEUE* queue, ULONG order, PCSZ name) {
+    if (!IsWritable(queue))
+        return ERROR_INVALID_PARAMETER;
+    order &= ~QUE_CONVERT_ADDRESS;
+    if (order > QUE_PRIORITY)
+        return ERROR_QUE_INVALID_PRIORITY;
+    const std::string key = ReadName(name, QueueFolder);
+    if (key.empty())
+        return ERROR_QUE_INVALID_NAME;
+
+    const TableLock lock;
+    if (FindNamed(key))
+        return ERROR_QUE_DUPLICATE;
+    Object* const object = CreateObject(Kind::Queue, key, /*isShared=*/false);
+    if (!object)
+        return ERROR_QUE_NO_MEMORY;
+    object->queue.owner = CurrentProcessId();
+    object->queue.order = order;
+    *queue = object->handle;
+    return NO_ERROR;
+}
+
+APIRET DosOpenQueue(PID* owner, HQUEUE* queue, PCSZ name) {
+    if (!IsWritable(owner) || !IsWritable(queue))
+        return ERROR_INVALID_PARAMETER;
+    const std::string key = ReadName(name, QueueFolder);
+
+    const TableLock lock;
+    Object* const object = FindNamed(key);
+    if (!object)
+        return ERROR_QUE_NAME_NOT_EXIST;
+    if (OpenObject(*object) != NO_ERROR)
+        return ERROR_QUE_NO_MEMORY;
+    *owner = object->queue.owner;
+    *queue = object->handle;
+    return NO_ERROR;
+}
+
+APIRET DosCloseQueue(HQUEUE queue) {
+    const TableLock lock;
+    Object* const object = FindOpen(queue, Kind::Queue);
+    if (!object)
+        return ERROR_QUE_INVALID_HANDLE;
+    CloseObject(*object);
+    return NO_ERROR;
+}
+
+APIRET DosWriteQueue(HQUEUE handle, ULONG request, ULONG length, PVOID data, ULONG priority) {
+    const TableLock lock;
+    Object* const object = FindQueue(handle);
+    if (!object)
+        return ERROR_QUE_INVALID_HANDLE;
+    Queue& queue = object->queue;
+    QueueElement* const element =
+        queue.count < MostElementsPerQueue ? table->elements.Allocate() : nullptr;
+    if (!element)
+        return ERROR_QUE_NO_MEMORY;
+    element->writer = CurrentProcessId();
+    element->request = request;
+    element->length = length;
+    element->data = AddressOf(data);
+    element->priority = queue.order == QUE_PRIORITY ? std::min(priority, HighestPriority) : 0;
+    Insert(queue, *element);
+
+    RouseWaiters(handle);
+    if (Object* const event = FindObject(queue.event, Kind::Event))
+        PostEvent(*event);
+    return NO_ERROR;
+}
+
+APIRET DosReadQueue(HQUEUE handle, REQUESTDATA* request, ULONG* length, PVOID* data, ULONG element,
+                    BOOL32 noWait, BYTE* priority, HEV event) {
+    const Reading reading{handle, request, length, data, noWait, priority, event};
+    if (!IsValid(reading))
+        return ERROR_INVALID_PARAMETER;
+    TableLock lock;
+    Queue* queue;
+    if (const APIRET error = AwaitElements(lock, reading, queue))
+        return error;
+    const auto previous = element == NoRecord ? NoRecord : FindPrevious(*queue, element);
+    if (!previous)
+        return ERROR_QUE_ELEMENT_NOT_EXIST;
+    Deliver(table->elements[LinkAfter(*queue, *previous)], reading);
+    RemoveAfter(*queue, *previous);
+    return NO_ERROR;
+}
+
+APIRET DosPeekQueue(HQUEUE handle, REQUESTDATA* request, ULONG* length, PVOID* data, ULONG* element,
+                    BOOL32 noWait, BYTE* priority, HEV event) {
+    const Reading reading{handle, request, length, data, noWait, priority, event};
+    if (!IsValid(reading) || !IsWritable(element))
+        return ERROR_INVALID_PARAMETER;
+    TableLock lock;
+    Queue* queue;
+    if (const APIRET error = AwaitElements(lock, reading, queue))
+        return error;
+    if (!FindPrevious(*queue, *element) || LinkAfter(*queue, *element) == NoRecord)
+        return ERROR_QUE_ELEMENT_NOT_EXIST;
+    *element = LinkAfter(*queue, *element);
+    Deliver(table->elements[*element], reading);
+    return NO_ERROR;
+}
+
+APIRET DosPurgeQueue(HQUEUE handle) {
+    const TableLock lock;
+    Queue* queue;
+    if (const APIRET error = FindOwnQueue(handle, queue))
+        return error;
+    Purge(*queue);
+    return NO_ERROR;
+}
+
+APIRET DosQueryQueue(HQUEUE handle, ULONG* count) {
+    if (!IsWritable(count))
+        return ERROR_INVALID_PARAMETER;
+    const TableLock lock;
+    const Object* const object = FindQueue(handle);
+    if (!object)
+        return ERROR_QUE_INVALID_HANDLE;
+    *count = object->queue.count;
+    return NO_ERROR;
+}
