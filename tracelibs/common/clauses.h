@@ -112,13 +112,13 @@ struct ParameterName : Expression<ReadParameter> {
     std::optional<TypeId> type{};
 
     constexpr auto operator*() const {
-        return Expression{
+        return ::Expression{
             [number = evaluate.number](const Call& call) { return call.Pointee(number); }};
     }
 
-    // A member of the structure that the parameter points to; see FIELD.
+    // A member of the structure that the parameter points to; see MEMBER.
     constexpr auto Member(ULONG offset, ULONG size) const {
-        return Expression{[number = evaluate.number, offset, size](const Call& call) {
+        return ::Expression{[number = evaluate.number, offset, size](const Call& call) {
             return call.Read(call.Parameter(number), offset, size);
         }};
     }
@@ -132,7 +132,7 @@ struct ParameterName : Expression<ReadParameter> {
     }
 };
 
-#define FIELD(parameter, Structure, member)                                                        \
+#define MEMBER(parameter, Structure, member)                                                       \
     parameter.Member(offsetof(Structure, member), sizeof(Structure::member))
 
 template <class Condition>

@@ -9,7 +9,7 @@ constexpr auto SegmentStart(auto selector) {
 }
 
 API32(113, Dos32DumpProcess, MISC, In(ULONG, ULONG, PID), Since(2, 10));
-API16(165, Dos16DynamicTrace, MISC, In(USHORT, PBYTE + DynamicTraceData(p1), PBYTE));
+API16(165, Dos16DynamicTrace, MISC, In(USHORT, PBYTE + DynamicTraceData16(p1), PBYTE));
 API32(316, Dos32DynamicTrace, MISC, In(ULONG, PBYTE + DynamicTraceData(p1, 1), PBYTE),
       Out(p2 = Pointer + DynamicTraceData(p1, 0).If(Rc(0)),
           p3 = Pointer + DynamicTraceResult(p1, p2).If(Rc(0))));

@@ -7,7 +7,10 @@ using enum GpiGroup;
 constexpr int CHS_OPAQUE = 0x01;
 constexpr int CHS_VECTOR = 0x02;
 constexpr int CHS_CLIP = 0x10;
-constexpr int UsesRectangle = CHS_OPAQUE | CHS_CLIP;
+
+constexpr auto UsesRectangle(ParameterName options) {
+    return (options & (CHS_OPAQUE | CHS_CLIP)) != 0;
+}
 
 TWINS(352, 150, GpiBeginArea, PRIM, In(HPS, ULONG), Returns(BOOL));
 TWINS(356, 131, GpiBox, PRIM, In(HPS, LONG, PPOINTL(POINTL), LONG, LONG), Returns(LONG));
@@ -15,11 +18,11 @@ TWINS(358, 180, GpiCharString, PRIM, In(HPS, LONG, PCH + HexDump(p2)), Returns(L
 TWINS(359, 181, GpiCharStringAt, PRIM, In(HPS, PPOINTL(POINTL), LONG, PCH + HexDump(p3)),
       Returns(LONG));
 TWINS(580, 182, GpiCharStringPos, PRIM,
-      In(HPS, PRECTL(RECTL.If(p3& UsesRectangle).Else(Pointer)), ULONG, LONG, PCH + HexDump(p4),
+      In(HPS, PRECTL(RECTL.If(UsesRectangle(p3)).Else(Pointer)), ULONG, LONG, PCH + HexDump(p4),
          PLONG + ULongArray(p4).If(p3 & CHS_VECTOR)),
       Returns(LONG));
 TWINS(581, 183, GpiCharStringPosAt, PRIM,
-      In(HPS, PPOINTL(POINTL), PRECTL(RECTL.If(p4& UsesRectangle).Else(Pointer)), ULONG, LONG,
+      In(HPS, PPOINTL(POINTL), PRECTL(RECTL.If(UsesRectangle(p4)).Else(Pointer)), ULONG, LONG,
          PCH + HexDump(p5), PLONG + ULongArray(p5).If(p4 & CHS_VECTOR)),
       Returns(LONG));
 TWINS(363, 268, GpiComment, PRIM, In(HPS, LONG, PBYTE + HexDump(p2)), Returns(BOOL));
@@ -56,7 +59,7 @@ TWINS(489, 164, GpiQueryTextBox, PRIM, In(HPS, LONG, PCH + HexDump(p2), LONG, PP
       Returns(BOOL), Out(p5 = POINTLArray(p4).If(Pass).Else(Pointer)));
 TWINS(495, 133, GpiRectVisible, PRIM, In(HPS, PRECTL(RECTL)), Returns(LONG));
 API32(659, Gpi32TabbedCharStringAt, PRIM,
-      In(HPS, PPOINTL(POINTL), PRECTL(RECTL.If(p4& UsesRectangle).Else(Pointer)), ULONG, LONG,
+      In(HPS, PPOINTL(POINTL), PRECTL(RECTL.If(UsesRectangle(p4)).Else(Pointer)), ULONG, LONG,
          PCH + HexDump(p5), LONG, PULONG + ULongArray(p7), LONG),
       Returns(LONG), Since(2, 40));
 
