@@ -76,7 +76,8 @@ ApiUsageRecord* InsertApiUsage(ApiUsageTable& table, std::string_view label) {
 
 std::span<const ApiUsageRecord> SortApiUsage(ApiUsageTable& table) {
     const std::span slots(table.slots.get(), table.capacity);
-    std::ranges::partition(slots, [](const ApiUsageRecord& slot) { return bool(slot.label); });
+    std::partition(slots.begin(), slots.end(),
+                   [](const ApiUsageRecord& slot) { return bool(slot.label); });
     const std::span records = slots.first(table.count);
     std::ranges::sort(records, {}, &ApiUsageRecord::Label);
     return records;
