@@ -42,3 +42,5 @@ ENTRY(PMWIN, 888) BOOL WinTerminate(HAB anchor);
 
 // Reading the error clears it.
 ENTRY(PMWIN, 753) ERRORID WinGetLastError(HAB anchor);
+
+ENTRY(PMWIN, 263) ERRORID WinSetErrorInfo(ERRORID error);

@@ -1,0 +1,95 @@
+#include "runtime/caller_memory.h"
+
+#include "os2/errors.h"
+#include "os2/memory.h"
+#include "runtime/runtime.h"
+
+namespace {
+
+constexpr ULONG PageOf(ULONG linear) {
+    return linear / PageSize;
+}
+
+// A structure is read in several steps and a list string by string, mostly on the same pages.
+ULONG knownFirstPage = 0;
+ULONG knownPageCount = 0;
+
+// Touching a guard page would raise an exception in the program, and use the guard up.
+constexpr bool AllowsReading(ULONG flags) {
+    return (flags & (PAG_COMMIT | PAG_READ | PAG_GUARD)) == (PAG_COMMIT | PAG_READ);
+}
+
+constexpr bool IsPossibleRange(ULONG linear, ULONG size) {
+    return linear != 0 && linear + size > linear;
+}
+
+// The system answers for one run of like pages at a time.
+bool Probe(ULONG linear, ULONG size) {
+    size = std::max<ULONG>(size, 1);
+    if (!IsPossibleRange(linear, size))
+        return false;
+    for (;;) {
+        ULONG run = size;
+        ULONG flags = 0;
+        if (DosQueryMem(reinterpret_cast<PCVOID>(linear), &run, &flags) != NO_ERROR || run == 0 ||
+            !AllowsReading(flags))
+            return false;
+        if (run >= size)
+            return true;
+        linear += run;
+        size -= run;
+    }
+}
+
+} // namespace
+
+BOOL IsReadable32(PCVOID pointer, ULONG size) {
+    return Probe(Address(pointer).Linear(), size);
+}
+
+BOOL IsReadable16(Pointer16 pointer, ULONG size) {
+    return Probe(Address(pointer).Linear(), size);
+}
+
+bool IsReadable(Address address, ULONG size) {
+    const ULONG linear = address.Linear();
+    size = std::max<ULONG>(size, 1);
+    if (!IsPossibleRange(linear, size))
+        return false;
+    const ULONG firstPage = PageOf(linear);
+    const ULONG pageLimit = PageOf(linear + size - 1) + 1;
+    if (firstPage >= knownFirstPage && pageLimit <= knownFirstPage + knownPageCount)
+        return true;
+    if (!Probe(linear, size))
+        return false;
+    knownFirstPage = firstPage;
+    knownPageCount = pageLimit - firstPage;
+    return true;
+}
+
+void ForgetProbes() {
+    knownPageCount = 0;
+}
+
+std::string_view TextAt(Address address, ULONG limit) {
+    const auto text = reinterpret_cast<PCSZ>(address.Linear());
+    ULONG length = 0;
+    while (length < limit && IsReadable(text + length, 1)) {
+        const ULONG restOfPage = PageSize - (address.Linear() + length) % PageSize;
+        const ULONG found = strnlen(text + length, std::min(restOfPage, limit - length));
+        length += found;
+        if (found < restOfPage)
+            break;
+    }
+    return {text, length};
+}
+
+Address Address::operator+(ULONG offset) const {
+    if (offset == 0)
+        return *this;
+    const ULONG sum = Linear() + offset;
+    if (bits == 0 || sum < offset || (is16 && sum >= TiledLimit))
+        return FromBits(0, is16);
+    const auto flat = reinterpret_cast<PCVOID>(sum);
+    return is16 ? Address(ToFar16(flat)) : Address(flat);
+}

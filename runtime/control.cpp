@@ -1,0 +1,133 @@
+#include "runtime/control.h"
+
+#include <iterator>
+
+#include "common/notices.h"
+#include "os2/process.h"
+#include "os2/queues.h"
+#include "os2/system.h"
+#include "runtime/log_file.h"
+#include "runtime/reports.h"
+#include "runtime/runtime.h"
+#include "runtime/state.h"
+
+namespace {
+
+constexpr ULONG ControlStackSize = 8192;
+constexpr ULONG ResetPollMilliseconds = 10;
+
+// The user values of the muxwait semaphore.
+enum Request : ULONG { Pause = 1, Resume, Quit };
+
+HEV pauseEvent = 0;
+HEV resumeEvent = 0;
+HEV quitEvent = 0;
+HMUX controlMuxWait = 0;
+
+// The semaphore goes with its last user, who may end between the two calls.
+bool CreateOrOpen(PCSZ name, HEV& event) {
+    APIRET error = NO_ERROR;
+    do {
+        event = 0;
+        error = DosCreateEventSem(name, &event, 0, FALSE);
+        if (error != ERROR_DUPLICATE_NAME)
+            break;
+        event = 0;
+        error = DosOpenEventSem(name, &event);
+    } while (error == ERROR_SEM_NOT_FOUND);
+    return error == NO_ERROR;
+}
+
+void Reply(ControlReply reply) {
+    PID controller = 0;
+    HQUEUE queue = 0;
+    if (DosOpenQueue(&controller, &queue, ControlQueueName) != NO_ERROR)
+        return;
+    DosWriteQueue(queue, reply, runtime.programModule, nullptr, 0);
+    DosCloseQueue(queue);
+}
+
+void Obey(Request request) {
+    const bool pauses = request == Pause;
+    BeginRecord();
+    InformationLevel = pauses ? PausedLevel : runtime.options.informationLevel;
+    DATETIME now{};
+    DosGetDateTime(&now);
+    LogNote("%s trace at %02u:%02u:%02u.%02u", pauses ? "Pausing" : "Resuming", now.hours,
+            now.minutes, now.seconds, now.hundredths);
+    EndRecord();
+
+    // People pause a trace in order to read it.
+    BeginRecord();
+    FlushLogFile();
+    EndRecord();
+
+    Reply(pauses ? TracePaused : TraceResumed);
+}
+
+// A wait that fails would fail again, so it ends the thread.
+Request WaitForRequest() {
+    ULONG request = 0;
+    APIRET error = NO_ERROR;
+    do {
+        error = DosWaitMuxWaitSem(controlMuxWait, SEM_INDEFINITE_WAIT, &request);
+    } while (error == ERROR_INTERRUPT);
+    return error == NO_ERROR ? Request(request) : Quit;
+}
+
+bool IsPosted(HEV event) {
+    ULONG count = 0;
+    return DosQueryEventSem(event, &count) == NO_ERROR && count != 0;
+}
+
+// A controller that is slow to reset its semaphore, or is killed before it does, has still asked
+// only once. Until the reset only the opposite request counts.
+Request WaitForRequestAfter(Request obeyed) {
+    const HEV same = obeyed == Pause ? pauseEvent : resumeEvent;
+    const HEV opposite = obeyed == Pause ? resumeEvent : pauseEvent;
+    while (IsPosted(same)) {
+        if (IsPosted(opposite))
+            DosSleep(ResetPollMilliseconds);
+        else if (DosWaitEventSem(opposite, ResetPollMilliseconds) == NO_ERROR)
+            return obeyed == Pause ? Resume : Pause;
+    }
+    return WaitForRequest();
+}
+
+void ControlThread(ULONG) {
+    for (Request request = WaitForRequest(); request != Quit;
+         request = WaitForRequestAfter(request))
+        Obey(request);
+    DosExit(EXIT_THREAD, 0);
+}
+
+bool GiveUp(PCSZ action) {
+    ReportError(FALSE, "Unable to %s, tracing control disabled", action);
+    return false;
+}
+
+} // namespace
+
+bool SetUpTraceControl() {
+    if (!CreateOrOpen(PauseSemaphoreName, pauseEvent))
+        return GiveUp("create/open pause semaphore");
+    if (!CreateOrOpen(ResumeSemaphoreName, resumeEvent))
+        return GiveUp("create/open resume semaphore");
+    if (DosCreateEventSem(nullptr, &quitEvent, DC_SEM_SHARED, FALSE) != NO_ERROR)
+        return GiveUp("create quit semaphore");
+
+    const SEMRECORD members[] = {{pauseEvent, Pause}, {resumeEvent, Resume}, {quitEvent, Quit}};
+    if (DosCreateMuxWaitSem(nullptr, &controlMuxWait, std::size(members), members,
+                            DC_SEM_SHARED | DCMW_WAIT_ANY) != NO_ERROR)
+        return GiveUp("create control semaphore");
+
+    TID thread = 0;
+    if (DosCreateThread(&thread, ControlThread, 0, CREATE_READY, ControlStackSize) != NO_ERROR)
+        return GiveUp("create control thread");
+    return true;
+}
+
+void EndTraceControl() {
+    if (quitEvent != 0)
+        DosPostEventSem(quitEvent);
+}

@@ -1,0 +1,185 @@
+// The lines of a record. The summarizers parse them: see docs/trace-file.md before changing one.
+#include <charconv>
+
+#include "common/names.h"
+#include "os2/pm.h"
+#include "runtime/caller_memory.h"
+#include "runtime/log_text.h"
+#include "runtime/monitor.h"
+#include "runtime/name_tables.h"
+#include "runtime/thread.h"
+
+ULONG LastPmErrorTable[ThreadIdLimit];
+
+namespace {
+
+constexpr char Passed[] = "     PASS | Return code: ";
+constexpr char Failed[] = "     FAIL | Return code: ";
+
+// "0017 0001 | Dos32Write". Process and thread ids have no more than 16 bits.
+[[gnu::always_inline]] inline void WriteCallStart(PCSZ label) {
+    Write(LineEnd, Hex<4>{runtime.processId}, " ", Hex<4>{CurrentTib2().tib2_ultid}, " | ",
+          Name{label});
+}
+
+[[gnu::noinline]] void WriteTimeStamp() {
+    DATETIME now;
+    if (DosGetDateTime(&now) == NO_ERROR)
+        Write(" at ", TimeOfDay{now});
+}
+
+[[gnu::noinline]] void WriteReturnAddress(Address returnAddress) {
+    Write(", Return Address = ", returnAddress);
+    WriteModulePart(returnAddress);
+}
+
+[[gnu::always_inline]] inline void LogEntry(PCSZ label, Address returnAddress) {
+    if (InformationLevel == PausedLevel)
+        return;
+    WriteCallStart(label);
+    Write(" Entry");
+    if (TraceFlags & TimeStamping)
+        WriteTimeStamp();
+    if (InformationLevel >= ContentsLevel)
+        WriteReturnAddress(returnAddress);
+    Write(LineEnd);
+}
+
+void LogPmError() {
+    const ERRORID error = WinGetLastError(WinInitialize(0));
+    if (error == 0)
+        return;
+    // Reading it cleared it, and the program is likely to ask next.
+    WinSetErrorInfo(error);
+
+    if (const TID thread = CurrentThreadId(); thread < ThreadIdLimit)
+        LastPmErrorTable[thread] = error;
+    Write(", Error ID = ", Number<ULONG>{error}, " (", Name{LookUpSeverityName(error >> 16)}, ", ",
+          Name{LookUpPmErrorName(error & 0xFFFF)}, ")");
+}
+
+template <class Piece>
+void LogPmReturn(TypeId type, BOOL passed, Piece value) {
+    if (InformationLevel == PausedLevel)
+        return;
+    Write(passed ? Passed : Failed, Name{LookUpTypeName(type)}, " = ", value);
+    if (!passed && InformationLevel >= ContentsLevel)
+        LogPmError();
+    Write(LineEnd);
+}
+
+// "#123" gives 123.
+ULONG OrdinalInName(Address name) {
+    const std::string_view text = TextAt(name + 1);
+    ULONG ordinal = 0;
+    std::from_chars(text.data(), text.data() + text.size(), ordinal);
+    return ordinal;
+}
+
+void LogInterception(HMODULE module, ULONG ordinal, int digits) {
+    static char path[CCHMAXPATH];
+    if (DosQueryModuleName(module, sizeof path, path) != NO_ERROR) {
+        LogNote("Intercepting ordinal 0x%0*lX in module 0x%0*lX", digits, ordinal, digits, module);
+        return;
+    }
+    const std::string_view file = FileNamePart(path);
+    LogNote("Intercepting ordinal 0x%0*lX in module %.*s", digits, ordinal,
+            int(std::min(file.rfind('.'), file.size())), file.data());
+}
+
+} // namespace
+
+void LogEntry32(PCSZ label) {
+    LogEntry(label, CallerReturnAddress32());
+}
+
+void LogEntry16(PCSZ label) {
+    LogEntryWithReturn16(label, CallerReturnAddress16());
+}
+
+void LogEntryWithReturn32(PCSZ label, PCVOID returnAddress) {
+    LogEntry(label, returnAddress);
+}
+
+void LogEntryWithReturn16(PCSZ label, Pointer16 returnAddress) {
+    LogEntry(label, returnAddress);
+}
+
+void LogEntrySavedReturn16(PCSZ label, Pointer16 returnAddress) {
+    LogEntryWithReturn16(label, returnAddress);
+}
+
+void LogExit(PCSZ label) {
+    if (InformationLevel == PausedLevel)
+        return;
+    WriteCallStart(label);
+    Write(" Exit");
+    if (TraceFlags & TimeStamping)
+        WriteTimeStamp();
+    Write(LineEnd);
+    if (IsMonitored())
+        CountExit();
+}
+
+void LogApiReturn(APIRET code) {
+    if (InformationLevel == PausedLevel)
+        return;
+    if (code == NO_ERROR)
+        Write(Passed, "0");
+    else
+        Write(Failed, Decimal{LONG(code)});
+    if (InformationLevel >= ContentsLevel)
+        Write(" (", Name{LookUpErrorName(code)}, ")");
+    Write(LineEnd);
+}
+
+void LogPmReturnULong(TypeId type, ULONG value, BOOL passed) {
+    LogPmReturn(type, passed, Number<ULONG>{value});
+}
+
+void LogPmReturnUShort(TypeId type, ULONG value, BOOL passed) {
+    LogPmReturn(type, passed, Number<USHORT>{USHORT(value)});
+}
+
+void LogPmReturnUChar(TypeId type, ULONG value, BOOL passed) {
+    LogPmReturn(type, passed, Number<UCHAR>{UCHAR(value)});
+}
+
+void LogPmReturnPointer16(TypeId type, Pointer16 value, BOOL passed) {
+    LogPmReturn(type, passed, Address(value));
+}
+
+void LogPmReturnNoStatus(TypeId type, ULONG value) {
+    if (InformationLevel != PausedLevel)
+        Write(DetailPrefix, "Return code: ", Name{LookUpTypeName(type)}, " = ",
+              Number<ULONG>{value}, LineEnd);
+}
+
+void LogParameterHeader(ULONG number, TypeId type) {
+    Write(DetailStart{}, "Parameter ", Decimal{LONG(number)}, ": ", Name{LookUpTypeName(type)},
+          " = ");
+}
+
+void LogTiming(const DATETIME* entry, const DATETIME* exit) {
+    Write(DetailStart{}, "API entry at ", TimeOfDay{*entry}, ", exit at ", TimeOfDay{*exit},
+          LineEnd);
+}
+
+void LogNote(PCSZ format, ...) {
+    Write(LineEnd, "< ", ApplicationName, ": ");
+    va_list arguments;
+    va_start(arguments, format);
+    PrintList(logSink, format, arguments);
+    va_end(arguments);
+    Write(" >", LineEnd);
+}
+
+void LogInterception32(HMODULE module, ULONG ordinal, PCSZ name) {
+    LogInterception(module, ordinal != 0 ? ordinal : OrdinalInName(name), 8);
+}
+
+void LogInterception16(USHORT module, Pointer16 ordinalOrName) {
+    const bool isName = ordinalOrName.selector != 0;
+    LogInterception(module, isName ? USHORT(OrdinalInName(ordinalOrName)) : ordinalOrName.offset,
+                    4);
+}

@@ -1,0 +1,217 @@
+#include "runtime/log_file.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+#include "os2/lib/text_file.h"
+#include "runtime/reports.h"
+#include "runtime/runtime.h"
+#include "runtime/state.h"
+
+namespace {
+
+// A block is written when a record ends beyond BlockSize, so only a record that is itself larger
+// than a block can fill the buffer and reach the file in pieces.
+constexpr ULONG BlockSize = 0x8000;
+char buffer[2 * BlockSize];
+
+HFILE logFile = 0;
+bool isOpen = false;
+bool hasFailed = false;
+ULONG wrapCount = 0;
+
+// Offsets in the file. The first two change by single stores, in an order that lets
+// DropUnfinishedRecord put everything right from them, wherever the writer was stopped.
+ULONG bufferStart = 0; // of the first byte in the buffer
+ULONG recordStart = 0; // the end of the last finished record
+ULONG savedEnd = 0;    // the end of the last finished record that has been written
+ULONG fileLength = 0;
+
+void KeepOrder() {
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+ULONG Buffered() {
+    return logSink.next - buffer;
+}
+
+ULONG Position() {
+    return bufferStart + Buffered();
+}
+
+bool Seek(ULONG offset) {
+    ULONG position = 0;
+    return DosSetFilePtr(logFile, offset, FILE_BEGIN, &position) == NO_ERROR;
+}
+
+bool Truncate(ULONG length) {
+    fileLength = length;
+    return DosSetFileSize(logFile, length) == NO_ERROR;
+}
+
+ULONG ReadIntoBuffer(ULONG offset, ULONG size) {
+    ULONG actual = 0;
+    size = std::min<ULONG>(size, sizeof buffer);
+    return Seek(offset) && DosRead(logFile, buffer, size, &actual) == NO_ERROR ? actual : 0;
+}
+
+// After a failure nothing more is written: a trace that ends early misleads less than one with
+// holes in it.
+void Save(ULONG size) {
+    if (!isOpen || hasFailed || size == 0 || WriteAll(logFile, buffer, size) == NO_ERROR)
+        return;
+    hasFailed = true;
+    Truncate(savedEnd);
+    ReportError(FALSE, "Unable to write log file: %s", runtime.logPath);
+}
+
+// For a record whose first pieces are in the file already. Copying towards the start is safe even
+// where the two places overlap.
+bool CopyToStart(ULONG from, ULONG length) {
+    for (ULONG done = 0; done < length;) {
+        const ULONG size = ReadIntoBuffer(from + done, length - done);
+        if (size == 0 || !Seek(done))
+            return false;
+        Save(size);
+        done += size;
+    }
+    return true;
+}
+
+[[noreturn]] void GiveUpWrapping(PCSZ message) {
+    hasFailed = true;
+    ReportFatalError("%s", message);
+}
+
+// Cuts the file where the last record starts, and moves that record to the front.
+void Wrap() {
+    const ULONG start = recordStart;
+    const ULONG length = Position() - start;
+    const bool fits = length <= runtime.options.fileWrappingLength;
+    const bool copies = fits && bufferStart > start;
+    if (copies)
+        FlushLogFile();
+    if (hasFailed)
+        return;
+
+    ++wrapCount;
+    KeepOrder();
+    recordStart = 0;
+    KeepOrder();
+    bufferStart = 0;
+    KeepOrder();
+
+    const ULONG moved = copies ? length : 0;
+    if (!CopyToStart(start, moved))
+        GiveUpWrapping("Unable to initialize log file wrapping");
+    if (!Truncate(std::max(start, moved)) || !Seek(moved))
+        GiveUpWrapping("Unable to wrap log file");
+    bufferStart = moved;
+    savedEnd = fileLength;
+    if (!fits) {
+        logSink.next = buffer;
+        LogNote("API entry/exit information lost because length (%ld) greater than log file "
+                "wrapping length",
+                length);
+    }
+}
+
+} // namespace
+
+constinit Sink logSink{.next = buffer,
+                       .end = std::end(buffer),
+                       .drain = [](Sink&) { FlushLogFile(); },
+                       .textMode = true};
+
+void OpenLogFile() {
+    const ULONG ifExists = runtime.options.fileWrappingLength ? OPEN_ACTION_REPLACE_IF_EXISTS
+                                                              : OPEN_ACTION_OPEN_IF_EXISTS;
+    ULONG action = 0;
+    if (DosOpen(runtime.logPath, &logFile, &action, 0, FILE_NORMAL,
+                OPEN_ACTION_CREATE_IF_NEW | ifExists,
+                OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYWRITE | OPEN_ACCESS_READWRITE,
+                nullptr) != NO_ERROR)
+        ReportFatalError("Unable to open log file: %s", runtime.logPath);
+    isOpen = true;
+
+    // This fails on a device, which is written all the same.
+    DosSetFilePtr(logFile, 0, FILE_END, &fileLength);
+    bufferStart = recordStart = savedEnd = fileLength;
+}
+
+bool IsLogFileOpen() {
+    return isOpen;
+}
+
+void CloseLogFile() {
+    FlushLogFile();
+    isOpen = false;
+    DosClose(logFile);
+}
+
+void FlushLogFile() {
+    Save(Buffered());
+    KeepOrder();
+    bufferStart = Position();
+    KeepOrder();
+    logSink.next = buffer;
+    savedEnd = recordStart;
+    if (!hasFailed)
+        fileLength = std::max(fileLength, bufferStart);
+}
+
+void KeepLogText() {
+    KeepOrder();
+    recordStart = Position();
+    KeepOrder();
+}
+
+void FinishLogRecord() {
+    const ULONG limit = runtime.options.fileWrappingLength;
+    if (limit != 0 && Position() >= limit && Position() > recordStart && isOpen)
+        Wrap();
+    KeepLogText();
+    if (limit != 0 || Buffered() >= BlockSize)
+        FlushLogFile();
+}
+
+void DropUnfinishedRecord() {
+    if (recordStart < bufferStart) {
+        // A start of 0 means that the thread was stopped in Wrap, with the file still whole.
+        if (recordStart != 0 && !hasFailed)
+            Truncate(recordStart);
+        bufferStart = recordStart;
+    }
+    logSink.next = buffer + (recordStart - bufferStart);
+
+    // A write may have gone through without being noted. It is simply made again.
+    Seek(bufferStart);
+}
+
+void DropUnfinishedLine() {
+    const size_t lastLineEnd = std::string_view(buffer, Buffered()).rfind('\n');
+    if (lastLineEnd != std::string_view::npos)
+        recordStart = std::max(recordStart, bufferStart + lastLineEnd + 1);
+    DropUnfinishedRecord();
+}
+
+ULONG LogFileLength() {
+    return hasFailed ? fileLength : std::max(fileLength, Position());
+}
+
+ULONG WrapCount() {
+    return wrapCount;
+}
+
+void BlankStaleLine() {
+    FlushLogFile();
+    const std::string_view stale(buffer, ReadIntoBuffer(bufferStart, sizeof buffer));
+    if (stale.empty() || !Seek(bufferStart))
+        return;
+
+    // A line end takes two bytes. Where only its second is left, the next line goes as well.
+    const size_t lineFeed = std::min(stale.find('\n', 1), stale.size() - 1);
+    PutRepeated(logSink, ' ', int(lineFeed) - 1);
+    Put(logSink, "\n");
+}

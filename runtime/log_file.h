@@ -1,0 +1,38 @@
+// The trace information file: its buffer, and its wrapping at a length limit.
+//
+// The caller holds the log mutex, or is the only thread that runs trace code.
+#pragma once
+
+#include "os2/lib/format.h"
+#include "os2/types.h"
+
+// Where all trace text goes. While no file is open the text is dropped.
+extern Sink logSink;
+
+// Appends to the file of earlier runs, or starts afresh when wrapping is on. Failure is fatal.
+void OpenLogFile();
+bool IsLogFileOpen();
+void CloseLogFile();
+
+// Makes the text so far part of the file for good; the file wraps if that took it to its limit.
+void FinishLogRecord();
+
+// The same without wrapping, for the lines that open and close a run.
+void KeepLogText();
+
+// For a record that will never be finished, because its thread was stopped at any instruction.
+void DropUnfinishedRecord();
+
+// For a record whose thread went elsewhere: the lines that it completed stay.
+void DropUnfinishedLine();
+
+// Writes what is in the buffer. Without wrapping that otherwise waits for a large block.
+void FlushLogFile();
+
+// The length that the file has once it is flushed.
+ULONG LogFileLength();
+
+ULONG WrapCount();
+
+// In a wrapped file the text written last ends somewhere inside an older line. Blanks its rest.
+void BlankStaleLine();

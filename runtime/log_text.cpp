@@ -1,0 +1,77 @@
+#include "runtime/log_text.h"
+
+#include <charconv>
+
+constinit const HexPairTable HexPairs = [] {
+    constexpr char digits[] = "0123456789ABCDEF";
+    HexPairTable table{};
+    for (int value = 0; value < 256; ++value) {
+        table.pairs[value][0] = digits[value / 16];
+        table.pairs[value][1] = digits[value % 16];
+    }
+    return table;
+}();
+
+namespace {
+
+// Two decimal digits, made to look like hexadecimal ones.
+Hex<2> TwoDigits(ULONG value) {
+    return {value / 10 * 16 + value % 10};
+}
+
+} // namespace
+
+char* Append(char* out, Fixed number) {
+    out = Append(Append(out, "0x"), Hex<4>{number.value >> 16});
+    return Append(Append(out, "."), Hex<4>{number.value});
+}
+
+char* Append(char* out, Decimal number) {
+    return std::to_chars(out, out + sizeof "-2147483648", number.value).ptr;
+}
+
+char* Append(char* out, TimeOfDay clock) {
+    out = Append(Append(out, TwoDigits(clock.time.hours)), ":");
+    out = Append(Append(out, TwoDigits(clock.time.minutes)), ":");
+    out = Append(Append(out, TwoDigits(clock.time.seconds)), ".");
+    return Append(out, TwoDigits(clock.time.hundredths));
+}
+
+char* Append(char* out, const Address& address) {
+    out = Append(Append(out, "0x"), Hex<4>{address.Bits() >> 16});
+    if (address.Is16())
+        out = Append(out, ":");
+    return Append(out, Hex<4>{address.Bits()});
+}
+
+void PrintPlain(PCSZ format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    PrintList(logSink, format, arguments);
+    va_end(arguments);
+}
+
+void PrintDetailPrefix(PCSZ format, ...) {
+    Write(DetailStart{});
+    va_list arguments;
+    va_start(arguments, format);
+    PrintList(logSink, format, arguments);
+    va_end(arguments);
+}
+
+void PrintQuoted(std::string_view text) {
+    Write("\"");
+    Put(logSink, text);
+    Write("\"");
+}
+
+void WriteModulePart(Address code) {
+    static char name[CCHMAXPATH];
+    HMODULE module = 0;
+    ULONG object = 0;
+    ULONG offset = 0;
+    if (code && runtime.queryModFromEip &&
+        runtime.queryModFromEip(&module, &object, sizeof name, name, &offset, code.Linear()) ==
+            NO_ERROR)
+        Write(" (", Name{name}, " ", Hex<4>{object + 1}, ":", Hex<8>{offset}, ")");
+}

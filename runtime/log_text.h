@@ -1,0 +1,124 @@
+// Writing trace text, inside a record.
+//
+// PrintPlain and PrintDetailPrefix take a format. Write takes the pieces of a line, and is for the
+// lines that every call produces: it expands into plain stores, with nothing to parse.
+#pragma once
+
+#include <cstring>
+#include <string_view>
+
+#include "os2/system.h"
+#include "runtime/address.h"
+#include "runtime/log_file.h"
+#include "runtime/state.h"
+
+// Goes on with the current line. A "\n" is stored as carriage return and line feed.
+PRINTF_LIKE(1, 2) void PrintPlain(PCSZ format, ...);
+
+// Starts a detail line, at the current depth.
+PRINTF_LIKE(1, 2) void PrintDetailPrefix(PCSZ format, ...);
+
+// Goes on with text of any length, in double quotes.
+void PrintQuoted(std::string_view text);
+
+// Detail lines lie one level deeper for as long as this lives.
+class Indent {
+public:
+    Indent() : outer(runtime.nestingDepth++) {}
+    Indent(const Indent&) = delete;
+    ~Indent() { runtime.nestingDepth = outer; }
+
+private:
+    ULONG outer;
+};
+
+// The pieces. String literals and an Address are pieces too.
+
+inline constexpr char LineEnd[] = "\r\n";
+inline constexpr char DetailPrefix[] = "          | ";
+
+struct DetailStart {}; // the prefix and the indentation
+
+struct Name { // text of the tracer's own, cut at NameLimit
+    PCSZ text;
+};
+
+template <int Digits>
+struct Hex { // the digits alone
+    ULONG value;
+};
+
+template <class T>
+struct Number { // 0x and two digits for each byte of a T
+    T value;
+};
+
+struct Fixed { // 0x0001.8000
+    ULONG value;
+};
+
+struct Decimal {
+    LONG value;
+};
+
+struct TimeOfDay {
+    const DATETIME& time;
+};
+
+template <size_t Size>
+inline char* Append(char* out, const char (&literal)[Size]) {
+    std::memcpy(out, literal, Size - 1);
+    return out + Size - 1;
+}
+
+inline char* Append(char* out, DetailStart) {
+    out = Append(out, DetailPrefix);
+    for (ULONG depth = runtime.nestingDepth; depth != 0; --depth)
+        out = Append(out, "  ");
+    return out;
+}
+
+inline char* Append(char* out, Name name) {
+    constexpr ULONG NameLimit = CCHMAXPATH;
+    for (PCSZ next = name.text; *next != '\0' && next != name.text + NameLimit;)
+        *out++ = *next++;
+    return out;
+}
+
+struct HexPairTable {
+    char pairs[256][2];
+};
+extern const HexPairTable HexPairs;
+
+template <int Digits>
+inline char* Append(char* out, Hex<Digits> number) {
+    if constexpr (Digits > 2)
+        out = Append(out, Hex<Digits - 2>{number.value >> 8});
+    std::memcpy(out, HexPairs.pairs[number.value & 0xFF], 2);
+    return out + 2;
+}
+
+template <class T>
+inline char* Append(char* out, Number<T> number) {
+    return Append(Append(out, "0x"), Hex<2 * sizeof(T)>{ULONG(number.value)});
+}
+
+char* Append(char* out, Fixed number);
+char* Append(char* out, Decimal number);
+char* Append(char* out, TimeOfDay clock);
+char* Append(char* out, const Address& address); // 0x00012345 or 0x000F:2345
+
+// More than the pieces of one Write can come to.
+inline constexpr LONG WriteRoom = 1024;
+
+template <class... Pieces>
+[[gnu::always_inline]] inline void Write(const Pieces&... pieces) {
+    if (logSink.end - logSink.next < WriteRoom) [[unlikely]]
+        FlushLogFile();
+    char* out = logSink.next;
+    ((out = Append(out, pieces)), ...);
+    logSink.next = out;
+}
+
+// Goes on with " (MODULE 0001:00002345)", if the system can tell where the address lies.
+void WriteModulePart(Address code);

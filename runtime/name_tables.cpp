@@ -1,0 +1,46 @@
+#include "runtime/name_tables.h"
+
+namespace {
+
+constexpr PCSZ Unknown = "Unknown";
+
+#define OWN_NAME(type) #type,
+#define SPELLING(type, text) text,
+constexpr PCSZ TypeNameTable[] = {TRACED_TYPES(OWN_NAME, SPELLING)};
+
+constexpr NamedNumber PmSeverityNames[] = {
+    {0x00, "SEVERITY_NOERROR"}, {0x04, "SEVERITY_WARNING"},       {0x08, "SEVERITY_ERROR"},
+    {0x0C, "SEVERITY_SEVERE"},  {0x10, "SEVERITY_UNRECOVERABLE"},
+};
+
+PCSZ Find(NameTable table, ULONG number, PCSZ otherwise) {
+    const auto found = std::ranges::lower_bound(table, number, {}, &NamedNumber::number);
+    return found != table.end() && found->number == number ? found->name : otherwise;
+}
+
+PCSZ FindError(NameTable table, ULONG code) {
+    const PCSZ name = Find(table, code, nullptr);
+    return name ? name : Find(NetworkErrorNameTable, code, Unknown);
+}
+
+} // namespace
+
+PCSZ LookUpTypeName(TypeId type) {
+    return ULONG(type) < std::size(TypeNameTable) ? TypeNameTable[ULONG(type)] : Unknown;
+}
+
+PCSZ LookUpErrorName(ULONG code) {
+    return FindError(ErrorNameTable, code);
+}
+
+PCSZ LookUpPmErrorName(ULONG code) {
+    return FindError(PmErrorNameTable, code);
+}
+
+PCSZ LookUpSeverityName(ULONG severity) {
+    return Find(InOrder(PmSeverityNames), severity, Unknown);
+}
+
+PCSZ LookUpMessageName(ULONG id) {
+    return Find(MessageNameTable, id, nullptr);
+}
