@@ -4,6 +4,7 @@
 
 #include "os2/errors.h"
 #include "os2/exceptions.h"
+#include "os2/semaphores.h"
 #include "runtime/caller_memory.h"
 #include "runtime/log_file.h"
 #include "runtime/monitor.h"

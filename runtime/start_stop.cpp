@@ -92,7 +92,7 @@ void WriteOpeningLines() {
     PrintPlain("%s Version %1d.%02d.%02d (%s), OS/2 Version %1ld.%02ld\n", ProductName,
                MajorVersionOf(ProductVersion), MinorVersionOf(ProductVersion),
                RevisionOf(ProductVersion), BuildDate, OsLevel / 256, OsLevel % 256);
-    PrintPlain("A trace may hold any data that the program passed to the system.\n");
+    PrintPlain("%s\n", ProductNotice);
     PrintPlain("\n%s Customization Options:\n %s\n\n", ProductName, OptionLine(options).c_str());
     WriteProcessLine("starting", startTime);
 }

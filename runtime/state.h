@@ -3,7 +3,6 @@
 
 #include "common/trace_options.h"
 #include "os2/modules.h"
-#include "os2/semaphores.h"
 
 struct RuntimeState {
     // Fixed once the process has started.
