@@ -40,6 +40,10 @@ enum : ULONG {
     QSV_MAX = QSV_INT10ENABLED,
 };
 
+// Items of DosDevConfig.
+inline constexpr ULONG DEVINFO_COPROCESSOR = 3;
+inline constexpr ULONG DEVINFO_ADAPTER = 6;
+
 // Flags of DosError.
 inline constexpr ULONG FERR_DISABLEHARDERR = 0;
 inline constexpr ULONG FERR_ENABLEHARDERR = 1;

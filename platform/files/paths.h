@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "os2/errors.h"
 
@@ -16,3 +17,24 @@ APIRET ToHostPath(std::string_view name, std::string& host);
 
 // The full OS/2 path of a host path, which may be relative to the host's current directory.
 std::string ToOs2Path(std::string_view host);
+
+inline constexpr size_t RootLength = sizeof "C:\\" - 1;
+
+struct ResolvedPath {
+    std::string full;
+    std::string host;
+};
+
+// Both forms of a name that a program passed; the pointer is checked and wildcards are refused.
+APIRET ResolveArgument(PCSZ name, ResolvedPath& path);
+
+inline std::string_view LastComponent(std::string_view full) {
+    return full.substr(full.rfind('\\') + 1);
+}
+
+inline bool HasWildcard(std::string_view name) {
+    return name.find_first_of("*?") != name.npos;
+}
+
+// The names in a host folder, "." and ".." among them, in the order of an OS/2 directory.
+APIRET ListHostFolder(const std::string& folder, std::vector<std::string>& names);

@@ -1,0 +1,231 @@
+#include "platform/files/handles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+#include <mutex>
+
+#include "os2/files16.h"
+#include "platform/core/address_space.h"
+#include "platform/files/sharing.h"
+
+namespace {
+
+constexpr size_t InitialHandleCount = 50;
+constexpr size_t MostHandles = 0x8000;
+
+constexpr ULONG StateFlags = OPEN_FLAGS_NOINHERIT | OPEN_FLAGS_NO_CACHE | OPEN_FLAGS_FAIL_ON_ERROR |
+                             OPEN_FLAGS_WRITE_THROUGH;
+
+// The attribute words of the two device drivers.
+constexpr USHORT ConsoleAttributes = 0x8083;
+constexpr USHORT NullAttributes = 0x8084;
+
+struct Handle {
+    FileReference file;
+    ULONG state = 0;
+};
+
+std::vector<Handle> StandardHandles() {
+    std::vector<Handle> table(InitialHandleCount);
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        const int flags = fcntl(descriptor, F_GETFL);
+        static_assert(O_WRONLY == OPEN_ACCESS_WRITEONLY && O_RDWR == OPEN_ACCESS_READWRITE);
+        if (flags >= 0)
+            table[descriptor].file =
+                std::make_shared<OpenFile>(descriptor, (flags & O_ACCMODE) | OPEN_SHARE_DENYNONE);
+    }
+    return table;
+}
+
+std::mutex handlesMutex;
+std::vector<Handle> handles = StandardHandles();
+
+// These need handlesMutex.
+bool IsOpen(HFILE handle) {
+    return handle < handles.size() && handles[handle].file;
+}
+
+HFILE LowestFreeHandle() {
+    return std::ranges::find(handles, nullptr, &Handle::file) - handles.begin();
+}
+
+template <class UInt>
+APIRET Duplicate(HFILE original, UInt* copy) {
+    if (!IsWritable(copy))
+        return ERROR_INVALID_PARAMETER;
+    const std::lock_guard lock(handlesMutex);
+    if (!IsOpen(original))
+        return ERROR_INVALID_HANDLE;
+    const bool anyWillDo = *copy == std::numeric_limits<UInt>::max();
+    const HFILE target = anyWillDo ? LowestFreeHandle() : *copy;
+    if (target >= handles.size())
+        return anyWillDo ? ERROR_TOO_MANY_OPEN_FILES : ERROR_INVALID_TARGET_HANDLE;
+    handles[target] = {handles[original].file, handles[original].state & ~OPEN_FLAGS_NOINHERIT};
+    *copy = target;
+    return NO_ERROR;
+}
+
+template <class UInt>
+APIRET QueryType(HFILE handle, UInt* type, UInt* deviceAttributes) {
+    const FileReference file = FindFile(handle);
+    if (!file)
+        return ERROR_INVALID_HANDLE;
+    if (!IsWritable(type) || !IsWritable(deviceAttributes))
+        return ERROR_INVALID_PARAMETER;
+    if (file->kind == FileKind::Disk || file->kind == FileKind::Pipe) {
+        *deviceAttributes = 0;
+        *type = file->kind == FileKind::Disk ? HANDTYPE_FILE : HANDTYPE_PIPE;
+    } else {
+        const bool isConsole = file->isTerminal || file->kind == FileKind::Console;
+        *deviceAttributes = isConsole ? ConsoleAttributes : NullAttributes;
+        *type = HANDTYPE_DEVICE;
+    }
+    return NO_ERROR;
+}
+
+template <class UInt>
+APIRET QueryState(HFILE handle, UInt* mode) {
+    if (!IsWritable(mode))
+        return ERROR_INVALID_PARAMETER;
+    const std::lock_guard lock(handlesMutex);
+    if (!IsOpen(handle))
+        return ERROR_INVALID_HANDLE;
+    *mode = handles[handle].file->mode | handles[handle].state;
+    return NO_ERROR;
+}
+
+} // namespace
+
+OpenFile::OpenFile(int descriptor, ULONG mode)
+    : descriptor(descriptor), mode(mode & (AccessMask | ShareMask)) {
+    struct stat status {};
+    fstat(descriptor, &status);
+    if (S_ISCHR(status.st_mode)) {
+        kind = FileKind::Device;
+        isTerminal = isatty(descriptor);
+    } else {
+        kind = S_ISREG(status.st_mode) ? FileKind::Disk : FileKind::Pipe;
+    }
+}
+
+OpenFile::~OpenFile() {
+    if (!IsInherited())
+        close(descriptor);
+}
+
+bool OpenFile::AllowsReading() const {
+    return (mode & AccessMask) != OPEN_ACCESS_WRITEONLY;
+}
+
+bool OpenFile::AllowsWriting() const {
+    return (mode & AccessMask) != OPEN_ACCESS_READONLY;
+}
+
+bool OpenFile::IsInherited() const {
+    return descriptor <= STDERR_FILENO;
+}
+
+FileReference FindFile(HFILE handle) {
+    const std::lock_guard lock(handlesMutex);
+    return handle < handles.size() ? handles[handle].file : nullptr;
+}
+
+std::vector<FileReference> AllOpenFiles() {
+    const std::lock_guard lock(handlesMutex);
+    std::vector<FileReference> files;
+    for (const Handle& handle : handles)
+        if (handle.file)
+            files.push_back(handle.file);
+    return files;
+}
+
+bool HasFreeHandle() {
+    const std::lock_guard lock(handlesMutex);
+    return LowestFreeHandle() < handles.size();
+}
+
+APIRET AddHandle(FileReference file, ULONG mode, HFILE& handle) {
+    const std::lock_guard lock(handlesMutex);
+    handle = LowestFreeHandle();
+    if (handle == handles.size())
+        return ERROR_TOO_MANY_OPEN_FILES;
+    handles[handle] = {std::move(file), mode & StateFlags};
+    return NO_ERROR;
+}
+
+APIRET DosClose(HFILE file) {
+    const std::lock_guard lock(handlesMutex);
+    if (!IsOpen(file))
+        return ERROR_INVALID_HANDLE;
+    handles[file] = {};
+    return NO_ERROR;
+}
+
+APIRET DosDupHandle(HFILE file, HFILE* copy) {
+    return Duplicate(file, copy);
+}
+
+APIRET DosQueryHType(HFILE file, ULONG* type, ULONG* deviceAttributes) {
+    return QueryType(file, type, deviceAttributes);
+}
+
+APIRET DosQueryFHState(HFILE file, ULONG* mode) {
+    return QueryState(file, mode);
+}
+
+APIRET DosSetFHState(HFILE file, ULONG mode) {
+    const std::lock_guard lock(handlesMutex);
+    if (!IsOpen(file))
+        return ERROR_INVALID_HANDLE;
+    if (mode & ~StateFlags)
+        return ERROR_INVALID_PARAMETER;
+    handles[file].state = mode;
+    return NO_ERROR;
+}
+
+APIRET DosSetMaxFH(ULONG count) {
+    const std::lock_guard lock(handlesMutex);
+    if (count < handles.size() || count > MostHandles)
+        return ERROR_INVALID_PARAMETER;
+    handles.resize(count);
+    return NO_ERROR;
+}
+
+// OS/2 may put off or disregard a request for fewer handles; here it always does.
+APIRET DosSetRelMaxFH(LONG* change, ULONG* count) {
+    if (!IsReadable(change) || !IsWritable(count))
+        return ERROR_INVALID_PARAMETER;
+    const std::lock_guard lock(handlesMutex);
+    if (*change > 0)
+        handles.resize(std::min<size_t>(handles.size() + *change, MostHandles));
+    *count = handles.size();
+    return NO_ERROR;
+}
+
+APIRET16 Dos16Close(USHORT file) {
+    return DosClose(file);
+}
+
+APIRET16 Dos16DupHandle(USHORT file, Far16<USHORT> copy) {
+    return Duplicate(file, copy.Flat());
+}
+
+APIRET16 Dos16QHandType(USHORT file, Far16<USHORT> type, Far16<USHORT> deviceAttributes) {
+    return QueryType(file, type.Flat(), deviceAttributes.Flat());
+}
+
+APIRET16 Dos16QFHandState(USHORT file, Far16<USHORT> mode) {
+    return QueryState(file, mode.Flat());
+}
+
+APIRET16 Dos16SetFHandState(USHORT file, USHORT mode) {
+    return DosSetFHState(file, mode);
+}
+
+APIRET16 Dos16SetMaxFH(USHORT count) {
+    return DosSetMaxFH(count);
+}

@@ -1,0 +1,42 @@
+// The file handles of the process.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "os2/errors.h"
+
+enum class FileKind { Disk, Pipe, Device, Console };
+
+// One opening of a file. Duplicated handles share it, and with it the position.
+struct OpenFile {
+    OpenFile(int descriptor, ULONG mode);
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile();
+
+    bool AllowsReading() const;
+    bool AllowsWriting() const;
+
+    // The standard streams of the host are shared with the shell: never closed, never altered.
+    bool IsInherited() const;
+
+    const int descriptor;
+    const ULONG mode; // access and sharing
+    FileKind kind;
+    bool isTerminal = false;
+    std::atomic<bool> isAppending = false;
+};
+
+// A call in progress keeps its file open, even when another thread closes the handle.
+using FileReference = std::shared_ptr<OpenFile>;
+
+// Null for a handle that is not open.
+FileReference FindFile(HFILE handle);
+
+std::vector<FileReference> AllOpenFiles();
+
+bool HasFreeHandle();
+
+// Gives the file the lowest free handle, with the flags of `mode` as its state.
+APIRET AddHandle(FileReference file, ULONG mode, HFILE& handle);

@@ -1,0 +1,115 @@
+// National language support, for the one country this system has.
+#include <algorithm>
+
+#include "os2/nls.h"
+#include "platform/system/code_page.h"
+#include "platform/system/results.h"
+
+namespace {
+
+constexpr unsigned UnitedStates = 1;
+
+template <class Form>
+APIRET CheckCountry(const CountryCode<Form>* code) {
+    if (!IsReadable(code))
+        return ERROR_INVALID_PARAMETER;
+    const bool isKnown = (code->country == 0 || code->country == UnitedStates) &&
+                         (code->codepage == 0 || code->codepage == SystemCodePage);
+    return isKnown ? NO_ERROR : ERROR_NLS_NO_CTRY_CODE;
+}
+
+// These calls store as much of a table as fits, and answer `ifCut` when that is not all.
+template <class UInt>
+APIRET StoreTable(const std::string& table, PVOID buffer, ULONG size, UInt* actual, APIRET ifCut) {
+    const std::string part = table.substr(0, size);
+    if (const APIRET error = StoreBytes(part, buffer, size))
+        return error;
+    if (const APIRET error = StoreValue(UInt(part.size()), actual))
+        return error;
+    return part.size() < table.size() ? ifCut : NO_ERROR;
+}
+
+// The current code page, then the prepared ones.
+template <class UInt>
+APIRET QueryCodePages(ULONG size, UInt* codePages, UInt* actual) {
+    const UInt list[] = {SystemCodePage, SystemCodePage};
+    return StoreTable(BytesOf(list), codePages, size, actual, ERROR_CPLIST_TOO_SMALL);
+}
+
+template <class Form>
+APIRET QueryCountry(ULONG size, const CountryCode<Form>* code, CountryInfo<Form>* info,
+                    typename Form::UInt* actual) {
+    static constexpr CountryInfo<Form> Conventions{.country = UnitedStates,
+                                                   .codepage = SystemCodePage,
+                                                   .fsDateFmt = 0,
+                                                   .szCurrency = "$",
+                                                   .szThousandsSeparator = ",",
+                                                   .szDecimal = ".",
+                                                   .szDateSeparator = "-",
+                                                   .szTimeSeparator = ":",
+                                                   .fsCurrencyFmt = 0,
+                                                   .cDecimalPlace = 2,
+                                                   .fsTimeFmt = 0,
+                                                   .abReserved1 = {},
+                                                   .szDataSeparator = ",",
+                                                   .abReserved2 = {}};
+    if (const APIRET error = CheckCountry(code))
+        return error;
+    return StoreTable(BytesOf(Conventions), info, size, actual, ERROR_NLS_TABLE_TRUNCATED);
+}
+
+// There are no lead bytes, so the list of their ranges is all terminator.
+template <class Form>
+APIRET QueryLeadBytes(ULONG size, const CountryCode<Form>* code, PSZ ranges) {
+    if (const APIRET error = CheckCountry(code))
+        return error;
+    if (!IsWritable(ranges, size))
+        return ERROR_INVALID_PARAMETER;
+    std::fill_n(ranges, size, 0);
+    return NO_ERROR;
+}
+
+template <class Form>
+APIRET MapCase(ULONG size, const CountryCode<Form>* code, PSZ text) {
+    if (const APIRET error = CheckCountry(code))
+        return error;
+    if (!IsWritable(text, size))
+        return ERROR_INVALID_PARAMETER;
+    std::transform(text, text + size, text, ToUpperInCodePage);
+    return NO_ERROR;
+}
+
+} // namespace
+
+APIRET DosQueryCp(ULONG size, ULONG* codePages, ULONG* actual) {
+    return QueryCodePages(size, codePages, actual);
+}
+
+APIRET DosQueryCtryInfo(ULONG size, const COUNTRYCODE* code, COUNTRYINFO* info, ULONG* actual) {
+    return QueryCountry(size, code, info, actual);
+}
+
+APIRET DosQueryDBCSEnv(ULONG size, const COUNTRYCODE* code, PSZ ranges) {
+    return QueryLeadBytes(size, code, ranges);
+}
+
+APIRET DosMapCase(ULONG size, const COUNTRYCODE* code, PSZ text) {
+    return MapCase(size, code, text);
+}
+
+APIRET16 Dos16GetCp(USHORT size, Far16<USHORT> codePages, Far16<USHORT> actual) {
+    return QueryCodePages(size, codePages.Flat(), actual.Flat());
+}
+
+APIRET16 Dos16GetCtryInfo(USHORT size, Far16<const COUNTRYCODE16> code, Far16<COUNTRYINFO16> info,
+                          Far16<USHORT> actual) {
+    return QueryCountry(size, code.Flat(), info.Flat(), actual.Flat());
+}
+
+APIRET16 Dos16GetDBCSEv(USHORT size, Far16<const COUNTRYCODE16> code, Far16<char> ranges) {
+    return QueryLeadBytes(size, code.Flat(), ranges.Flat());
+}
+
+APIRET16 Dos16CaseMap(USHORT size, Far16<const COUNTRYCODE16> code, Far16<char> text) {
+    return MapCase(size, code.Flat(), text.Flat());
+}

@@ -1,0 +1,78 @@
+// The environment of the process, and the search for a file along a path.
+#include <cstring>
+
+#include "os2/files16.h"
+#include "os2/system.h"
+#include "platform/core/process.h"
+#include "platform/files/paths.h"
+#include "platform/system/results.h"
+
+namespace {
+
+// A name with wildcards is handed back as it came.
+bool FindIn(std::string directory, PCSZ name, std::string& full) {
+    if (!directory.ends_with(':'))
+        directory += '\\';
+    if (FullPath(directory + name, full) != NO_ERROR)
+        return false;
+
+    char pattern[CCHMAXPATH] = {}; // an entry accepts our stack, but not our heap
+    full.copy(pattern, full.size());
+    HDIR search = HDIR_CREATE;
+    FILEFINDBUF3 entry;
+    ULONG count = 1;
+    if (DosFindFirst(pattern, &search, FILE_DIRECTORY, &entry, sizeof entry, &count, FIL_STANDARD))
+        return false;
+    DosFindClose(search);
+    return true;
+}
+
+} // namespace
+
+APIRET DosScanEnv(PCSZ name, PCSZ* value) {
+    if (!IsReadableString(name))
+        return ERROR_INVALID_PARAMETER;
+    const std::string prefix = name + std::string("=");
+    for (PCSZ entry = ProcessInfoBlock().pib_pchenv; IsReadableString(entry) && *entry;
+         entry += strlen(entry) + 1)
+        if (std::string_view(entry).starts_with(prefix))
+            return StoreValue(entry + prefix.size(), value);
+    return ERROR_ENVVAR_NOT_FOUND;
+}
+
+APIRET DosSearchPath(ULONG flags, PCSZ path, PCSZ name, PSZ found, ULONG size) {
+    if (!IsReadableString(path) || !IsReadableString(name))
+        return ERROR_INVALID_PARAMETER;
+    if (flags & SEARCH_ENVIRONMENT)
+        if (const APIRET error = DosScanEnv(path, &path))
+            return error;
+
+    const std::string directories =
+        (flags & SEARCH_CUR_DIRECTORY ? ".;" : "") + std::string(path) + ';';
+    std::string full;
+    for (size_t start = 0, end; (end = directories.find(';', start)) != directories.npos;
+         start = end + 1)
+        if (end > start && FindIn(directories.substr(start, end - start), name, full))
+            return StoreString(full, found, size);
+    return ERROR_FILE_NOT_FOUND;
+}
+
+APIRET16 Dos16GetEnv(Far16<SEL> environment, Far16<USHORT> commandOffset) {
+    const PIB& process = ProcessInfoBlock();
+    if (const APIRET error =
+            StoreValue(SEL(ToFar16(process.pib_pchenv).selector), environment.Flat()))
+        return error;
+    return StoreValue(USHORT(process.pib_pchcmd - process.pib_pchenv), commandOffset.Flat());
+}
+
+APIRET16 Dos16ScanEnv(Far16<const char> name, Far16<Far16<const char>> value) {
+    PCSZ flat;
+    if (const APIRET error = DosScanEnv(name.Flat(), &flat))
+        return error;
+    return StoreValue(ToFar16(flat), value.Flat());
+}
+
+APIRET16 Dos16SearchPath(USHORT flags, Far16<const char> path, Far16<const char> name,
+                         Far16<char> found, USHORT size) {
+    return DosSearchPath(flags, path.Flat(), name.Flat(), found.Flat(), size);
+}

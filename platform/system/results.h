@@ -1,0 +1,32 @@
+// Handing results back through a caller's pointer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "os2/errors.h"
+#include "platform/core/address_space.h"
+
+template <class T>
+std::string BytesOf(const T& value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+// Stores all of the bytes or none.
+inline APIRET StoreBytes(std::string_view bytes, PVOID buffer, ULONG capacity) {
+    if (bytes.size() > capacity)
+        return ERROR_BUFFER_OVERFLOW;
+    if (!IsWritable(buffer, bytes.size()))
+        return ERROR_INVALID_PARAMETER;
+    bytes.copy(static_cast<char*>(buffer), bytes.size());
+    return NO_ERROR;
+}
+
+inline APIRET StoreString(const std::string& text, PVOID buffer, ULONG capacity) {
+    return StoreBytes({text.c_str(), text.size() + 1}, buffer, capacity);
+}
+
+template <class T>
+APIRET StoreValue(const T& value, T* target) {
+    return StoreBytes({reinterpret_cast<const char*>(&value), sizeof value}, target, sizeof value);
+}
