@@ -9,6 +9,16 @@ namespace {
 
 constexpr unsigned UnitedStates = 1;
 
+// A letter loses its accent where the code page has no such capital.
+constexpr std::u16string_view Small = u"abcdefghijklmnopqrstuvwxyzüéâäàåçêëèïîìæôöòûùÿáíóúñ";
+constexpr std::u16string_view Capital = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÜÉAÄAÅÇEEEIIIÆOÖOUUYAIOUÑ";
+static_assert(Small.size() == Capital.size());
+
+char ToUpper(char c) {
+    const size_t letter = Small.find(CodePageToUnicode(c));
+    return letter == Small.npos ? c : UnicodeToCodePage(Capital[letter]);
+}
+
 template <class Form>
 APIRET CheckCountry(const CountryCode<Form>* code) {
     if (!IsReadable(code))
@@ -75,7 +85,7 @@ APIRET MapCase(ULONG size, const CountryCode<Form>* code, PSZ text) {
         return error;
     if (!IsWritable(text, size))
         return ERROR_INVALID_PARAMETER;
-    std::transform(text, text + size, text, ToUpperInCodePage);
+    std::transform(text, text + size, text, ToUpper);
     return NO_ERROR;
 }
 

@@ -67,6 +67,7 @@ class Sandbox {
     ~Sandbox();
 
     fs::path Home() const { return root / "home"; }
+    fs::path DriveC() const { return Home() / "drive_c"; }
     fs::path Folder() const { return root / "work"; } // where processes start
 
     // Copies a file into the working folder and returns the copy.
