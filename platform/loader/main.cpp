@@ -10,6 +10,7 @@
 #include "platform/core/guest_calls.h"
 #include "platform/core/process.h"
 #include "platform/core/tiles.h"
+#include "platform/ipc/sessions.h"
 #include "platform/loader/addresses.h"
 #include "platform/loader/failure.h"
 #include "platform/loader/lifetime.h"
@@ -111,10 +112,12 @@ int main(int argc, char** argv) {
     Module* program = nullptr;
     try {
         program = &LinkProgram(name); // no other thread exists yet
+        ReportSessionStart(NO_ERROR);
         MakeEnvironment(*program, name, tail);
         DescribeProgram(*program);
         InitialiseProgram(*program);
     } catch (const LoadFailure& failure) {
+        ReportSessionStart(failure.code, failure.subject);
         PrintDiagnostic("%s", Printable(failure.message).c_str());
         EndProcess(ExitCannotLoad);
     }
