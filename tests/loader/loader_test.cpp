@@ -1,0 +1,189 @@
+// Starting programs of both formats, libraries and their order, the module calls, and bad files.
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "os2/lx_format.h"
+#include "os2/ne_format.h"
+#include "tests/support/sandbox.h"
+
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+fs::path Fixture(const std::string& name) {
+    return TestModule("loader/" + name);
+}
+
+Sandbox::Arguments Words(const std::string& text) {
+    std::istringstream stream(text);
+    return {std::istream_iterator<std::string>(stream), {}};
+}
+
+void ExpectRefusal(const Outcome& outcome, const std::string& pattern) {
+    EXPECT_EQ(outcome.exitCode, 127);
+    EXPECT_THAT(outcome.err, MatchesRegex("os2run: [^\n]*" + pattern + "[^\n]*\n"));
+}
+
+TEST(Loader, RunsProgramsOfOtherLinkers) {
+    const struct {
+        const char* program;
+        int exitCode;
+        const char* output;
+    } cases[] = {
+        {"LXCHECK.EXE", 0, ""},
+        {"LX16.EXE", 16, "o"},
+        {"NECHECK.EXE", 0, ""},
+        {"NEPROG.EXE", 0, "Arguments: one \"t w o\"\nFrom the file\n"},
+    };
+    for (const auto& [program, exitCode, output] : cases) {
+        const Outcome outcome = Sandbox().Run(Fixture(program), {"one", "t w o"});
+        EXPECT_EQ(outcome.exitCode, exitCode) << program << outcome.err;
+        EXPECT_EQ(outcome.out, output) << program;
+    }
+}
+
+TEST(Loader, InitialisesLibrariesInDependencyOrderAndEndsThemInReverse) {
+    EXPECT_EQ(Sandbox().Run(Fixture("IMPORTER.EXE")).out, "start FRONT\nstart BASE\nstart MIDDLE\n"
+                                                          "BASE through MIDDLE\n"
+                                                          "end MIDDLE\nend BASE\nend FRONT\n");
+}
+
+TEST(Loader, AnswersModuleCalls) {
+    const std::pair<const char*, const char*> cases[] = {
+        // Loads are counted, and a library takes what it imports with it.
+        {"load middle load MIDDLE.DLL free - call Identify free - find BASE path - free -",
+         "start BASE\nstart MIDDLE\nBASE through MIDDLE\nend MIDDLE\nend BASE\n"
+         "error 126\nerror 6\nerror 6\n"},
+        {"load BASE load MIDDLE free - say kept",
+         "start BASE\nstart MIDDLE\nend MIDDLE\n[kept]\nend BASE\n"},
+        {"load YIN free - say gone", "start YANG\nstart YIN\nend YIN\nend YANG\n[gone]\n"},
+
+        // A failure leaves nothing behind.
+        {"load BROKEN find BROKEN load ABSENT",
+         "start BASE\nstart BROKEN\nend BASE\nBROKEN: error 295\nerror 126\nABSENT: error 2\n"},
+
+        // A forwarder's target is loaded when it is needed. SELF then holds on to itself.
+        {"load FRONT call 2 call #2 free - say freed",
+         "start FRONT\nstart SELF\nSELF\nSELF\nend FRONT\n[freed]\nend SELF\n"},
+        {"load FRONT call 3 call 4 call 6 call Nothing call 5 call 1",
+         "start FRONT\nerror 2\nerror 182\nerror 182\nerror 127\n"
+         "start BASE\nstart BROKEN\nend BASE\nerror 295\n"
+         "start BASE\nstart MIDDLE\nBASE through MIDDLE\nend MIDDLE\nend BASE\nend FRONT\n"},
+
+        {"load NELIB call16 3 call16 2 locate HEAPSIZE locate 2",
+         "123\nerror 127\nNELIB 0:8\nerror 487\n"},
+        {"load doscall1 path - call 1118 load PMMERGE call 1999",
+         "C:\\OS2\\DLL\\DOSCALL1.DLL\nerror 182\nerror 182\n"},
+    };
+    for (const auto& [calls, output] : cases)
+        EXPECT_EQ(Sandbox().Run(Fixture("MODCALLS.EXE"), Words(calls)).out, output) << calls;
+}
+
+TEST(Loader, TellsApplicationTypes) {
+    Sandbox sandbox;
+    for (const char* name : {"LXCHECK.EXE", "NEPROG.EXE", "NELIB.DLL"})
+        sandbox.Install(Fixture(name));
+    WriteFile(sandbox.Folder() / "DOS.EXE", "MZ");
+    WriteFile(sandbox.Folder() / "TEXT.EXE", "text");
+    const auto calls =
+        Words("type lxcheck type NEPROG.EXE type NELIB.DLL type DOS type TEXT type NO");
+    EXPECT_EQ(sandbox.Run(Fixture("MODCALLS.EXE"), calls).out,
+              "4002\n2\n10\n20\nerror 191\nerror 2\n");
+}
+
+TEST(Loader, HandlesHoldInOtherProcesses) {
+    Sandbox sandbox;
+    Process first =
+        sandbox.Start(sandbox.Install(Fixture("MODCALLS.EXE"), "First.exe"), {"wait", "-"});
+    ASSERT_TRUE(first.WaitForOutput("\n"));
+    const int handle = std::stoi(first.Output());
+    EXPECT_LE(handle, 0xFFFF);
+    EXPECT_THAT(
+        sandbox.Run(Fixture("MODCALLS.EXE"), {"use", std::to_string(handle), "path", "-"}).out,
+        MatchesRegex(R"(Z:\\.*\\First\.exe)"
+                     "\n"));
+}
+
+TEST(Loader, LibraryPathComesBeforeTheSystemLibraries) {
+    Sandbox sandbox;
+    sandbox.environment["OS2RUN_LIBPATH"] = "/nowhere:" + Fixture("override").string();
+    EXPECT_THAT(sandbox.Run(Fixture("MODCALLS.EXE"), Words("type X find DOSCALLS path -")).out,
+                AllOf(testing::StartsWith("error 108\n"), EndsWith("override\\DOSCALLS.DLL\n")));
+}
+
+TEST(Loader, AnUnknownEntryEndsTheProcessOnlyWhenCalled) {
+    for (const std::string verb : {"call", "call16"}) {
+        const Outcome outcome =
+            Sandbox().Run(Fixture("MODCALLS.EXE"), {"load", "PMWIN", verb, "9999", "say", "on"});
+        EXPECT_NE(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_THAT(outcome.err, AllOf(HasSubstr("PMWIN"), HasSubstr("9999")));
+    }
+}
+
+TEST(Loader, NamesWhatIsMissing) {
+    Sandbox sandbox;
+    ExpectRefusal(sandbox.Run("NONE.EXE"), "NONE.EXE");
+    ExpectRefusal(sandbox.Run(Fixture("BASE.DLL")), "BASE.DLL is not a program");
+
+    const fs::path program = sandbox.Install(Fixture("IMPORTER.EXE"));
+    ExpectRefusal(sandbox.Run(program), "module FRONT, which .*IMPORTER.EXE needs");
+    sandbox.Install(Fixture("FRONT.DLL"));
+    sandbox.Install(Fixture("MIDDLE.DLL"));
+    sandbox.Install(Fixture("NELIB.DLL"), "base.dll");
+    ExpectRefusal(sandbox.Run(program), "MIDDLE.DLL: entry BASE.Identify does not exist");
+
+    fs::remove(sandbox.Folder() / "MIDDLE.DLL");
+    sandbox.Install(Fixture("FRONT.DLL"), "MIDDLE.DLL");
+    ExpectRefusal(sandbox.Run(program), "entry FRONT.1 is forwarded in a circle");
+}
+
+TEST(Loader, RefusesDamagedFiles) {
+    const std::string lx = ReadFile(Fixture("LXCHECK.EXE"));
+    const std::string ne = ReadFile(Fixture("NEPROG.EXE"));
+    const auto patched = [](std::string file, size_t offset, const std::string& bytes) {
+        return file.replace(offset, bytes.size(), bytes);
+    };
+    const size_t neHeader = sizeof(MzHeader);
+    const size_t firstObject = sizeof(LxHeader);
+    const std::string huge = "\xF0\xFF\xFF\xFF";
+
+    // Makes the first call's link in its chain of relocations point at itself.
+    const size_t link = ne.find("\x9A\xFF\xFF") + 1;
+    const size_t code = 16 * BYTE(ne[neHeader + sizeof(NeHeader)]);
+
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "not an executable"},
+        {ne.substr(0, neHeader), "not an OS/2 executable"},
+        {ne.substr(0, ne.size() - 10), "cut off"},
+        {patched(ne, link, {char(link - code), '\0'}), "runs in a circle"},
+        {patched(ne, neHeader + offsetof(NeHeader, ip), "\xFF\xFF"), "entry point"},
+        {patched(ne, neHeader + offsetof(NeHeader, moduleReferenceCount), "\1"), "names no module"},
+        {lx.substr(0, 100), "header is cut off"},
+        {lx.substr(0, lx.size() - 1), "page is cut off"},
+        {patched(lx, offsetof(LxHeader, espObject), "\x09"), "object that it does not have"},
+        {patched(lx, offsetof(LxHeader, esp), huge), "stack"},
+        {patched(lx, offsetof(LxHeader, fixupRecordTable), huge), "fixups are cut off"},
+        {patched(lx, offsetof(LxHeader, moduleFlags), "\x10"), "address it was linked for"},
+        {patched(lx, firstObject + offsetof(LxObject, virtualSize), huge), "larger than"},
+        {patched(lx, lx.find("pack") + 5, "\xFF"), "packed data"},
+    };
+    Sandbox sandbox;
+    for (const auto& [contents, reason] : cases) {
+        WriteFile(sandbox.Folder() / "BAD.EXE", contents);
+        ExpectRefusal(sandbox.Run("BAD.EXE"), std::string("BAD.EXE.*") + reason);
+    }
+}
+
+TEST(Launcher, PassesArgumentsIntactAndConvertsOnlyExistingPaths) {
+    const Outcome outcome =
+        Sandbox().Run(Fixture("MODCALLS.EXE"), {"say", "a b\\", "say", "", "say", "\\\"q\"", "say",
+                                                "/dev/null", "say", "/no/such/file"});
+    EXPECT_EQ(outcome.out, "[a b\\]\n[]\n[\\\"q\"]\n[Z:\\dev\\null]\n[/no/such/file]\n");
+}
+
+} // namespace
