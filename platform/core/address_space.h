@@ -44,7 +44,7 @@ APIRET FreeMemory(void* base);
 // The size of the object that starts at `base`, in whole pages; 0 when none does.
 ULONG ObjectSize(const void* base);
 
-// Makes a guard page an ordinary one; false when it was none. Safe in a signal handler.
+// Makes a guard page an ordinary one; false when it was none.
 bool DisarmGuardPage(ULONG address);
 
 // Checks of what a caller passed, without a host system call. An empty range always passes. So do

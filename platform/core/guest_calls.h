@@ -23,6 +23,9 @@ struct Registers16 {
     SEL ds, es;
 };
 
+// All zero but DS, which is the program's automatic data segment.
+Registers16 ProgramRegisters16();
+
 // Pushes `arguments` first to last, far-calls `routine` and returns DX:AX.
 ULONG CallGuest16(Pointer16 routine, std::initializer_list<USHORT> arguments,
                   const Registers16& registers = {});

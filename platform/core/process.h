@@ -15,6 +15,9 @@ PID CurrentProcessId();
 PIB& ProcessInfoBlock();
 LINFOSEG& LocalInfoSegment();
 
+// The result of a process that a fault or the layer ends.
+inline constexpr ULONG AbnormalResult = 255;
+
 // Stops the other threads, runs the exit list and the hooks below, and leaves with `result`.
 // The caller holds no lock of the layer.
 [[noreturn]] void EndProcess(ULONG result, ULONG reason = TC_EXIT);

@@ -1,6 +1,5 @@
 #include "platform/core/tiles.h"
 
-#include <asm/ldt.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -20,6 +19,11 @@ struct Segment {
 };
 Segment segments[TiledLimit / TileSize];
 
+void Install(const user_desc& descriptor) {
+    if (syscall(SYS_modify_ldt, WriteDescriptor, &descriptor, sizeof descriptor) != 0)
+        AbandonProcess("this kernel gives no 16-bit selectors: %s", std::strerror(errno));
+}
+
 } // namespace
 
 void DescribeTile(ULONG address, SegmentKind kind, ULONG size) {
@@ -34,9 +38,23 @@ void DescribeTile(ULONG address, SegmentKind kind, ULONG size) {
     descriptor.seg_32bit = kind == SegmentKind::Code32;
     descriptor.contents = isCode ? MODIFY_LDT_CONTENTS_CODE : MODIFY_LDT_CONTENTS_DATA;
     descriptor.read_exec_only = kind == SegmentKind::ReadOnlyData;
-    if (syscall(SYS_modify_ldt, WriteDescriptor, &descriptor, sizeof descriptor) != 0)
-        AbandonProcess("this kernel gives no 16-bit selectors: %s", std::strerror(errno));
+    Install(descriptor);
     segments[index] = {size, kind};
+}
+
+user_desc FlatDescriptor(ULONG index, ULONG base) {
+    constexpr ULONG LastPage = 0xFFFFF;
+    user_desc descriptor{};
+    descriptor.entry_number = index;
+    descriptor.base_addr = base;
+    descriptor.limit = LastPage;
+    descriptor.limit_in_pages = descriptor.seg_32bit = descriptor.useable = true;
+    return descriptor;
+}
+
+void RebaseTile(ULONG address, ULONG base) {
+    Install(FlatDescriptor(address / TileSize, base));
+    segments[address / TileSize] = {};
 }
 
 ULONG SegmentSize(SEL selector) {
@@ -53,4 +71,22 @@ SEL FlatDataSelector() {
     SEL selector;
     asm("movw %%ss, %0" : "=r"(selector));
     return selector;
+}
+
+// A null pointer stays one.
+[[gnu::naked, gnu::regparm(1)]] ULONG DosFlatToSel(ULONG) {
+    asm("testl %eax, %eax\n"
+        "jz 1f\n"
+        "roll $16, %eax\n"
+        "shlw $3, %ax\n"
+        "orb $7, %al\n"
+        "roll $16, %eax\n"
+        "1: ret");
+}
+
+[[gnu::naked, gnu::regparm(1)]] ULONG DosSelToFlat(ULONG) {
+    asm("roll $16, %eax\n"
+        "shrw $3, %ax\n"
+        "roll $16, %eax\n"
+        "ret");
 }

@@ -1,6 +1,8 @@
 // The selectors of 16-bit code: one local descriptor for each 64 KB tile.
 #pragma once
 
+#include <asm/ldt.h>
+
 #include "os2/types.h"
 
 enum class SegmentKind { Data, ReadOnlyData, Code16, Code32 };
@@ -26,3 +28,12 @@ ULONG SegmentSize(SEL selector);
 
 SEL FlatCodeSelector();
 SEL FlatDataSelector();
+
+// The flat address of the top of a 16-bit stack, where offset 0 stands for 64 K.
+constexpr ULONG TopOfStack16(Pointer16 top) {
+    return TileOf(top.selector) + (top.offset ? top.offset : TileSize);
+}
+
+// A descriptor that reaches all of memory from `base` on, and giving a tile's selector one.
+user_desc FlatDescriptor(ULONG index, ULONG base);
+void RebaseTile(ULONG address, ULONG base);

@@ -1,0 +1,259 @@
+#include "platform/core/exceptions.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "os2/errors.h"
+#include "platform/core/address_space.h"
+#include "platform/core/fault_report.h"
+#include "platform/core/guest_calls.h"
+#include "platform/core/process.h"
+#include "platform/core/served_table.h"
+#include "platform/core/thread_control.h"
+#include "platform/core/tiles.h"
+
+namespace {
+
+using Registration = EXCEPTIONREGISTRATIONRECORD;
+using Report = EXCEPTIONREPORTRECORD;
+
+struct Exception {
+    Report report;
+    CONTEXTRECORD context;
+};
+
+// With less stack than this left, no handler is tried.
+constexpr ULONG DispatchRoom = sizeof(Exception) + 512;
+
+ULONG FlatAddress(ULONG selector, ULONG offset) {
+    return IsTileSelector(selector) ? TileOf(selector) + USHORT(offset) : offset;
+}
+
+// A chain ends at END_OF_CHAIN, or wherever it is broken.
+Registration* Checked(void* link) {
+    auto* const registration = static_cast<Registration*>(link);
+    const bool isSound = AddressOf(link) < TiledLimit && IsReadable(registration) &&
+                         IsReadable(PointerTo(ULONG(registration->ExceptionHandler)), 1);
+    return isSound ? registration : nullptr;
+}
+
+Registration* FirstHandler() {
+    return Checked(CurrentTib().tib_pexchain);
+}
+
+// A record that was registered twice points to itself.
+Registration* NextHandler(const Registration* current) {
+    return current->prev_structure == current ? nullptr : Checked(current->prev_structure);
+}
+
+bool IsRegistered(const Registration* wanted) {
+    for (const Registration* each = FirstHandler(); each; each = NextHandler(each))
+        if (each == wanted)
+            return true;
+    return false;
+}
+
+// This and Dispatch run as guest code, on the guest stack. A handler that never returns, as with
+// longjmp, thus leaves nothing of the layer's behind.
+ULONG SearchHandlers(Exception* exception) {
+    for (Registration* each = FirstHandler(); each; each = NextHandler(each))
+        if (each->ExceptionHandler(&exception->report, each, &exception->context, nullptr) ==
+            XCPT_CONTINUE_EXECUTION)
+            return TRUE;
+    return FALSE;
+}
+
+[[noreturn]] void Dispatch(Exception* exception, void (*takeDefaultAction)(Exception*)) {
+    if (SearchHandlers(exception)) {
+        if (!(exception->report.fHandlerFlags & EH_NONCONTINUABLE))
+            ResumeContext(&exception->context, false);
+        exception->report.ExceptionNum = XCPT_NONCONTINUABLE_EXCEPTION;
+    }
+    takeDefaultAction(exception);
+    __builtin_unreachable();
+}
+
+void GrowStackBelow(ULONG guardAddress) {
+    const TIB& tib = CurrentTib();
+    void* const next = PointerTo(guardAddress - PageSize);
+    if (next >= tib.tib_pstack && next < tib.tib_pstacklimit)
+        DosSetMem(next, 1, ReadWriteMemory | PAG_GUARD);
+}
+
+void TakeDefaultAction(Exception* exception) {
+    const Report& report = exception->report;
+    if (report.ExceptionNum & XCPT_FATAL_BIT) {
+        StopOtherThreads();
+        PrintFaultReport(report, exception->context);
+        EndProcess(AbnormalResult, TC_EXCEPTION);
+    }
+    if (report.ExceptionNum == XCPT_GUARD_PAGE_VIOLATION)
+        GrowStackBelow(report.ExceptionInfo[1]);
+    ResumeContext(&exception->context, false);
+}
+
+[[noreturn]] void Raise(Exception exception) {
+    static constexpr ServedEntry DefaultAction = Served32<TakeDefaultAction>();
+    const ULONG top = FlatStackPointer(exception.context) & -sizeof(ULONG);
+    if (!FirstHandler() || !IsWritable(PointerTo(top - DispatchRoom), DispatchRoom))
+        TakeDefaultAction(&exception);
+
+    static const ULONG defaultAction = MakeStub(DefaultAction);
+    const ULONG copy = top - sizeof exception;
+    *PointerTo<Exception>(copy) = exception;
+    const CONTEXTRECORD start =
+        ContextOfCall(exception.context, ULONG(Dispatch), copy, {copy, defaultAction});
+    ResumeContext(&start, false);
+}
+
+// Calls and removes every handler that was registered after `target`.
+void Unwind(const Registration* target, Report* report) {
+    CONTEXTRECORD context = CallerContext();
+    report->fHandlerFlags |= EH_UNWINDING | (target ? 0 : EH_EXIT_UNWIND);
+    for (Registration* each; (each = FirstHandler()) && each != target;) {
+        Registration* const next = NextHandler(each);
+        CurrentTib().tib_pexchain = next ? next : PointerTo(END_OF_CHAIN);
+        CallGuest(each->ExceptionHandler, report, each, &context, nullptr);
+    }
+}
+
+Report ReportAt(ULONG exception, const CONTEXTRECORD& context) {
+    return {exception, 0, nullptr, PointerTo(FlatAddress(context.ctx_SegCs, context.ctx_RegEip)), 0, {}};
+}
+
+void SetLayerSegments(CONTEXTRECORD& context) {
+    SEL gs;
+    asm("movw %%gs, %0" : "=r"(gs));
+    context.ctx_SegGs = gs;
+    context.ctx_SegFs = SelectorOf(AddressOf(&CurrentTib()));
+    context.ctx_SegCs = FlatCodeSelector();
+    context.ctx_SegDs = context.ctx_SegEs = context.ctx_SegSs = LayerDataSelector;
+}
+
+constexpr ULONG OrdinaryFlags = 0x202;
+
+} // namespace
+
+ULONG FlatStackPointer(const CONTEXTRECORD& context) {
+    return FlatAddress(context.ctx_SegSs, context.ctx_RegEsp);
+}
+
+CONTEXTRECORD CallerContext() {
+    CallerFrame& frame = CurrentCallerFrame();
+    CONTEXTRECORD context{};
+    context.ContextFlags = WholeContext;
+    asm volatile("fnsave (%0); frstor (%0)"
+                 :
+                 : "r"(AddressOf(&context) + offsetof(CONTEXTRECORD, ctx_env))
+                 : "memory");
+    SetLayerSegments(context);
+    context.ctx_EFlags = OrdinaryFlags;
+    if (!IsReadable(&frame)) // no guest code has run yet
+        return context;
+    context.ctx_RegEdi = frame.registers.edi;
+    context.ctx_RegEsi = frame.registers.esi;
+    context.ctx_RegEbx = frame.registers.ebx;
+    context.ctx_RegEcx = frame.registers.ecx;
+    context.ctx_RegEdx = frame.registers.edx;
+    context.ctx_RegEbp = frame.registers.ebp;
+    context.ctx_RegEip = frame.returnAddress;
+    context.ctx_RegEsp = AddressOf(frame.Arguments());
+    return context;
+}
+
+CONTEXTRECORD ContextOfCall(CONTEXTRECORD context, ULONG routine, ULONG stackTop,
+                            std::initializer_list<ULONG> arguments) {
+    constexpr ULONG Alignment = 16;
+    constexpr int StatusWord = 1, TagWord = 2;
+    constexpr ULONG AllEmpty = 0xFFFF;
+    ULONG* const first = PointerTo<ULONG>((stackTop - arguments.size() * sizeof(ULONG)) & -Alignment);
+    std::ranges::copy(arguments, first);
+    first[-1] = 0;
+
+    SetLayerSegments(context);
+    context.ctx_RegEsp = AddressOf(first - 1);
+    context.ctx_RegEip = routine;
+    context.ctx_EFlags = OrdinaryFlags;
+    context.ctx_env[StatusWord] = 0;
+    context.ctx_env[TagWord] = AllEmpty;
+    return context;
+}
+
+void RaiseFault(Report report, const CONTEXTRECORD& context) {
+    report.ExceptionAddress = ReportAt(0, context).ExceptionAddress;
+    if (report.ExceptionNum == XCPT_ACCESS_VIOLATION && DisarmGuardPage(report.ExceptionInfo[1]))
+        report.ExceptionNum = XCPT_GUARD_PAGE_VIOLATION;
+    Raise({report, context});
+}
+
+// The thread may hold a lock that the exit list needs, so the end is attempted for a while only.
+void EndByLayerFault(const Report& report, const CONTEXTRECORD& context) {
+    constexpr unsigned GraceSeconds = 10;
+    static std::atomic_flag hasFaulted;
+    if (hasFaulted.test_and_set())
+        AbandonProcess("another fault in os2run itself, at %08lX", context.ctx_RegEip);
+    alarm(GraceSeconds);
+    StopOtherThreads();
+    PrintFaultReport(report, context);
+    EndProcess(AbnormalResult, TC_TRAP);
+}
+
+bool OfferToHandlers(ULONG number, ULONG information, CONTEXTRECORD context) {
+    Exception exception{ReportAt(number, context), context};
+    exception.report.cParameters = 1;
+    exception.report.ExceptionInfo[0] = information;
+    return FirstHandler() && CallGuest(SearchHandlers, &exception);
+}
+
+void DismissHandlers() {
+    static constinit thread_local bool hasTold = false;
+    if (!FirstHandler() || std::exchange(hasTold, true))
+        return;
+    const CONTEXTRECORD context = CallerContext();
+    OfferToHandlers(XCPT_PROCESS_TERMINATE, 0, context);
+    Report report = ReportAt(XCPT_PROCESS_TERMINATE, context);
+    Unwind(nullptr, &report);
+}
+
+APIRET DosSetExceptionHandler(Registration* registration) {
+    if (!IsWritable(registration))
+        return ERROR_INVALID_PARAMETER;
+    registration->prev_structure = static_cast<Registration*>(CurrentTib().tib_pexchain);
+    CurrentTib().tib_pexchain = registration;
+    return NO_ERROR;
+}
+
+APIRET DosUnsetExceptionHandler(Registration* registration) {
+    if (!IsRegistered(registration))
+        return ERROR_INVALID_PARAMETER;
+    CurrentTib().tib_pexchain = registration->prev_structure;
+    return NO_ERROR;
+}
+
+APIRET DosRaiseException(Report* report) {
+    if (!IsReadable(report))
+        return ERROR_INVALID_PARAMETER;
+    Exception exception{*report, CallerContext()};
+    if (!report->ExceptionAddress)
+        exception.report.ExceptionAddress = PointerTo(exception.context.ctx_RegEip);
+    Raise(exception);
+}
+
+// Continues at `continueAt` with the caller's registers, as if this call had returned there.
+APIRET DosUnwindException(Registration* target, PVOID continueAt, Report* report) {
+    const bool isExit = !target;
+    if (report && !IsWritable(report))
+        return ERROR_INVALID_PARAMETER;
+    const CONTEXTRECORD context = CallerContext();
+    if (!isExit && AddressOf(target) != END_OF_CHAIN && !IsRegistered(target))
+        Raise({ReportAt(XCPT_INVALID_UNWIND_TARGET, context), context});
+
+    Report unwinding = ReportAt(XCPT_UNWIND, context);
+    Unwind(target, report ? report : &unwinding);
+    if (isExit)
+        DosExit(EXIT_THREAD, 0);
+    if (continueAt)
+        CurrentCallerFrame().returnAddress = AddressOf(continueAt);
+    return NO_ERROR;
+}

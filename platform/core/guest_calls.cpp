@@ -1,0 +1,121 @@
+#include "platform/core/guest_calls.h"
+
+#include "platform/core/address_space.h"
+#include "platform/core/process.h"
+#include "platform/core/served_table.h"
+#include "platform/core/stubs.h"
+#include "platform/core/thread_control.h"
+#include "platform/core/tiles.h"
+
+constinit thread_local volatile GateState Gate = {.isInLayer = 1, .isAttentionDue = 0,
+                                                  .layerStack = 0, .guestStack = 0};
+SEL LayerDataSelector;
+
+namespace {
+
+// The most that is pushed here before guest code has its first instruction.
+constexpr ULONG StartFrameSize = 128;
+
+template <class T>
+void Push(ULONG& stack, const T& value) {
+    stack -= sizeof value;
+    std::memcpy(PointerTo(stack), &value, sizeof value);
+}
+
+// Pushing is done in the layer, where a fault could not be told from a defect of the layer's own.
+ULONG CheckedStack(ULONG top) {
+    if (!IsWritable(PointerTo(top - StartFrameSize), StartFrameSize)) {
+        StopOtherThreads();
+        PrintDiagnostic("stack overflow in thread %lu", CurrentThreadId());
+        EndProcess(AbnormalResult, TC_TRAP);
+    }
+    return top;
+}
+
+ULONG Run(ULONG stackPointer, SEL stackSelector) {
+    const ULONG layerStack = Gate.layerStack;
+    const ULONG guestStack = Gate.guestStack;
+    const ULONG result = SwitchToGuest(stackPointer, stackSelector);
+    Gate.layerStack = layerStack;
+    Gate.guestStack = guestStack;
+    return result;
+}
+
+ULONG Run32(ULONG routine, ULONG stack, std::initializer_list<ULONG> arguments, ULONG returnTo) {
+    for (auto argument = std::rbegin(arguments); argument != std::rend(arguments); ++argument)
+        Push(stack, *argument);
+    Push(stack, returnTo);
+    Push(stack, GuestStart{{}, LayerDataSelector, LayerDataSelector, routine, FlatCodeSelector()});
+    return Run(stack, LayerDataSelector);
+}
+
+ULONG Run16(Pointer16 routine, ULONG stack, std::initializer_list<USHORT> arguments,
+            const Registers16& given, ULONG returnTo) {
+    for (const USHORT argument : arguments)
+        Push(stack, argument);
+    Push(stack, ToFar16(PointerTo(returnTo)));
+    const SavedRegisters registers{given.di, given.si, given.bp, 0,
+                                   given.bx, given.dx, given.cx, given.ax};
+    Push(stack, GuestStart{registers, given.es, given.ds, routine.offset, routine.selector});
+    return Run(stack % TileSize, SelectorOf(stack));
+}
+
+// 16-bit code cannot cross the bottom of a tile, so it starts in the one below when that is
+// part of the same stack.
+ULONG StackFor16BitCode() {
+    constexpr ULONG LeastRoom = 0x1000;
+    const ULONG stack = Gate.guestStack - GateScratchSize;
+    const ULONG tile = stack - stack % TileSize;
+    const TIB& tib = CurrentTib();
+    const bool continuesBelow =
+        AddressOf(tib.tib_pstack) < tile && tile <= AddressOf(tib.tib_pstacklimit);
+    return stack - tile < LeastRoom && continuesBelow ? tile : stack;
+}
+
+[[gnu::regparm(1)]] void EndWithEax(CallerFrame& frame) {
+    EndProcess(frame.registers.eax);
+}
+
+[[gnu::regparm(1)]] void EndWithAx(CallerFrame& frame) {
+    EndProcess(USHORT(frame.registers.eax));
+}
+
+} // namespace
+
+ULONG CallGuest32(ULONG routine, std::initializer_list<ULONG> arguments) {
+    static const ULONG returnTo = EmitStub({Jump32(ULONG(ReturnFromGuest32))});
+    const ULONG stack = (Gate.guestStack - GateScratchSize) & -sizeof(ULONG);
+    return Run32(routine, CheckedStack(stack), arguments, returnTo);
+}
+
+Registers16 ProgramRegisters16() {
+    Registers16 registers{};
+    registers.ds = LocalInfoSegment().selDS;
+    return registers;
+}
+
+ULONG CallGuest16(Pointer16 routine, std::initializer_list<USHORT> arguments,
+                  const Registers16& registers) {
+    static const ULONG returnTo =
+        EmitStub({FarJumpLong16(FlatCodeSelector(), ULONG(ReturnFromGuest16))});
+    return Run16(routine, CheckedStack(StackFor16BitCode()), arguments, registers, returnTo);
+}
+
+void EnterProgram32(ULONG start, ULONG stackTop, ULONG stackSize) {
+    static constexpr ServedEntry End{EndWithEax, ServedEntry::Form::Gated32};
+    const PIB& pib = ProcessInfoBlock();
+    UseGuestStack({stackTop - stackSize, stackTop});
+    Run32(start, CheckedStack(stackTop),
+          {pib.pib_hmte, 0, AddressOf(pib.pib_pchenv), AddressOf(pib.pib_pchcmd)}, MakeStub(End));
+    __builtin_unreachable();
+}
+
+void EnterProgram16(Pointer16 start, Pointer16 stackTop, ULONG stackSize,
+                    const Registers16& registers) {
+    static constexpr ServedEntry End{EndWithAx, ServedEntry::Form::Gated16};
+    const ULONG top = TopOfStack16(stackTop);
+    ProgramStack16 = {top - stackSize, top};
+    UseGuestStack(ProgramStack16);
+    Run16(start, CheckedStack(top), {}, registers, MakeStub(End));
+    __builtin_unreachable();
+}

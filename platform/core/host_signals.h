@@ -1,0 +1,15 @@
+// Linux signals: faults become exceptions, Ctrl+C and SIGTERM become OS/2 signals, and one more
+// makes a thread look up from its work.
+#pragma once
+
+#include <span>
+
+#include "platform/core/thread_control.h"
+
+void CatchHostSignals();
+
+// Handlers cannot run on a guest stack, which may be a 16-bit one or full. An empty span is none.
+void UseSignalStack(std::span<BYTE> stack);
+
+// At its next safe point the thread stops if it must, and thread 1 takes the signals that are due.
+void Interrupt(const Thread& thread);

@@ -1,0 +1,150 @@
+#include "platform/core/signals.h"
+
+#include <bit>
+#include <csignal>
+#include <utility>
+
+#include "os2/errors.h"
+#include "platform/core/address_space.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/guest_calls.h"
+#include "platform/core/host_signals.h"
+#include "platform/core/process.h"
+
+namespace {
+
+// A shell reports a process that a signal ended as this plus the signal's number.
+constexpr ULONG SignalResultBase = 128;
+
+// One bit for each signal. After a handler got one, the next waits for the acknowledgement.
+std::atomic<ULONG> posted, unacknowledged;
+
+std::atomic<ULONG> focusCount, holdCount;
+
+struct Disposition16 {
+    USHORT action;
+    Pointer16 handler;
+};
+Disposition16 dispositions16[SIG_CSIGNALS];
+
+ULONG DueSignals() {
+    const bool isHeld =
+        holdCount || FindThread(FirstThreadId)->tib->tib_ptib2->tib2_usMCCount || IsProcessEnding();
+    return isHeld ? 0 : posted & ~unacknowledged;
+}
+
+void RemindOfSignals() {
+    if (posted && DueSignals())
+        Interrupt(*FindThread(FirstThreadId));
+}
+
+void Acknowledge(ULONG signal) {
+    unacknowledged &= ~(1 << signal);
+    RemindOfSignals();
+}
+
+void Deliver(ULONG signal, const CONTEXTRECORD& interrupted) {
+    const auto [action, handler] = dispositions16[signal];
+    if (action == SIGA_IGNORE || action == SIGA_ERROR)
+        return;
+    unacknowledged |= 1 << signal;
+    if (action == SIGA_ACCEPT) {
+        CallGuest16(handler, {0, USHORT(signal)}, ProgramRegisters16());
+        return;
+    }
+    const bool isKill = signal == XCPT_SIGNAL_KILLPROC;
+    if (!((isKill || focusCount) && OfferToHandlers(XCPT_SIGNAL, signal, interrupted)))
+        EndProcess(SignalResultBase + (isKill ? SIGTERM : SIGINT), TC_KILLPROCESS);
+    Acknowledge(signal);
+}
+
+// Counts up or down, unless that would go below zero.
+bool Count(std::atomic<ULONG>& counter, bool up) {
+    if (!up && counter == 0)
+        return false;
+    counter += up ? 1 : -1;
+    return true;
+}
+
+} // namespace
+
+void PostSignal(ULONG signal) {
+    posted |= 1 << signal;
+    RemindOfSignals();
+}
+
+bool IsSignalDue() {
+    return DueSignals() != 0;
+}
+
+void DeliverSignals(const CONTEXTRECORD& interrupted) {
+    while (const ULONG due = DueSignals()) {
+        const ULONG signal = std::countr_zero(due);
+        posted &= ~(1 << signal);
+        Deliver(signal, interrupted);
+    }
+}
+
+APIRET DosSetSignalExceptionFocus(BOOL32 take, ULONG* times) {
+    if (!IsWritable(times))
+        return ERROR_INVALID_PARAMETER;
+    if (!Count(focusCount, take))
+        return ERROR_ALREADY_RESET;
+    *times = focusCount;
+    return NO_ERROR;
+}
+
+APIRET DosAcknowledgeSignalException(ULONG signal) {
+    if (signal != XCPT_SIGNAL_INTR && signal != XCPT_SIGNAL_KILLPROC && signal != XCPT_SIGNAL_BREAK)
+        return ERROR_INVALID_SIGNAL_NUMBER;
+    Acknowledge(signal);
+    return NO_ERROR;
+}
+
+APIRET DosEnterMustComplete(ULONG* nesting) {
+    if (!IsWritable(nesting))
+        return ERROR_INVALID_PARAMETER;
+    *nesting = ++CurrentTib().tib_ptib2->tib2_usMCCount;
+    return NO_ERROR;
+}
+
+APIRET DosExitMustComplete(ULONG* nesting) {
+    TIB2& block = *CurrentTib().tib_ptib2;
+    if (!IsWritable(nesting))
+        return ERROR_INVALID_PARAMETER;
+    if (block.tib2_usMCCount == 0)
+        return ERROR_ALREADY_RESET;
+    *nesting = --block.tib2_usMCCount;
+    RemindOfSignals();
+    return NO_ERROR;
+}
+
+APIRET16 Dos16HoldSignal(USHORT action) {
+    if (action > HLDSIG_DISABLE || !Count(holdCount, action == HLDSIG_DISABLE))
+        return ERROR_INVALID_FUNCTION;
+    RemindOfSignals();
+    return NO_ERROR;
+}
+
+APIRET16 Dos16SetSigHandler(Pointer16 handler, Far16<Pointer16> previousHandler,
+                            Far16<USHORT> previousAction, USHORT action, USHORT signal) {
+    if (signal == 0 || signal >= SIG_CSIGNALS)
+        return ERROR_INVALID_SIGNAL_NUMBER;
+    if (action > SIGA_ACKNOWLEDGE)
+        return ERROR_INVALID_FUNCTION;
+    if (action == SIGA_ACKNOWLEDGE) {
+        Acknowledge(signal);
+        return NO_ERROR;
+    }
+    if (action == SIGA_ACCEPT && !handler)
+        return ERROR_INVALID_PARAMETER;
+
+    // Programs pass null for what they do not want to know.
+    const Disposition16 previous = std::exchange(dispositions16[signal], {action, handler});
+    if (IsWritable(previousHandler.Flat()))
+        *previousHandler.Flat() = previous.handler;
+    if (IsWritable(previousAction.Flat()))
+        *previousAction.Flat() = previous.action;
+    Acknowledge(signal);
+    return NO_ERROR;
+}

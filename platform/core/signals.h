@@ -1,0 +1,11 @@
+// OS/2 signals: Ctrl+C and the request to end. Thread 1 takes them.
+#pragma once
+
+#include "os2/exceptions.h"
+
+// Both are safe in a host signal handler.
+void PostSignal(ULONG signal);
+bool IsSignalDue();
+
+// Runs the program's handlers, and ends the process for a signal that none takes.
+void DeliverSignals(const CONTEXTRECORD& interrupted);

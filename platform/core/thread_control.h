@@ -1,0 +1,59 @@
+// The core's own view of threads: their table, their guest stacks, and stopping them.
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <span>
+
+#include "platform/core/threads.h"
+
+inline constexpr TID FirstThreadId = 1;
+
+struct StackBounds {
+    ULONG bottom;
+    ULONG top;
+};
+
+struct Thread {
+    TID id;
+    std::atomic<bool> isAlive;
+    std::atomic<ULONG> endCount; // tells apart the threads that have had this id
+    std::atomic<pid_t> hostId;
+
+    // Parked, or in a BlockingRegion: it will run no guest code without asking first.
+    std::atomic<bool> isResting;
+    std::atomic<bool> isSuspended;
+
+    TIB* tib;
+    StackBounds ownStack;
+};
+
+extern constinit thread_local Thread* CurrentThread;
+
+// The stack that a 16-bit program started on; empty for any other.
+inline StackBounds ProgramStack16;
+
+inline TIB& CurrentTib() {
+    return *CurrentThread->tib;
+}
+
+// Every slot that has been used, thread 1 first. A slot outlives its thread.
+std::span<Thread> AllThreads();
+Thread* FindThread(TID id);
+
+void StartFirstThread();
+
+// Makes `stack` the one that guest code is called on, with no exception handlers.
+void UseGuestStack(StackBounds stack);
+
+// Not for thread 1, whose end is that of the process.
+[[noreturn]] void EndThread();
+void RunThreadEndHooks(TID id);
+
+// Returns when the caller is the only thread that runs. Calls nest.
+void StopOtherThreads();
+void ReleaseOtherThreadsIfHeld();
+
+// Waits for as long as the calling thread is to stay stopped. Safe in a signal handler.
+void ParkWhileStopped();
