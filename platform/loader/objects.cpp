@@ -9,7 +9,7 @@
 
 namespace {
 
-// A 16-bit program may grow its data segments, so each has its whole tile from the start.
+// A 16-bit program may grow its data segments, so each reserves its whole tile.
 ULONG AllocationSize(const ImageObject& object) {
     return object.writable && !object.is32Bit ? SpanOf(object) : MappedSize(object);
 }
@@ -109,8 +109,11 @@ void ProtectObjects(const Module& module) {
     for (size_t i = 0; i < module.bases.size(); ++i) {
         const ImageObject& object = module.image.objects[i];
         const ULONG base = module.bases[i];
+        const ULONG size = MappedSize(object);
+        if (AllocationSize(object) > size)
+            DosSetMem(PointerTo(base + size), AllocationSize(object) - size, PAG_DECOMMIT);
         if (object.executable || !object.writable)
-            DosSetMem(PointerTo(base), AllocationSize(object),
+            DosSetMem(PointerTo(base), size,
                       PAG_READ | (object.writable ? PAG_WRITE : 0) |
                           (object.executable ? PAG_EXECUTE : 0));
 

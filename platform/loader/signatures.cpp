@@ -2,8 +2,8 @@
 
 namespace {
 
-#define SIGNATURE(library, ordinal, form, argumentBytes, failure, name, label)                     \
-    {#library, name, failure, ordinal, argumentBytes, form == 16},
+#define SIGNATURE(library, ordinal, form, argumentBytes, removedBytes, failure, name, label)       \
+    {#library, name, failure, ordinal, removedBytes, form == 16},
 
 constexpr Signature Signatures[] = {
 #include "signature_files.inc"

@@ -10,7 +10,7 @@ struct Signature {
     const char* name; // empty for most
     ULONG failure;
     USHORT ordinal;
-    USHORT argumentBytes;
+    USHORT removedBytes; // of arguments, by the callee
     bool is16Bit;
 };
 

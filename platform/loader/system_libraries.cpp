@@ -121,7 +121,7 @@ EntryAddress MakeEntry(std::string_view library, ULONG ordinal, const Signature*
 
     // The Control Program answers in AX and leaves DX alone; the window system may use both.
     const bool usesDx = library.starts_with("PM") || library == "HELPMGR";
-    return MakeFailingEntry16(signature->failure, signature->argumentBytes, usesDx);
+    return MakeFailingEntry16(signature->failure, signature->removedBytes, usesDx);
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST(Loader, HandlesHoldInOtherProcesses) {
 
 TEST(Loader, LibraryPathComesBeforeTheSystemLibraries) {
     Sandbox sandbox;
-    sandbox.environment["OS2RUN_LIBPATH"] = "/nowhere:" + Fixture("override").string();
+    sandbox.environment["OS2RUN_LIBPATH"] = "/nowhere:" + TestModule("loader-override").string();
     EXPECT_THAT(sandbox.Run(Fixture("MODCALLS.EXE"), Words("type X find DOSCALLS path -")).out,
                 AllOf(testing::StartsWith("error 108\n"), EndsWith("override\\DOSCALLS.DLL\n")));
 }
