@@ -34,6 +34,8 @@ Page pages[PageCount + 1];
 std::mutex mutex;
 SharedMemoryRelease releaseOfTile[(SharedArenaEnd - SharedArenaStart) / TileSize];
 
+void (*sharedArenaMissHook)();
+
 bool IsWithin(ULONG address, ULONG size, ULONG start, ULONG end) {
     return address >= start && address < end && size <= end - address;
 }
@@ -109,14 +111,15 @@ bool Permits(const void* pointer, ULONG size, Page anyPermission) {
         return IsLayerMemory(address, size);
     for (const Page page : PagesOf(address, size))
         if (!IsAccessible(page, anyPermission))
-            return false;
+            return FetchSharedPage(address) && Permits(pointer, size, anyPermission);
     return true;
 }
 
 bool IsValidChange(ULONG flags) {
     if (flags & PAG_DECOMMIT)
         return !(flags & ~(PAG_DECOMMIT | PAG_DEFAULT | fPERM));
-    return !(flags & ~(AccessBits | PAG_DEFAULT)) && bool(flags & fPERM) != bool(flags & PAG_DEFAULT);
+    return !(flags & ~(AccessBits | PAG_DEFAULT)) &&
+           bool(flags & fPERM) != bool(flags & PAG_DEFAULT);
 }
 
 } // namespace
@@ -160,6 +163,18 @@ bool MapSharedMemory(ULONG address, ULONG size, ULONG flags, int file, off_t off
     RecordObject(address, size, flags, Allocated | Shared);
     releaseOfTile[(address - SharedArenaStart) / TileSize] = release;
     return true;
+}
+
+void OnSharedArenaMiss(void (*hook)()) {
+    sharedArenaMissHook = hook;
+}
+
+bool FetchSharedPage(ULONG address) {
+    if (!IsWithin(address, 1, SharedArenaStart, SharedArenaEnd) || pages[address / PageSize] ||
+        !sharedArenaMissHook)
+        return false;
+    sharedArenaMissHook();
+    return pages[address / PageSize];
 }
 
 ULONG ObjectSize(const void* base) {
@@ -217,6 +232,7 @@ APIRET DosAllocMem(PVOID* base, ULONG size, ULONG flags) {
 }
 
 APIRET DosFreeMem(PVOID base) {
+    FetchSharedPage(AddressOf(base));
     if (AddressOf(base) < SharedArenaStart || ObjectSize(base) == 0)
         return FreeMemory(base);
     return releaseOfTile[(AddressOf(base) - SharedArenaStart) / TileSize](base);
@@ -227,13 +243,17 @@ APIRET DosSetMem(PVOID address, ULONG size, ULONG flags) {
         return ERROR_INVALID_PARAMETER;
     if (!IsWithin(AddressOf(address), size, 0, TiledLimit))
         return ERROR_INVALID_ADDRESS;
+    FetchSharedPage(AddressOf(address));
 
     const std::lock_guard lock(mutex);
     const std::span<Page> range = PagesOf(AddressOf(address), size);
     if (!range.front() || !std::ranges::all_of(range.subspan(1), ContinuesObject))
         return ERROR_INVALID_ADDRESS;
-    // Only what is not committed can be committed, and only what is can be changed.
-    const auto refuses = [&](Page page) { return (page & PAG_COMMIT) == (flags & PAG_COMMIT); };
+    // Only what is not committed can be committed, and only what is can be changed. Whether
+    // another process has committed a shared page is not known here.
+    const auto refuses = [&](Page page) {
+        return !(page & Shared) && (page & PAG_COMMIT) == (flags & PAG_COMMIT);
+    };
     const bool isDecommit = flags & PAG_DECOMMIT;
     if (std::ranges::any_of(range, refuses) || (isDecommit && (range.front() & Shared)))
         return ERROR_ACCESS_DENIED;
@@ -257,6 +277,7 @@ APIRET DosQueryMem(PCVOID pointer, ULONG* size, ULONG* flags) {
     const ULONG address = AddressOf(pointer);
     if (!IsWithin(address, 1, PrivateArenaStart, TiledLimit))
         return ERROR_INVALID_ADDRESS;
+    FetchSharedPage(address);
 
     const Page first = pages[address / PageSize];
     const ULONG end = address + std::min(*size, TiledLimit - address);

@@ -38,6 +38,13 @@ using SharedMemoryRelease = APIRET (*)(void* base);
 bool MapSharedMemory(ULONG address, ULONG size, ULONG flags, int file, off_t offset,
                      SharedMemoryRelease release);
 
+// Another process may have given this one an object that is not mapped yet. `hook` is called, with
+// no lock held, whenever a free page of the shared arena is used or asked about.
+void OnSharedArenaMiss(void (*hook)());
+
+// Calls that hook if it applies to `address`, and says whether the page is there now.
+bool FetchSharedPage(ULONG address);
+
 // Takes any object, private or shared, out of this process. DosSetMem changes an object's pages.
 APIRET FreeMemory(void* base);
 

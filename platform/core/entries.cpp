@@ -89,8 +89,9 @@ EntryAddress MakeFailingEntry16(ULONG result, USHORT argumentBytes, bool isLongR
 EntryAddress MakeFatalEntry(std::string_view module, ULONG ordinal, bool is16Bit) {
     static std::deque<FatalEntry> entries;
     const std::lock_guard lock(mutex);
-    entries.push_back(
-        {{.serve = ServeFatalEntry, .form = is16Bit ? Form::Gated16 : Form::Gated32, .ordinal = ordinal},
-         std::string(module)});
+    entries.push_back({{.serve = ServeFatalEntry,
+                        .form = is16Bit ? Form::Gated16 : Form::Gated32,
+                        .ordinal = ordinal},
+                       std::string(module)});
     return {MakeStub(entries.back()), is16Bit};
 }

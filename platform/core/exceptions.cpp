@@ -119,7 +119,8 @@ void Unwind(const Registration* target, Report* report) {
 }
 
 Report ReportAt(ULONG exception, const CONTEXTRECORD& context) {
-    return {exception, 0, nullptr, PointerTo(FlatAddress(context.ctx_SegCs, context.ctx_RegEip)), 0, {}};
+    return {exception, 0, nullptr, PointerTo(FlatAddress(context.ctx_SegCs, context.ctx_RegEip)),
+            0,         {}};
 }
 
 void SetLayerSegments(CONTEXTRECORD& context) {
@@ -167,7 +168,8 @@ CONTEXTRECORD ContextOfCall(CONTEXTRECORD context, ULONG routine, ULONG stackTop
     constexpr ULONG Alignment = 16;
     constexpr int StatusWord = 1, TagWord = 2;
     constexpr ULONG AllEmpty = 0xFFFF;
-    ULONG* const first = PointerTo<ULONG>((stackTop - arguments.size() * sizeof(ULONG)) & -Alignment);
+    ULONG* const first =
+        PointerTo<ULONG>((stackTop - arguments.size() * sizeof(ULONG)) & -Alignment);
     std::ranges::copy(arguments, first);
     first[-1] = 0;
 
@@ -182,8 +184,13 @@ CONTEXTRECORD ContextOfCall(CONTEXTRECORD context, ULONG routine, ULONG stackTop
 
 void RaiseFault(Report report, const CONTEXTRECORD& context) {
     report.ExceptionAddress = ReportAt(0, context).ExceptionAddress;
-    if (report.ExceptionNum == XCPT_ACCESS_VIOLATION && DisarmGuardPage(report.ExceptionInfo[1]))
-        report.ExceptionNum = XCPT_GUARD_PAGE_VIOLATION;
+    if (report.ExceptionNum == XCPT_ACCESS_VIOLATION) {
+        const ULONG address = report.ExceptionInfo[1];
+        if (FetchSharedPage(address))
+            ResumeContext(&context, false);
+        if (DisarmGuardPage(address))
+            report.ExceptionNum = XCPT_GUARD_PAGE_VIOLATION;
+    }
     Raise({report, context});
 }
 

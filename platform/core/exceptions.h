@@ -20,7 +20,8 @@ CONTEXTRECORD ContextOfCall(CONTEXTRECORD context, ULONG routine, ULONG stackTop
 
 // A fault of guest code, and one of the layer's own.
 [[noreturn]] void RaiseFault(EXCEPTIONREPORTRECORD report, const CONTEXTRECORD& context);
-[[noreturn]] void EndByLayerFault(const EXCEPTIONREPORTRECORD& report, const CONTEXTRECORD& context);
+[[noreturn]] void EndByLayerFault(const EXCEPTIONREPORTRECORD& report,
+                                  const CONTEXTRECORD& context);
 
 // Whether a handler asked to continue. What it changes in the context is ignored.
 bool OfferToHandlers(ULONG exception, ULONG information, CONTEXTRECORD context);

@@ -44,7 +44,8 @@ std::string WhatHappened(const EXCEPTIONREPORTRECORD& report, const CONTEXTRECOR
     if (report.ExceptionNum == XCPT_ACCESS_VIOLATION && access != XCPT_UNKNOWN_ACCESS) {
         if (IsStackOverflow(address, context))
             return "stack overflow";
-        return (access == XCPT_WRITE_ACCESS ? "access violation writing " : "access violation reading ") +
+        return (access == XCPT_WRITE_ACCESS ? "access violation writing "
+                                            : "access violation reading ") +
                Hex(address);
     }
     for (const auto& [number, name] : ExceptionNames)
@@ -65,7 +66,8 @@ std::string Place(ULONG address, const CONTEXTRECORD& context) {
         return "in os2run itself at " + Hex(context.ctx_RegEip);
     const ULONG* const top = PointerTo<ULONG>(FlatStackPointer(context));
     const std::string caller = IsReadable(top) ? ModulePlace(*top) : "";
-    return "at " + Hex(address) + (caller.empty() ? ", outside every module" : ", called from " + caller);
+    return "at " + Hex(address) +
+           (caller.empty() ? ", outside every module" : ", called from " + caller);
 }
 
 } // namespace

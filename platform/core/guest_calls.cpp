@@ -7,8 +7,8 @@
 #include "platform/core/thread_control.h"
 #include "platform/core/tiles.h"
 
-constinit thread_local volatile GateState Gate = {.isInLayer = 1, .isAttentionDue = 0,
-                                                  .layerStack = 0, .guestStack = 0};
+constinit thread_local volatile GateState Gate = {
+    .isInLayer = 1, .isAttentionDue = 0, .layerStack = 0, .guestStack = 0};
 SEL LayerDataSelector;
 
 namespace {

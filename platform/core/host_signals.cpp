@@ -23,7 +23,8 @@ constexpr ULONG TrapSize = 2;
 constexpr ULONG StackAlignment = 16;
 
 constexpr std::pair<int, size_t> ContextFields[] = {
-#define FIELD(host, field) {host, offsetof(CONTEXTRECORD, field)}
+#define FIELD(host, field)                                                                         \
+    { host, offsetof(CONTEXTRECORD, field) }
     FIELD(REG_GS, ctx_SegGs),   FIELD(REG_FS, ctx_SegFs),   FIELD(REG_ES, ctx_SegEs),
     FIELD(REG_DS, ctx_SegDs),   FIELD(REG_EDI, ctx_RegEdi), FIELD(REG_ESI, ctx_RegEsi),
     FIELD(REG_EAX, ctx_RegEax), FIELD(REG_EBX, ctx_RegEbx), FIELD(REG_ECX, ctx_RegEcx),
@@ -54,8 +55,9 @@ void WriteContext(mcontext_t& machine, const CONTEXTRECORD& context) {
         std::memcpy(&machine.gregs[index], bytes + offset, sizeof(ULONG));
 }
 
-// The frame has the coprocessor's state a second time, as FXSAVE writes it. Linux restores the first
-// copy, but qemu the second, which before version 9 it takes after FNSAVE has cleared everything.
+// The frame has the coprocessor's state a second time, as FXSAVE writes it. Linux restores the
+// first copy, but qemu the second, which before version 9 it takes after FNSAVE has cleared
+// everything.
 void MatchCoprocessorCopies(mcontext_t& machine) {
     struct alignas(16) Extended {
         BYTE environment[24];
@@ -122,12 +124,18 @@ void Attend(mcontext_t& machine) {
 
 ULONG ArithmeticException(int code) {
     switch (code) {
-    case FPE_INTDIV: return XCPT_INTEGER_DIVIDE_BY_ZERO;
-    case FPE_FLTDIV: return XCPT_FLOAT_DIVIDE_BY_ZERO;
-    case FPE_FLTOVF: return XCPT_FLOAT_OVERFLOW;
-    case FPE_FLTUND: return XCPT_FLOAT_UNDERFLOW;
-    case FPE_FLTRES: return XCPT_FLOAT_INEXACT_RESULT;
-    default: return XCPT_FLOAT_INVALID_OPERATION;
+    case FPE_INTDIV:
+        return XCPT_INTEGER_DIVIDE_BY_ZERO;
+    case FPE_FLTDIV:
+        return XCPT_FLOAT_DIVIDE_BY_ZERO;
+    case FPE_FLTOVF:
+        return XCPT_FLOAT_OVERFLOW;
+    case FPE_FLTUND:
+        return XCPT_FLOAT_UNDERFLOW;
+    case FPE_FLTRES:
+        return XCPT_FLOAT_INEXACT_RESULT;
+    default:
+        return XCPT_FLOAT_INVALID_OPERATION;
     }
 }
 

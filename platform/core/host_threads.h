@@ -1,8 +1,9 @@
 // The host's side of a thread: its stack and the selector of its thread-local storage.
 //
-// GS is reloaded by 16-bit gates and by every return from a signal. Linux gives all threads the same
-// selector with a descriptor of their own, but qemu before version 8 shares that descriptor, so a
-// reload would hand a thread another's storage. Each OS/2 thread therefore has its own selector.
+// GS is reloaded by 16-bit gates and by every return from a signal. Linux gives all threads the
+// same selector with a descriptor of their own, but qemu before version 8 shares that descriptor,
+// so a reload would hand a thread another's storage. Each OS/2 thread therefore has its own
+// selector.
 #pragma once
 
 #include "os2/types.h"

@@ -34,12 +34,13 @@ std::atomic<bool> isEnding;
 ULONG endResult;
 ULONG endReason;
 
-// 16-bit C code takes its stack to be in its data segment. All else gets a stack that is known to be
-// sound, whatever became of the program's.
+// 16-bit C code takes its stack to be in its data segment. All else gets a stack that is known to
+// be sound, whatever became of the program's.
 void RunExitRoutine(const ExitRoutine& routine) {
     if (routine.is16Bit) {
         UseGuestStack(ProgramStack16.top ? ProgramStack16 : AllThreads().front().ownStack);
-        CallGuest16(Pointer16::FromBits(routine.address), {USHORT(endReason)}, ProgramRegisters16());
+        CallGuest16(Pointer16::FromBits(routine.address), {USHORT(endReason)},
+                    ProgramRegisters16());
     } else {
         UseGuestStack(AllThreads().front().ownStack);
         CallGuest32(routine.address, {endReason});

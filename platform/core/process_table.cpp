@@ -22,8 +22,11 @@ int table = -1;
 
 // These locks belong to the open file, so no other descriptor of it can release them by accident.
 flock LockOf(PID slot, short type) {
-    return {.l_type = type, .l_whence = SEEK_SET, .l_start = slot * sizeof(Slot),
-            .l_len = sizeof(Slot), .l_pid = 0};
+    return {.l_type = type,
+            .l_whence = SEEK_SET,
+            .l_start = slot * sizeof(Slot),
+            .l_len = sizeof(Slot),
+            .l_pid = 0};
 }
 
 bool SetLock(PID slot, short type, int command = F_OFD_SETLK) {

@@ -108,7 +108,8 @@ constexpr ServedEntry Served32(const char* module = "", ULONG ordinal = 0, const
     if constexpr (std::is_same_v<decltype(Function), decltype(ServedEntry::direct)>)
         return {nullptr, ServedEntry::Form::Direct, module, ordinal, name, Function};
     else
-        return {unpacking::Serve<Function, false>, ServedEntry::Form::Gated32, module, ordinal, name};
+        return {unpacking::Serve<Function, false>, ServedEntry::Form::Gated32, module, ordinal,
+                name};
 }
 
 template <auto Function>

@@ -28,13 +28,11 @@ struct Disposition16 {
 Disposition16 dispositions16[SIG_CSIGNALS];
 
 ULONG DueSignals() {
-    const bool isHeld =
-        holdCount || FindThread(FirstThreadId)->tib->tib_ptib2->tib2_usMCCount || IsProcessEnding();
-    return isHeld ? 0 : posted & ~unacknowledged;
+    return holdCount || IsProcessEnding() ? 0 : posted & ~unacknowledged;
 }
 
 void RemindOfSignals() {
-    if (posted && DueSignals())
+    if (DueSignals())
         Interrupt(*FindThread(FirstThreadId));
 }
 
@@ -73,13 +71,17 @@ void PostSignal(ULONG signal) {
     RemindOfSignals();
 }
 
+// Guest code may count must-complete sections itself. The flag asks it to call DosExitMustComplete.
 bool IsSignalDue() {
-    return DueSignals() != 0;
+    TIB2& block = *CurrentTib().tib_ptib2;
+    const bool isWaiting = DueSignals();
+    block.tib2_fMCForceFlag = isWaiting && block.tib2_usMCCount;
+    return isWaiting && !block.tib2_fMCForceFlag;
 }
 
 void DeliverSignals(const CONTEXTRECORD& interrupted) {
-    while (const ULONG due = DueSignals()) {
-        const ULONG signal = std::countr_zero(due);
+    while (IsSignalDue()) {
+        const ULONG signal = std::countr_zero(posted & ~unacknowledged);
         posted &= ~(1 << signal);
         Deliver(signal, interrupted);
     }

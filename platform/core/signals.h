@@ -3,7 +3,7 @@
 
 #include "os2/exceptions.h"
 
-// Both are safe in a host signal handler.
+// Both are safe in a host signal handler. Only thread 1 asks the second.
 void PostSignal(ULONG signal);
 bool IsSignalDue();
 

@@ -77,7 +77,8 @@ void Discard(Thread& thread) {
 // The thread counts as resting until it runs.
 Thread* MakeThread(ULONG stackSize) {
     const std::lock_guard lock(tableMutex);
-    Thread* const thread = std::ranges::find(threads, false, &Thread::isAlive);
+    Thread* const thread =
+        std::ranges::find_if(threads, [](const Thread& slot) { return !slot.isAlive; });
     if (thread == std::end(threads))
         return nullptr;
     thread->id = FirstThreadId + (thread - threads);
@@ -157,7 +158,9 @@ void WaitForAnEnd(int endsSeen) {
 
 APIRET WaitForAnyThread(TID& id, bool shouldWait) {
     const int endsSeen = threadsEnded;
-    const auto canEnd = [](const Thread& other) { return other.isAlive && &other != CurrentThread; };
+    const auto canEnd = [](const Thread& other) {
+        return other.isAlive && &other != CurrentThread;
+    };
     if (std::ranges::none_of(AllThreads().subspan(1), canEnd))
         return ERROR_INVALID_THREADID;
     if (!shouldWait)
