@@ -10,7 +10,7 @@ ENTRY(VARNOKRT, 208) void FormatPRDINFOFields16(Pointer16 pointer, USHORT size, 
 ENTRY(VARNOKRT, 30) void FormatPRDINFOParmNum16(Pointer16 pointer, USHORT size, USHORT parameter);
 ENTRY(VARNOKRT, 29)
 void FormatPRDRIVINFOArray16(Pointer16 pointer, USHORT count, USHORT size, USHORT level);
-ENTRY(VARNOKRT, 211) void FormatPRIDINFO16(Pointer16 pointer);
+ENTRY(VARNOKRT, 211) void FormatPRIDINFO16(Pointer16 pointer, USHORT size);
 ENTRY(VARNOKRT, 32) void FormatPRJINFO16(Pointer16 pointer, USHORT size, USHORT level);
 ENTRY(VARNOKRT, 31)
 void FormatPRJINFOArray16(Pointer16 pointer, USHORT count, USHORT size, USHORT level);

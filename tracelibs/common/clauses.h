@@ -116,13 +116,6 @@ struct ParameterName : Expression<ReadParameter> {
             [number = evaluate.number](const Call& call) { return call.Pointee(number); }};
     }
 
-    // A member of the structure that the parameter points to; see MEMBER.
-    constexpr auto Member(ULONG offset, ULONG size) const {
-        return ::Expression{[number = evaluate.number, offset, size](const Call& call) {
-            return call.Read(call.Parameter(number), offset, size);
-        }};
-    }
-
     // For an output whose line names another type than its entry line did.
     constexpr ParameterName As(Type other) const { return {*this, other.id}; }
 
@@ -131,9 +124,6 @@ struct ParameterName : Expression<ReadParameter> {
         return Output{evaluate.number, type, display};
     }
 };
-
-#define MEMBER(parameter, Structure, member)                                                       \
-    parameter.Member(offsetof(Structure, member), sizeof(Structure::member))
 
 template <class Condition>
 struct TimingClause : Clause {
@@ -146,17 +136,13 @@ struct ResultClause : Clause {
     Type type;
     PassRule rule;
     std::optional<ReturnLine> line{};
-    std::optional<bool> is16Bits{};
 
     // A 16-bit result that is shown with eight digits.
-    constexpr ResultClause Widened() const { return {{}, type, rule, ReturnLine::ULong, true}; }
-
-    // For a type that has 16 bits in this 16-bit API but not in others.
-    constexpr ResultClause Narrow() const { return {{}, type, rule, line, true}; }
+    constexpr ResultClause Widened() const { return {{}, type, rule, ReturnLine::ULong}; }
 
     constexpr void Describe(Draft& draft) const {
         Row& row = draft.row;
-        const bool isShort = is16Bits.value_or(type.Is16BitsIn(row.Is16()));
+        const bool isShort = type.Is16BitsIn(row.Is16());
         row.resultType = type.id;
         row.rule = rule;
         row.hasResult16 = isShort && row.Is16();
@@ -184,8 +170,17 @@ inline constexpr ParameterName rc{{0}}, p1{{1}}, p2{{2}}, p3{{3}}, p4{{4}}, p5{{
 
 inline constexpr Expression Pass{[](const Call& call) -> Value { return call.passed; }};
 
+constexpr auto IsOneOf(ParameterName value, auto... choices) {
+    return ((value == choices) || ...);
+}
+
 constexpr auto Rc(auto... codes) {
-    return ((rc == codes) || ...);
+    return IsOneOf(rc, codes...);
+}
+
+// The 16-bit `cb` at the start of the structure that a parameter points to.
+constexpr auto DeclaredSize(ParameterName structure) {
+    return Expression{[structure](const Call& call) { return call.Read(*structure(call), 0, 2); }};
 }
 
 // Four bytes that the caller passes, but that are neither shown nor counted as a parameter.

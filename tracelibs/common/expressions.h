@@ -75,7 +75,3 @@ ROW_OPERATOR(||, std::logical_or<>)
 constexpr auto operator/(IsExpression auto dividend, int divisor) {
     return Combine<std::divides<>>(dividend, divisor);
 }
-
-constexpr auto operator!(IsExpression auto condition) {
-    return condition == 0;
-}
