@@ -71,6 +71,9 @@ inline constexpr ULONG XCPT_CONTINUE_EXECUTION = 0xFFFFFFFF;
 // An exception without this bit is survived when nobody handles it.
 inline constexpr ULONG XCPT_FATAL_BIT = 0x40000000;
 
+// The highest severity, in the top two bits.
+inline constexpr ULONG XCPT_FATAL_EXCEPTION = 0xC0000000;
+
 inline constexpr ULONG XCPT_GUARD_PAGE_VIOLATION = 0x80000001;
 inline constexpr ULONG XCPT_ACCESS_VIOLATION = 0xC0000005;
 inline constexpr ULONG XCPT_ILLEGAL_INSTRUCTION = 0xC000001C;
@@ -88,6 +91,7 @@ inline constexpr ULONG XCPT_INTEGER_OVERFLOW = 0xC000009C;
 inline constexpr ULONG XCPT_BREAKPOINT = 0xC000009F;
 inline constexpr ULONG XCPT_SINGLE_STEP = 0xC00000A0;
 inline constexpr ULONG XCPT_PROCESS_TERMINATE = 0xC0010001;
+inline constexpr ULONG XCPT_ASYNC_PROCESS_TERMINATE = 0xC0010002;
 inline constexpr ULONG XCPT_SIGNAL = 0xC0010003;
 
 // ExceptionInfo[0] of an access violation; ExceptionInfo[1] is the address.

@@ -1,6 +1,7 @@
-// Bitmaps, in memory and in resources.
+// Bitmaps in memory.
 #pragma once
 
+#include "os2/bitmap_format.h"
 #include "os2/gpi.h"
 
 inline constexpr HBITMAP HBM_ERROR = HBITMAP(-1);
@@ -8,35 +9,6 @@ inline constexpr HBITMAP HBM_ERROR = HBITMAP(-1);
 inline constexpr LONG ROP_ZERO = 0x00;
 inline constexpr LONG ROP_SRCCOPY = 0xCC;
 inline constexpr ULONG BBO_IGNORE = 2;
-
-struct OS2_PACKED BITMAPINFOHEADER {
-    ULONG cbFix;
-    USHORT cx;
-    USHORT cy;
-    USHORT cPlanes;
-    USHORT cBitCount;
-};
-static_assert(sizeof(BITMAPINFOHEADER) == 12);
-
-struct OS2_PACKED RGB {
-    BYTE bBlue;
-    BYTE bGreen;
-    BYTE bRed;
-};
-static_assert(sizeof(RGB) == 3);
-
-inline constexpr USHORT BFT_COLORICON = 0x4943;
-
-// The color table follows it.
-struct OS2_PACKED BITMAPFILEHEADER {
-    USHORT usType;
-    ULONG cbSize;
-    SHORT xHotspot;
-    SHORT yHotspot;
-    ULONG offBits;
-    BITMAPINFOHEADER bmp;
-};
-static_assert(sizeof(BITMAPFILEHEADER) == 26);
 
 ENTRY(PMGPI, 598)
 HBITMAP GpiCreateBitmap(HPS space, const BITMAPINFOHEADER* header, ULONG options, const BYTE* bits,

@@ -1,14 +1,8 @@
-// Menus: the styles and attributes of items, and the messages that change them.
+// Menus: the messages that query and change their items.
 #pragma once
 
 #include "os2/pm_messages.h"
-
-inline constexpr USHORT MIS_TEXT = 0x0001;
-inline constexpr USHORT MIS_SEPARATOR = 0x0004;
-inline constexpr USHORT MIS_SUBMENU = 0x0010;
-
-inline constexpr USHORT MIA_CHECKED = 0x2000;
-inline constexpr USHORT MIA_DISABLED = 0x4000;
+#include "os2/pm_styles.h"
 
 // The first parameter of each is the item's id and whether to look in submenus.
 inline constexpr ULONG MM_QUERYITEMATTR = 0x0191;

@@ -53,7 +53,7 @@ struct OS2_PACKED QMSG {
     POINTL ptl;
     ULONG reserved;
 };
-static_assert(sizeof(QMSG) == 24 + 2 * sizeof(MPARAM)); // 32, but for the 64-bit build tools
+static_assert(sizeof(QMSG) == 32);
 
 ENTRY(PMWIN, 716) HMQ WinCreateMsgQueue(HAB anchor, LONG size);
 ENTRY(PMWIN, 726) BOOL WinDestroyMsgQueue(HMQ queue);

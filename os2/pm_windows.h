@@ -2,29 +2,12 @@
 #pragma once
 
 #include "os2/pm_messages.h"
+#include "os2/pm_styles.h"
 
 inline constexpr HWND HWND_DESKTOP = 1;
 inline constexpr HWND HWND_TOP = 3;
 
 inline constexpr ULONG CS_SIZEREDRAW = 0x00000004;
-
-inline constexpr ULONG WS_GROUP = 0x00010000;
-inline constexpr ULONG WS_TABSTOP = 0x00020000;
-inline constexpr ULONG WS_DISABLED = 0x40000000;
-inline constexpr ULONG WS_VISIBLE = 0x80000000;
-
-inline constexpr ULONG FS_DLGBORDER = 0x0080;
-
-inline constexpr ULONG FCF_TITLEBAR = 0x0001;
-inline constexpr ULONG FCF_SYSMENU = 0x0002;
-inline constexpr ULONG FCF_MENU = 0x0004;
-inline constexpr ULONG FCF_SIZEBORDER = 0x0008;
-inline constexpr ULONG FCF_MINBUTTON = 0x0010;
-inline constexpr ULONG FCF_MAXBUTTON = 0x0020;
-inline constexpr ULONG FCF_SHELLPOSITION = 0x0400;
-inline constexpr ULONG FCF_TASKLIST = 0x0800;
-inline constexpr ULONG FCF_ICON = 0x4000;
-inline constexpr ULONG FCF_ACCELTABLE = 0x8000;
 
 inline constexpr ULONG FID_MENU = 0x8005;
 inline constexpr ULONG FID_CLIENT = 0x8008;

@@ -1,9 +1,8 @@
 // Dialog templates. A script measures y down from the top, as one reads; a template measures up.
 #include <algorithm>
 
-#include "os2/pm_controls.h"
+#include "os2/pm_styles.h"
 #include "os2/pm_templates.h"
-#include "os2/pm_windows.h"
 #include "toolchain/resources/templates.h"
 
 namespace {
@@ -11,6 +10,7 @@ namespace {
 constexpr USHORT Absent = 0xFFFF;
 constexpr USHORT TemplateStatus = 1;
 constexpr char ResourceIdMark = '\xFF';
+constexpr ULONG BothScrollBars = MLS_VSCROLL | MLS_HSCROLL;
 
 struct ControlKind {
     std::string_view keyword;
@@ -29,7 +29,7 @@ constexpr ControlKind ControlKinds[] = {
     {"RADIO",         ControlClass::Button,     WS_TABSTOP | BS_AUTORADIOBUTTON},
     {"ENTRYFIELD",    ControlClass::EntryField, WS_TABSTOP | ES_AUTOSCROLL | ES_MARGIN},
     {"SPINBUTTON",    ControlClass::SpinButton, WS_TABSTOP | SPBS_MASTER | SPBS_READONLY},
-    {"MLE",           ControlClass::Mle,        WS_TABSTOP | MLS_BORDER | MLS_VSCROLL | MLS_HSCROLL},
+    {"MLE",           ControlClass::Mle,        WS_TABSTOP | MLS_BORDER | BothScrollBars},
 };
 // clang-format on
 

@@ -1,7 +1,7 @@
 // Color icons, from a picture drawn with characters. A character without a color is transparent.
 #include <array>
 
-#include "os2/gpi_bitmaps.h"
+#include "os2/bitmap_format.h"
 #include "toolchain/resources/templates.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <array>
 #include <cctype>
 
-#include "os2/pm_menus.h"
+#include "os2/pm_styles.h"
 #include "os2/pm_templates.h"
 #include "toolchain/resources/templates.h"
 
