@@ -3,16 +3,9 @@
 
 #include <optional>
 
+#include "frontends/common/size_ranges.h"
 #include "frontends/common/trace_libraries.h"
 #include "frontends/console/console_program.h"
-
-// The values that -B or -F accepts. They are rounded up to a multiple of the minimum.
-struct SizeRange {
-    ULONG minimum;
-    ULONG maximum;
-};
-inline constexpr SizeRange BufferLengths{16, 0x10000};
-inline constexpr SizeRange WrappingLengths{0x1000, 0x4000000};
 
 enum class Mode { Enablement, Customization, Control, Summarization };
 
