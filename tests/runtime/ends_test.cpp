@@ -1,0 +1,69 @@
+// However a process ends, its trace has every finished record, no torn line, and the stop line.
+#include <csignal>
+
+#include "tests/runtime/counted_calls.h"
+
+namespace {
+
+const fs::path EndsProgram = TestModule("runtime/ENDS.EXE");
+const std::string WholeLine = "\nPPPP 0001 | Unfinished Entry\n";
+
+std::string Interrupt(Sandbox& box, const std::string& how) {
+    SetOptions(box, {{LevelOption, 2}});
+    Process process = box.Start(box.Install(EndsProgram), {how});
+    EXPECT_TRUE(process.WaitForOutput("ready"));
+    process.Signal(SIGINT);
+    process.Finish();
+    return Records(ReadTrace(box, EndsProgram));
+}
+
+} // namespace
+
+TEST(RuntimeEnds, FaultsReportsAndStoppedThreads) {
+    const struct {
+        std::string how;
+        bool succeeds;
+        std::string middle;
+    } cases[] = {
+        {"fault", false, ""},
+        {"fault-in-record", false, WholeLine},
+        {"report-in-record", false, EntryRecord("PPPP 0001", "Unfinished", 1)},
+        {"other-in-record", true, ""},
+        {"other-in-long-record", true, ""},
+        {"other-ends-in-record", true, CallRecords("After")},
+    };
+    for (const ULONG wrappingLength : {0, 0x100000}) {
+        Sandbox box;
+        SetOptions(box, {{LevelOption, 2}, {WrappingOption, wrappingLength}});
+        const fs::path program = box.Install(EndsProgram);
+        for (const auto& [how, succeeds, middle] : cases) {
+            SCOPED_TRACE(how);
+            fs::remove(box.Folder() / "ENDS.TRC");
+            EXPECT_EQ(box.Run(program, {how}).exitCode == 0, succeeds);
+            const std::string trace = Masked(ReadTrace(box, program));
+            EXPECT_EQ(Records(trace), CallRecords("Before") + middle + CallRecords("InExitList"));
+            EXPECT_THAT(trace, testing::EndsWith("stopping at hh:mm:ss.cc on mm/dd/yyyy\n\n"));
+        }
+    }
+}
+
+TEST(RuntimeEnds, ASignalHandlerWaitsForTheEndOfTheRecord) {
+    Sandbox box;
+    EXPECT_EQ(Masked(Interrupt(box, "handled-signal")),
+              CallRecords("Before") + EntryRecord("PPPP 0001", "Unfinished", 1) +
+                  CallRecords("InHandler") + CallRecords("InExitList"));
+}
+
+TEST(RuntimeEnds, CtrlCInABusyProgram) {
+    Sandbox box;
+    const std::string records = Interrupt(box, "busy");
+    const std::string ids = records.substr(1, sizeof "PPPP TTTT" - 1);
+    const size_t entries = Occurrences(records, "Counted Entry");
+    const size_t exits = Occurrences(records, "Counted Exit");
+    EXPECT_GT(exits, 1000u);
+
+    std::string expected = CallRecords("Before", 0, ids);
+    for (unsigned i = 0; i < entries; ++i)
+        expected += EntryRecord(ids, "Counted", i) + (i < exits ? ExitRecord(ids, "Counted") : "");
+    EXPECT_TRUE(records == expected + CallRecords("InExitList", 0, ids));
+}

@@ -1,0 +1,12 @@
+// The formatters. The cases and their expected lines are in the programs.
+#include <gtest/gtest.h>
+
+#include "tests/support/trace.h"
+
+TEST(RuntimeFormatters, ValuesStringsAndDumps) {
+    RunFormatterChecks(TestModule("runtime/SCALARS.EXE"), 32);
+}
+
+TEST(RuntimeFormatters, Geometry) {
+    RunFormatterChecks(TestModule("runtime/GEOMETRY.EXE"), 32);
+}

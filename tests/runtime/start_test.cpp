@@ -1,0 +1,108 @@
+// The file that a process gets, its first and last lines, and what goes wrong at the start.
+#include "common/version.h"
+#include "tests/runtime/counted_calls.h"
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+namespace {
+
+std::string ErrorFile(const Sandbox& box) {
+    return Masked(WithoutCarriageReturns(ReadFile(box.Home() / "c/VARNOK.ERR")));
+}
+
+} // namespace
+
+TEST(RuntimeStart, ASecondRunAppendsUnderItsOwnBanner) {
+    const auto run = [](const std::string& system, const std::string& options) {
+        return "Varnock Version 2.45.22 (01 Mar 2000), OS/2 Version " + system + "\n" +
+               ProductNotice + "\n\nVarnock Customization Options:\n  " + options +
+               "\n\nCALLS.EXE (PPPP) starting at hh:mm:ss.cc on mm/dd/yyyy\n"
+               "\nCALLS.EXE (PPPP) stopping at hh:mm:ss.cc on mm/dd/yyyy\n\n";
+    };
+    Sandbox box;
+    RunTraced(box, CallsProgram);
+    box.environment["OS2RUN_VERSION"] = "2.30";
+    SetOptions(box, {{BufferLengthOption, 0},
+                     {DosGroupsOption, 0xBFFFF},
+                     {GpiGroupsOption, 3},
+                     {WinGroupsOption, 0},
+                     {LevelOption, 3},
+                     {TraceFlagsOption, AllTraceFlags}});
+    RunTraced(box, CallsProgram);
+
+    EXPECT_EQ(
+        Masked(ReadTrace(box, CallsProgram)),
+        run("2.45", "-B 256 -C OFF -D ALL -E OFF -F ALL -G ALL -I OFF -L 1 -T OFF -W ALL") +
+            run("2.30", "-B ALL -C ON -D ALL,NOSIG -E ON -F ALL -G BIT,CORR -I ON -L 3 -T ON -W "));
+}
+
+TEST(RuntimeStart, ASecondInstanceGetsAFileNamedAfterItsProcess) {
+    Sandbox box;
+    SetOptions(box, {{LevelOption, 2}});
+    const fs::path program = box.Install(CallsProgram);
+    Process first = box.Start(program, {"await", "ready"});
+    ASSERT_TRUE(first.WaitForOutput("ready"));
+    const Outcome second = box.Run(program, {"repeat", "1"});
+    first.Finish();
+
+    const std::string warning =
+        "CALLS.EXE instance already running, log file name changed to PROCPPPP.TRC\n";
+    ASSERT_EQ(Masked(second.out), "\nVARNOK: " + warning);
+    EXPECT_EQ(ErrorFile(box),
+              "VARNOK process CALLS.EXE (PID PPPP) warning at hh:mm:ss.cc on mm/dd/yyyy:\n  " +
+                  warning);
+    const std::string name = second.out.substr(second.out.find("PROC"), sizeof "PROC0000" - 1);
+    const std::string trace = ReadTrace(box, name);
+    EXPECT_THAT(trace, HasSubstr("CALLS.EXE (" + name.substr(4) + ") starting"));
+    EXPECT_EQ(Masked(Records(trace)), CallRecords("Counted"));
+    EXPECT_EQ(Records(ReadTrace(box, program)), "");
+}
+
+TEST(RuntimeStart, FatalReportsReachBothChannelsAndEndTheProcess) {
+    const std::string named = "process CALLS.EXE \\(PID PPPP\\)";
+    const struct {
+        std::function<void(Sandbox&)> prepare;
+        std::string name;
+        std::string subject;
+        std::string message;
+    } cases[] = {
+        {[](Sandbox& box) { SetOptionText(box, LevelOption, "0x100"); }, "CALLS.EXE", "PID PPPP",
+         "Unable to obtain trace customization options"},
+        {[](Sandbox& box) { SetOptionText(box, ControlFlagsOption, "0x0000010000"); }, "CALLS.EXE",
+         "PID PPPP", "Unable to obtain trace control option"},
+        {[](Sandbox&) {}, "CALLS.BIN", "process CALLS.BIN \\(PID PPPP\\)",
+         "Invalid executable file name: Z:.*CALLS.BIN"},
+        {[](Sandbox& box) { fs::create_directory(box.Folder() / "CALLS.TRC"); }, "CALLS.EXE", named,
+         "Unable to open log file: Z:.*CALLS.TRC"},
+        {[](Sandbox&) {}, "CALLS.EXE", named,
+         "Unable to obtain 32-bit OS/2 2.30 procedure address \\(PMDRAG.68\\)"},
+    };
+    for (const auto& [prepare, name, subject, message] : cases) {
+        Sandbox box;
+        prepare(box);
+        const Outcome outcome = box.Run(box.Install(CallsProgram, name), {"report", "await", "on"});
+        EXPECT_EQ(outcome.exitCode, 1) << message;
+        EXPECT_THAT(outcome.out, MatchesRegex("\nVARNOK: " + message + "\n"));
+        EXPECT_THAT(ErrorFile(box),
+                    MatchesRegex("VARNOK " + subject + " error at hh:mm:ss.cc on mm/dd/yyyy:\n  " +
+                                 message + "\n"));
+    }
+}
+
+TEST(RuntimeStart, AFullDiskGivesOneWarningAndWholeRecords) {
+    Sandbox box;
+    SetOptions(box, {{LevelOption, 2}});
+    const Outcome outcome =
+        box.StartCommand(
+               {"sh", "-c",
+                "trap '' XFSZ; ulimit -f 40000; exec \"$0\" \"$1\" repeat 200000 await on",
+                Built("bin/os2run"), box.Install(CallsProgram)})
+            .Finish();
+
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_THAT(outcome.out,
+                MatchesRegex("\nVARNOK: Unable to write log file: [^\n]*CALLS.TRC\non\n"));
+    const std::string trace = ReadFile(box.Folder() / "CALLS.TRC");
+    EXPECT_THAT(trace.substr(trace.size() - 40), testing::ContainsRegex("(code: 0|= 0x.{8})\r\n$"));
+}
