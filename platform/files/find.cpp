@@ -64,6 +64,15 @@ bool IsDotEntry(std::string_view name) {
     return name == "." || name == "..";
 }
 
+// The order of an OS/2 directory.
+bool ComesBefore(const std::string& a, const std::string& b) {
+    if (IsDotEntry(a) != IsDotEntry(b))
+        return IsDotEntry(a);
+    if (IsSameIgnoringCase(a, b))
+        return a < b;
+    return std::ranges::lexicographical_compare(a, b, {}, FoldCase, FoldCase);
+}
+
 APIRET CollectMatches(const std::string& full, Search& search) {
     const std::string_view pattern = LastComponent(full);
     const std::string directory = full.substr(0, full.size() - pattern.size());
@@ -80,7 +89,7 @@ APIRET CollectMatches(const std::string& full, Search& search) {
         return !Matches(pattern, name) || name.find('\\') != name.npos ||
                (isRoot && IsDotEntry(name));
     });
-    std::ranges::stable_partition(search.names, IsDotEntry);
+    std::ranges::sort(search.names, ComesBefore);
     return NO_ERROR;
 }
 

@@ -45,11 +45,10 @@ bool Descend(std::string& host, std::string_view component) {
         component = component.substr(0, last + 1);
     std::vector<std::string> names;
     ListHostFolder(folder, names);
-    const auto match = std::ranges::find_if(
-        names, [&](const std::string& name) { return IsSameIgnoringCase(name, component); });
-    const bool found = match != names.end();
-    host = folder + (found ? *match : std::string(component));
-    return found;
+    std::erase_if(names,
+                  [&](const std::string& name) { return !IsSameIgnoringCase(name, component); });
+    host = folder + (names.empty() ? std::string(component) : std::ranges::min(names));
+    return !names.empty();
 }
 
 // A name that the host already has is accepted even if OS/2 would not let a program create it.
@@ -145,11 +144,5 @@ APIRET ListHostFolder(const std::string& folder, std::vector<std::string>& names
     while (const dirent* entry = readdir(directory))
         names.emplace_back(entry->d_name);
     closedir(directory);
-
-    std::ranges::sort(names, [](const std::string& a, const std::string& b) {
-        if (IsSameIgnoringCase(a, b))
-            return a < b;
-        return std::ranges::lexicographical_compare(a, b, {}, FoldCase, FoldCase);
-    });
     return NO_ERROR;
 }

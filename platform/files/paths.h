@@ -36,5 +36,5 @@ inline bool HasWildcard(std::string_view name) {
     return name.find_first_of("*?") != name.npos;
 }
 
-// The names in a host folder, "." and ".." among them, in the order of an OS/2 directory.
+// The names in a host folder, "." and ".." among them, in no particular order.
 APIRET ListHostFolder(const std::string& folder, std::vector<std::string>& names);
