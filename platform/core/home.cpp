@@ -1,6 +1,8 @@
 #include "platform/core/home.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -51,4 +53,17 @@ const std::string& HomeFolder() {
 
 std::string HomePath(const char* name) {
     return HomeFolder() + '/' + name;
+}
+
+int OpenHomeFile(const char* name) {
+    const std::string path = HomePath(name);
+    int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // A closed standard handle must not become this file.
+    if (const int low = file; low >= 0 && low <= STDERR_FILENO) {
+        file = fcntl(low, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        close(low);
+    }
+    if (file < 0)
+        AbandonProcess("cannot open %s: %s", path.c_str(), std::strerror(errno));
+    return file;
 }

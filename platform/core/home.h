@@ -8,3 +8,6 @@ const std::string& HomeFolder();
 
 // The path of `name` in the home folder.
 std::string HomePath(const char* name);
+
+// Opens, for good, a file of the home folder that the layer cannot do without; makes it if need be.
+int OpenHomeFile(const char* name);

@@ -3,7 +3,6 @@
 #include "platform/core/process_table.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -63,16 +62,7 @@ PID TakeNextId(Accept accept) {
 } // namespace
 
 ProcessIds JoinProcessTable(PID reserved) {
-    const std::string path = HomePath("processes");
-    table = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    // A closed standard handle must not become the table.
-    if (const int low = table; low >= 0 && low <= STDERR_FILENO) {
-        table = fcntl(low, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-        close(low);
-    }
-    if (table < 0)
-        AbandonProcess("cannot open %s: %s", path.c_str(), std::strerror(errno));
-
+    table = OpenHomeFile("processes");
     const auto claim = [](PID id) { return SetLock(id, F_WRLCK); };
     const bool isReserved = reserved != 0 && reserved <= HighestProcessId && claim(reserved);
     const PID own = isReserved ? reserved : TakeNextId(claim);

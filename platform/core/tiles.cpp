@@ -24,22 +24,29 @@ void Install(const user_desc& descriptor) {
         AbandonProcess("this kernel gives no 16-bit selectors: %s", std::strerror(errno));
 }
 
-} // namespace
-
-void DescribeTile(ULONG address, SegmentKind kind, ULONG size) {
-    const ULONG index = address / TileSize;
-    if (segments[index].size == size && segments[index].kind == kind)
-        return;
+void WriteSegment(ULONG index, ULONG base, SegmentKind kind, ULONG size) {
     const bool isCode = kind == SegmentKind::Code16 || kind == SegmentKind::Code32;
     user_desc descriptor{};
     descriptor.entry_number = index;
-    descriptor.base_addr = index * TileSize;
+    descriptor.base_addr = base;
     descriptor.limit = size - 1;
     descriptor.seg_32bit = kind == SegmentKind::Code32;
     descriptor.contents = isCode ? MODIFY_LDT_CONTENTS_CODE : MODIFY_LDT_CONTENTS_DATA;
     descriptor.read_exec_only = kind == SegmentKind::ReadOnlyData;
     Install(descriptor);
     segments[index] = {size, kind};
+}
+
+} // namespace
+
+void DescribeTile(ULONG address, SegmentKind kind, ULONG size) {
+    const ULONG index = address / TileSize;
+    if (segments[index].size != size || segments[index].kind != kind)
+        WriteSegment(index, index * TileSize, kind, size);
+}
+
+void DescribeCodeAlias(ULONG address, SEL data) {
+    WriteSegment(address / TileSize, TileOf(data), SegmentKind::Code16, SegmentSize(data));
 }
 
 user_desc FlatDescriptor(ULONG index, ULONG base) {

@@ -23,6 +23,10 @@ constexpr ULONG TileOf(SEL selector) {
 // Says what the selector of the tile at `address` is, and how many bytes (1 to 64 K) it reaches.
 void DescribeTile(ULONG address, SegmentKind kind, ULONG size = TileSize);
 
+// Lends the selector of the tile at `address` to running the bytes of another segment. Converting
+// such a pointer to the flat form still gives the tile's own address.
+void DescribeCodeAlias(ULONG address, SEL data);
+
 // The size last given to a tile's selector; 0 for a selector that was never described.
 ULONG SegmentSize(SEL selector);
 

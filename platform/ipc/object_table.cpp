@@ -74,9 +74,7 @@ void StartAfreshUnlessCurrent() {
 }
 
 void MapTable() {
-    tableFile = open(HomePath(TableFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (tableFile < 0)
-        FailOnTable();
+    tableFile = OpenHomeFile(TableFileName);
     void* const mapping =
         mmap(nullptr, sizeof(ObjectTable), PROT_READ | PROT_WRITE, MAP_SHARED, tableFile, 0);
     if (mapping == MAP_FAILED)

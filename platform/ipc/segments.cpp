@@ -116,6 +116,19 @@ APIRET16 Dos16SizeSeg(SEL selector, Far16<ULONG> size) {
     return NO_ERROR;
 }
 
+APIRET16 Dos16CreateCSAlias(SEL data, Far16<SEL> code) {
+    if (!IsWritable(code.Flat()))
+        return ERROR_INVALID_PARAMETER;
+    if (!IsWritable(BaseOf(data)) || TileOf(data) >= SharedArenaStart)
+        return ERROR_ACCESS_DENIED;
+    const void* const tile = AllocateMemory(TileSize, PAG_READ);
+    if (!tile)
+        return ERROR_NOT_ENOUGH_MEMORY;
+    DescribeCodeAlias(AddressOf(tile), data);
+    *code.Flat() = SelectorOf(AddressOf(tile));
+    return NO_ERROR;
+}
+
 APIRET16 Dos16AllocShrSeg(USHORT size, Far16<const char> name, Far16<SEL> selector) {
     if (!IsWritable(selector.Flat()) || !name)
         return ERROR_INVALID_PARAMETER;

@@ -104,13 +104,15 @@ bool IsValidAccess(ULONG access) {
 
 // One process cannot map memory into another, so a gift waits in the table until the receiver reads
 // a queue or first refers to the address.
-[[maybe_unused]] void AcceptGifts() {
+void AcceptGifts() {
     AttachTable();
     if (table->gifts != giftsSeen) {
         const TableLock lock;
         MapGifts();
     }
 }
+
+[[maybe_unused]] const bool acceptsGifts = (OnSharedArenaMiss(AcceptGifts), true);
 
 } // namespace
 
