@@ -77,8 +77,8 @@ ULONG FindServedOrdinal(std::string_view module, std::string_view name) {
     return 0;
 }
 
-EntryAddress MakeFailingEntry32(ULONG result) {
-    return {EmitStub({LoadEax(result), Return32}), false};
+EntryAddress MakeFailingEntry32(ULONG result, USHORT removedBytes) {
+    return {EmitStub({LoadEax(result), Return32(removedBytes)}), false};
 }
 
 EntryAddress MakeFailingEntry16(ULONG result, USHORT argumentBytes, bool isLongResult) {

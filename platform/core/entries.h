@@ -24,7 +24,7 @@ std::optional<EntryAddress> FindServedEntry(std::string_view module, ULONG ordin
 ULONG FindServedOrdinal(std::string_view module, std::string_view name);
 
 // Each call of these makes a new entry.
-EntryAddress MakeFailingEntry32(ULONG result);
+EntryAddress MakeFailingEntry32(ULONG result, USHORT removedBytes);
 
 // Returns `result` in AX, or in DX:AX when `isLongResult`.
 EntryAddress MakeFailingEntry16(ULONG result, USHORT argumentBytes, bool isLongResult = false);

@@ -30,7 +30,9 @@ constexpr Instruction Jump32(ULONG target) {
     return {0xE9, 1, target, 4};
 }
 
-inline constexpr Instruction Return32{0xC3, 1};
+constexpr Instruction Return32(USHORT argumentBytes) {
+    return {0xC2, 1, argumentBytes, 2};
+}
 
 // Instructions for 16-bit code.
 

@@ -117,7 +117,7 @@ EntryAddress MakeEntry(std::string_view library, ULONG ordinal, const Signature*
     if (!signature)
         return MakeFatalEntry(library, ordinal, wants16Bit);
     if (!signature->is16Bit)
-        return MakeFailingEntry32(signature->failure);
+        return MakeFailingEntry32(signature->failure, signature->removedBytes);
 
     // The Control Program answers in AX and leaves DX alone; the window system may use both.
     const bool usesDx = library.starts_with("PM") || library == "HELPMGR";

@@ -76,6 +76,11 @@ TEST(Loader, AnswersModuleCalls) {
 
         {"load NELIB call16 3 call16 2 locate HEAPSIZE locate 2",
          "123\nerror 127\nNELIB 0:8\nerror 487\n"},
+
+        // What the layer does not serve fails in its own way: DosCloseVDD, GpiQueryColor in both
+        // forms, and DosCloseQueue, which is served, under its other ordinal.
+        {"load DOSCALLS try 310 load PMGPI try 437 try GPIQUERYCOLOR load DOSCALLS try 663",
+         "1\nFFFFFF01\nFFFFFF01\n151\n"},
         {"load doscall1 path - call 1118 load PMMERGE call 1999",
          "C:\\OS2\\DLL\\DOSCALL1.DLL\nerror 182\nerror 182\n"},
     };
@@ -170,7 +175,7 @@ TEST(Loader, RefusesDamagedFiles) {
         {patched(lx, offsetof(LxHeader, fixupRecordTable), huge), "fixups are cut off"},
         {patched(lx, offsetof(LxHeader, moduleFlags), "\x10"), "address it was linked for"},
         {patched(lx, firstObject + offsetof(LxObject, virtualSize), huge), "larger than"},
-        {patched(lx, lx.find("pack") + 5, "\xFF"), "packed data"},
+        {patched(lx, lx.rfind('!') - 1, "\xFF"), "packed data"},
     };
     Sandbox sandbox;
     for (const auto& [contents, reason] : cases) {

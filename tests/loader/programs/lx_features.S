@@ -3,10 +3,12 @@
 
 #include "tests/loader/programs/lx_file.inc"
 
-#define CODE 1
-#define DATA 2
-#define FAR_CODE 3
 #define AT(label) (label - Data)(%ebx)
+
+// The objects
+.set CODE, 1
+.set DATA, 2
+.set FAR_CODE, 3
 
 .macro EXPECT_BYTES offset, text
     jmp 2f
@@ -76,6 +78,7 @@ Code:
     FIXUP 4, RELATIVE, BY_ORDINAL, 1, ".word 425" // DosFlatToSel
     cmp %eax, AT(Alias)
     EXPECT_EQUAL
+    mov AT(Alias), %eax
     call .
     FIXUP 4, RELATIVE, BY_ORDINAL | LONG_TARGET | WIDE_NUMBER, 1, ".long 426" // DosSelToFlat
     cmpb $'a', (%eax)

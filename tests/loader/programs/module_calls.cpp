@@ -39,6 +39,18 @@ APIRET CallEntry16(const char* ordinal) {
     return error;
 }
 
+// For entries that take one handle.
+APIRET TryEntry(const char* entry) {
+    PFN routine;
+    ULONG type, handle = NULLHANDLE;
+    if (const APIRET error = DosQueryProcType(module, Number(entry), entry, &type))
+        return error;
+    DosQueryProcAddr(module, Number(entry), entry, &routine);
+    Print("%lX\n", type == PT_32BIT ? reinterpret_cast<ULONG (*)(ULONG)>(routine)(handle)
+                                    : CallFar16(ToFar16((PCVOID)routine), &handle, sizeof handle));
+    return NO_ERROR;
+}
+
 APIRET Locate(const char* entry) {
     PFN routine = nullptr;
     DosQueryProcAddr(module, Number(entry), entry, &routine);
@@ -69,6 +81,8 @@ APIRET Perform(std::string_view verb, const char* operand) {
         error = CallEntry(operand);
     } else if (verb == "call16") {
         error = CallEntry16(operand);
+    } else if (verb == "try") {
+        error = TryEntry(operand);
     } else if (verb == "locate") {
         error = Locate(operand);
     } else if (ULONG type; verb == "type") {
