@@ -12,10 +12,8 @@ inline constexpr USHORT BN_CLICKED = 1;
 inline constexpr ULONG EM_QUERYCHANGED = 0x0140;
 inline constexpr ULONG EM_SETTEXTLIMIT = 0x0143;
 
-inline constexpr ULONG LM_QUERYSELECTION = 0x0165;
 inline constexpr USHORT LN_SELECT = 1;
 inline constexpr USHORT LN_ENTER = 5;
-inline constexpr LONG LIT_NONE = -1;
 
 inline constexpr ULONG MLM_SETTEXTLIMIT = 0x01B0;
 inline constexpr ULONG MLM_SETWRAP = 0x01B4;

@@ -1,0 +1,201 @@
+#include "platform/window/dialogs.h"
+
+#include <algorithm>
+
+#include "platform/window/queues.h"
+#include "platform/window/resources.h"
+
+namespace pm {
+namespace {
+
+constexpr int DialogUnit = 2; // pels, both ways
+constexpr char IconMark = '\xFF';
+
+struct TemplateItem : DLGTITEM {
+    std::string text;
+};
+
+// The dialog itself comes first.
+std::vector<TemplateItem> ReadTemplate(Resource& resource) {
+    const size_t start = resource.Read<DLGTEMPLATE>().offadlgti;
+    std::vector<TemplateItem> items;
+    do {
+        resource.position = start + items.size() * sizeof(DLGTITEM);
+        TemplateItem& item = items.emplace_back(resource.Read<DLGTITEM>());
+        resource.position = item.cchText ? item.offText : 0;
+        item.text = resource.ReadBytes(item.cchText);
+    } while (items.size() <= items.front().cChildren && !resource.bad);
+    return items;
+}
+
+std::optional<ViewKind> KindOf(const DLGTITEM& item) {
+    const ULONG button = item.flStyle & BS_PRIMARYSTYLES;
+    const ULONG text = item.flStyle & SS_PRIMARYSTYLES;
+    switch (ControlClass(item.cchClassName ? 0 : item.offClassName)) {
+    case ControlClass::Button:
+        return button == BS_PUSHBUTTON     ? ViewKind::PushButton
+               : button <= BS_AUTOCHECKBOX ? ViewKind::CheckBox
+                                           : ViewKind::RadioButton;
+    case ControlClass::Static:
+        return text == SS_ICON       ? ViewKind::Icon
+               : text == SS_GROUPBOX ? ViewKind::GroupBox
+                                     : ViewKind::Text;
+    case ControlClass::EntryField:
+        return ViewKind::EntryField;
+    case ControlClass::SpinButton:
+        return ViewKind::SpinButton;
+    case ControlClass::Mle:
+        return ViewKind::TextArea;
+    default:
+        return std::nullopt;
+    }
+}
+
+// An item lies relative to the bottom left corner of `around`.
+Box BoxOf(const DLGTITEM& item, Box around) {
+    return {around.x + item.x * DialogUnit,
+            around.y + around.height - (item.y + item.cy) * DialogUnit, item.cx * DialogUnit,
+            item.cy * DialogUnit};
+}
+
+Box KeptOnScreen(Box box) {
+    const Box screen = OnDesktop()->Where(NULLHANDLE);
+    box.x = std::max(std::min(box.x, screen.width - box.width), 0);
+    box.y = std::max(std::min(box.y, screen.height - box.height), 0);
+    return box;
+}
+
+bool AddControl(Window& dialog, const TemplateItem& item, int height, HMODULE module) {
+    const std::optional<ViewKind> kind = KindOf(item);
+    if (!kind)
+        return Fail(PMERR_INVALID_RESOURCE_FORMAT);
+    const WindowPointer control = CreateControl(
+        dialog, item.id, {*kind, BoxOf(item, {.height = height}), item.text, item.flStyle});
+    if (!(item.flStyle & WS_VISIBLE))
+        HideWindow(*control);
+    if (kind != ViewKind::Icon)
+        return true;
+    Resource name{item.text};
+    name.bad = name.Read<char>() != IconMark;
+    const USHORT icon = name.Read<USHORT>();
+    return name.IsSound() && LoadIcon(control->handle, module, icon);
+}
+
+WindowPointer LoadDialog(HWND owner, PFNWP procedure, HMODULE module, ULONG id, PVOID data) {
+    if (!CurrentQueue()) {
+        Fail(PMERR_NO_MSG_QUEUE);
+        return nullptr;
+    }
+    std::optional<Resource> resource = LoadResource(module, RT_DIALOG, id);
+    if (!resource)
+        return nullptr;
+    const std::vector<TemplateItem> items = ReadTemplate(*resource);
+    if (!resource->IsSound())
+        return nullptr;
+
+    const TemplateItem& frame = items.front();
+    const WindowPointer dialog = CreateDialog(owner, frame.id, BoxOf(frame, {}), frame.text);
+    const Box box = KeptOnScreen(BoxOf(frame, OnDesktop()->Where(dialog->owner)));
+    OnDesktop()->Place(dialog->handle, box);
+    dialog->style = frame.flStyle;
+    if (!std::all_of(items.begin() + 1, items.end(), [&](const TemplateItem& item) {
+            return AddControl(*dialog, item, box.height, module);
+        })) {
+        DestroyWindow(*dialog);
+        return nullptr;
+    }
+    if (procedure)
+        dialog->procedure = GuestProcedure(procedure);
+    Send(*dialog, {WM_INITDLG, nullptr, data});
+    return dialog;
+}
+
+} // namespace
+
+WindowPointer CreateDialog(HWND owner, ULONG id, Box box, const std::string& title) {
+    const WindowPointer dialog =
+        CreateWindow(nullptr, id, {ViewKind::Dialog, box, title, WS_GROUP});
+    if (const WindowPointer window = owner > HWND_DESKTOP ? FindWindow(owner) : nullptr)
+        dialog->owner = TopLevelOf(*window).handle;
+    dialog->procedure = DefaultDialogProcedure;
+    dialog->onInput = [](Window& window, const Input&) { // only Escape comes here
+        Post(window, {WM_COMMAND, MPFROMLONG(DID_CANCEL), MPFROMLONG(CMDSRC_ACCELERATOR)});
+    };
+    return dialog;
+}
+
+void AddButtons(Window& dialog, const std::vector<ButtonPlan>& buttons, ULONG defaultId) {
+    const Box inside = OnDesktop()->Where(dialog.handle);
+    const int pitch = ButtonWidth + Spacing;
+    Box box{inside.width - Margin + Spacing - int(buttons.size()) * pitch,
+            inside.height - Margin - FieldHeight, ButtonWidth, FieldHeight};
+    for (const ButtonPlan& button : buttons) {
+        const ULONG style = WS_TABSTOP | (&button == &buttons.front() ? WS_GROUP : 0) |
+                            (button.id == defaultId ? BS_DEFAULT : 0);
+        CreateControl(dialog, button.id, {ViewKind::PushButton, box, button.text, style});
+        box.x += pitch;
+    }
+}
+
+MRESULT DefaultDialogProcedure(Window& dialog, const Message& message) {
+    if (message.id == WM_COMMAND)
+        Dismiss(dialog, SHORT1FROMMP(message.first));
+    else if (message.id == WM_CLOSE)
+        Dismiss(dialog, DID_CANCEL);
+    return nullptr;
+}
+
+void Dismiss(Window& dialog, ULONG result) {
+    dialog.dismissed = true;
+    dialog.result = result;
+    HideWindow(dialog);
+    Wake(dialog);
+}
+
+ULONG RunModal(Window& dialog) {
+    const auto isOver = [&] { return dialog.dismissed || dialog.destroyed; };
+    if (!isOver()) {
+        BlockOthers(dialog);
+        ShowWindow(dialog);
+        DispatchUntil(isOver);
+    }
+    DestroyWindow(dialog);
+    return dialog.dismissed ? dialog.result : DID_CANCEL;
+}
+
+} // namespace pm
+
+using namespace pm;
+
+HWND WinLoadDlg(HWND, HWND owner, PFNWP procedure, HMODULE module, ULONG id, PVOID data) {
+    const Locked locked;
+    const WindowPointer dialog = LoadDialog(owner, procedure, module, id, data);
+    if (!dialog || dialog->destroyed)
+        return NULLHANDLE;
+    if (dialog->style & WS_VISIBLE && !dialog->dismissed)
+        ShowWindow(*dialog);
+    return dialog->handle;
+}
+
+ULONG WinDlgBox(HWND, HWND owner, PFNWP procedure, HMODULE module, ULONG id, PVOID data) {
+    const Locked locked;
+    const WindowPointer dialog = LoadDialog(owner, procedure, module, id, data);
+    return dialog ? RunModal(*dialog) : DID_ERROR;
+}
+
+BOOL WinDismissDlg(HWND handle, ULONG result) {
+    return WithWindow(handle, [&](Window& dialog) {
+        Dismiss(dialog, result);
+        return TRUE;
+    });
+}
+
+MRESULT WinDefDlgProc(HWND handle, ULONG message, MPARAM first, MPARAM second) {
+    return WithWindow(handle, [&](Window& dialog) {
+        return DefaultDialogProcedure(dialog, {message, first, second});
+    });
+}
+
+MRESULT WinSendDlgItemMsg(HWND dialog, ULONG id, ULONG message, MPARAM first, MPARAM second) {
+    return WinSendMsg(WinWindowFromID(dialog, id), message, first, second);
+}

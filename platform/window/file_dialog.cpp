@@ -1,0 +1,225 @@
+// The standard dialog for choosing a file to open or to save.
+#include <fnmatch.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+#include "platform/core/address_space.h"
+#include "platform/files/paths.h"
+#include "platform/window/dialogs.h"
+#include "platform/window/placement.h"
+#include "platform/window/queues.h"
+
+using namespace pm;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum ControlId : ULONG { NameField = 10, FolderText, FolderList, FileList };
+
+constexpr int Width = 560;
+constexpr int Height = 420;
+constexpr int FolderListWidth = 220;
+constexpr const char* Drives[] = {"C:\\", "Z:\\"};
+
+std::string TextOf(HWND window) {
+    return OnDesktop()->Text(window);
+}
+
+bool IsFolder(const std::string& path) {
+    std::string host;
+    std::error_code error;
+    return ToHostPath(path, host) == NO_ERROR && fs::is_directory(host, error);
+}
+
+// Patterns are separated by semicolons.
+bool MatchesAny(const std::string& patterns, const std::string& name) {
+    std::istringstream list(patterns);
+    for (std::string pattern; std::getline(list, pattern, ';');) {
+        if (pattern == "*.*" || fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0)
+            return true;
+    }
+    return false;
+}
+
+void Sort(std::vector<std::string>& names) {
+    std::ranges::sort(names, [](const std::string& first, const std::string& second) {
+        return strcasecmp(first.c_str(), second.c_str()) < 0;
+    });
+}
+
+class FileDialog {
+public:
+    FileDialog(Window& window, const FILEDLG& request) : dialog(window) {
+        AddControls(request.fl & FDS_SAVEAS_DIALOG ? "~Save" : "~Open");
+        const std::string start(request.szFullFile, strnlen(request.szFullFile, CCHMAXPATH));
+        const size_t nameStart = start.find_last_of("\\/:") + 1;
+        const std::string name = start.substr(nameStart);
+        if (HasWildcards(name))
+            patterns = name;
+        if (!Enter(start.substr(0, nameStart) + "."))
+            Enter(".");
+        SetName(name);
+    }
+
+    void Serve(const Message& message) {
+        if (message.id == WM_CONTROL)
+            Pick(SHORT1FROMMP(message.first), SHORT2FROMMP(message.first) == LN_ENTER,
+                 LONGFROMMP(message.second));
+        else if (message.id == WM_COMMAND && SHORT1FROMMP(message.first) == DID_OK)
+            Accept(TextOf(Handle(NameField)));
+        else
+            DefaultDialogProcedure(dialog, message);
+    }
+
+    std::string chosen;
+
+private:
+    static bool HasWildcards(const std::string& name) {
+        return name.find_first_of("*?") != name.npos;
+    }
+
+    HWND Handle(ControlId id) const { return FindChild(dialog, id)->handle; }
+    void SetName(const std::string& name) const { OnDesktop()->SetText(Handle(NameField), name); }
+
+    void AddLabeled(ControlId id, ViewKind kind, const char* label, Box box) const {
+        CreateControl(dialog, 0,
+                      {ViewKind::Text,
+                       {box.x, box.y - LineHeight, box.width, LineHeight},
+                       label,
+                       DT_MNEMONIC});
+        CreateControl(dialog, id, {kind, box, {}, WS_TABSTOP | WS_GROUP});
+    }
+
+    void AddControls(const char* action) const {
+        const Box name{Margin, Margin + LineHeight, Width - 2 * Margin, FieldHeight};
+        const Box path{Margin, name.y + FieldHeight + Spacing, name.width, LineHeight};
+        const int listTop = path.y + 2 * LineHeight + Spacing;
+        const int listHeight = Height - listTop - FieldHeight - 2 * Margin;
+        const int filesLeft = Margin + FolderListWidth + Spacing;
+        AddLabeled(NameField, ViewKind::EntryField, "File ~name:", name);
+        CreateControl(dialog, FolderText, {ViewKind::Text, path, {}, DT_VCENTER});
+        AddLabeled(FolderList, ViewKind::List,
+                   "~Directories:", {Margin, listTop, FolderListWidth, listHeight});
+        AddLabeled(FileList, ViewKind::List,
+                   "~Files:", {filesLeft, listTop, Width - Margin - filesLeft, listHeight});
+        AddButtons(dialog, {{DID_OK, action}, {DID_CANCEL, "~Cancel"}}, DID_OK);
+        OnDesktop()->LimitText(Handle(NameField), CCHMAXPATH - 1);
+    }
+
+    // What the user types counts from the folder shown, not from the program's current one.
+    std::optional<std::string> Resolve(const std::string& name) const {
+        const bool hasDrive = name.size() > 1 && name[1] == ':';
+        const bool isRooted = name.starts_with('\\') || name.starts_with('/');
+        std::string full;
+        if (FullPath((hasDrive ? "" : isRooted ? folder.substr(0, 2) : folder) + name, full))
+            return std::nullopt;
+        return full;
+    }
+
+    bool Enter(const std::string& name) {
+        const std::optional<std::string> path = Resolve(name);
+        if (!path || !IsFolder(*path))
+            return false;
+        folder = path->ends_with('\\') ? *path : *path + '\\';
+        ListFolder();
+        OnDesktop()->SetText(Handle(FolderText), Shortened(folder));
+        OnDesktop()->SetLines(Handle(FolderList), folders, -1);
+        OnDesktop()->SetLines(Handle(FileList), files, -1);
+        SetName(patterns);
+        return true;
+    }
+
+    // The end of a path tells the most.
+    static std::string Shortened(const std::string& path) {
+        constexpr size_t Room = 64;
+        return path.size() <= Room ? path : "..." + path.substr(path.size() - Room);
+    }
+
+    void ListFolder() {
+        folders.clear();
+        files.clear();
+        std::string host;
+        ToHostPath(folder + ".", host);
+        std::error_code error;
+        for (fs::directory_iterator entry(host, error), end; entry != end; entry.increment(error)) {
+            const std::string name = entry->path().filename();
+            if (name.starts_with('.'))
+                continue;
+            if (entry->is_directory(error))
+                folders.push_back(name);
+            else if (MatchesAny(patterns, name))
+                files.push_back(name);
+        }
+        Sort(folders);
+        Sort(files);
+        if (!folder.ends_with(":\\"))
+            folders.insert(folders.begin(), "..");
+        folders.insert(folders.end(), std::begin(Drives), std::end(Drives));
+    }
+
+    void Pick(USHORT list, bool isFinal, size_t index) {
+        const std::vector<std::string>& names = list == FileList ? files : folders;
+        if (index >= names.size())
+            return;
+        const std::string name = names[index];
+        if (isFinal)
+            Accept(name);
+        else
+            SetName(name);
+    }
+
+    // A folder or a pattern changes the lists, and a file in a folder that exists ends the dialog.
+    void Accept(const std::string& text) {
+        const std::optional<std::string> path = text.empty() ? std::nullopt : Resolve(text);
+        if (!path || Enter(*path))
+            return;
+        const size_t nameStart = path->rfind('\\') + 1;
+        const std::string parent = path->substr(0, nameStart) + ".";
+        if (!IsFolder(parent)) {
+            const std::string complaint = "There is no directory " + path->substr(0, nameStart);
+            ShowMessage(dialog.handle, complaint, TextOf(dialog.handle), 0, MB_WARNING);
+        } else if (HasWildcards(path->substr(nameStart))) {
+            patterns = path->substr(nameStart);
+            Enter(parent);
+        } else {
+            chosen = *path;
+            Dismiss(dialog, DID_OK);
+        }
+    }
+
+    Window& dialog;
+    std::string folder; // ends with a backslash
+    std::string patterns = "*";
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+};
+
+} // namespace
+
+HWND WinFileDlg(HWND, HWND owner, FILEDLG* request) {
+    const Locked locked;
+    if (!CurrentQueue())
+        return Fail(PMERR_NO_MSG_QUEUE);
+    if (!IsWritable(request) || request->cbSize != sizeof(FILEDLG))
+        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+
+    const WindowPointer window =
+        CreateDialog(owner, 0, CenteredOnScreen(Width, Height), TextOrNothing(request->pszTitle));
+    FileDialog dialog(*window, *request);
+    window->procedure = [&dialog](Window&, const Message& message) {
+        dialog.Serve(message);
+        return nullptr;
+    };
+    request->lReturn = RunModal(*window);
+    if (request->lReturn == DID_OK) {
+        request->szFullFile[dialog.chosen.copy(request->szFullFile, CCHMAXPATH - 1)] = '\0';
+        request->ulFQFCount = 1;
+    }
+    return TRUE;
+}

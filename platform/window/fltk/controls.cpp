@@ -1,0 +1,285 @@
+// How the controls look, and how they answer the mouse and their own keys.
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Hold_Browser.H>
+#include <FL/Fl_Image.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Text_Display.H>
+#include <FL/fl_draw.H>
+
+#include "os2/pm_controls.h"
+#include "os2/pm_dialogs.h"
+#include "platform/window/fltk/text.h"
+#include "platform/window/fltk/theme.h"
+#include "platform/window/fltk/views.h"
+
+namespace {
+
+constexpr int HeadingSize = 17;
+constexpr int MarkSize = 15;
+constexpr int Gap = 6;
+
+Fl_Color Ink(const Fl_Widget& widget, Fl_Color color) {
+    return widget.active() ? color : DisabledColor;
+}
+
+Fl_Color Edge(const Fl_Widget& widget) {
+    return Fl::focus() == &widget ? AccentColor : BorderColor;
+}
+
+// Makes Fl_Widget's constructor public.
+struct Blank : Fl_Widget {
+    Blank(int x, int y, int width, int height) : Fl_Widget(x, y, width, height) {}
+};
+
+struct Static : Viewing<Blank> {
+    using Viewing::Viewing;
+
+    void draw() override {
+        fl_font(FL_HELVETICA, TextSize);
+        switch (view.kind) {
+        case ViewKind::GroupBox:
+            return DrawGroupBox();
+        case ViewKind::Symbol:
+            return DrawSymbol();
+        case ViewKind::Icon:
+            return DrawIcon();
+        case ViewKind::Heading:
+            fl_font(FL_HELVETICA_BOLD, HeadingSize);
+            [[fallthrough]];
+        default:
+            DrawLabel(label(), Bounds(), Alignment(), Ink(*this, labelcolor()));
+        }
+    }
+
+    Fl_Align Alignment() const {
+        Fl_Align align = FL_ALIGN_CLIP;
+        if (!(view.style & DT_CENTER))
+            align |= view.style & DT_RIGHT ? FL_ALIGN_RIGHT : FL_ALIGN_LEFT;
+        if (!(view.style & DT_VCENTER))
+            align |= FL_ALIGN_TOP;
+        return view.style & DT_WORDBREAK ? align | FL_ALIGN_WRAP : align;
+    }
+
+    void DrawGroupBox() const {
+        const int line = fl_height();
+        fl_rect(x(), y() + line / 2, w(), h() - line / 2, BorderColor);
+        if (view.text.empty())
+            return;
+        const Box title{x() + Gap, y(), int(fl_width(label())) + Gap, line};
+        fl_rectf(title.x, title.y, title.width, title.height, DialogColor);
+        DrawLabel(label(), title, FL_ALIGN_CENTER, TextColor);
+    }
+
+    void DrawSymbol() const {
+        const bool isError = view.style == MB_ERROR;
+        const bool isWarning = view.style == MB_WARNING;
+        const Fl_Color color = isError ? ErrorColor : isWarning ? WarningColor : AccentColor;
+        DrawMark("●", h() * 5 / 4, Bounds(), color);
+        DrawMark(isError ? "✕" : isWarning ? "!" : "?", h() * 2 / 3, Bounds(), FieldColor);
+    }
+
+    void DrawIcon() const {
+        const Picture& icon = view.picture;
+        if (icon.pels.empty())
+            return;
+        Fl_RGB_Image(&icon.pels[0].red, icon.width, icon.height, sizeof(Pel)).draw(x(), y());
+    }
+};
+
+struct Canvas : Viewing<Blank> {
+    using Viewing::Viewing;
+
+    void draw() override {
+        const Picture& picture = view.picture;
+        fl_rectf(x(), y(), w(), h(), FieldColor);
+        if (!picture.pels.empty())
+            fl_draw_image(&picture.pels[0].red, x(), y(), picture.width, picture.height,
+                          sizeof(Pel));
+    }
+};
+
+// The window system decides what a click does, so even a check box is a plain button to FLTK.
+struct Button : Viewing<Fl_Button> {
+    Button(const View& model, Box box) : Viewing(model, box) {
+        callback([](Fl_Widget* widget, void*) { Report(ViewOf(widget), Gesture::Click); });
+    }
+
+    void draw() override { view.kind == ViewKind::PushButton ? DrawPushButton() : DrawChoice(); }
+
+    void DrawPushButton() const {
+        const bool isDefault = view.style & BS_DEFAULT && active();
+        const Fl_Color fill = isDefault ? AccentColor : FieldColor;
+        DrawPlate(Bounds(), value() ? fl_color_average(fill, TextColor, 0.85f) : fill,
+                  isDefault ? AccentColor : Edge(*this));
+        if (Fl::focus() == this)
+            fl_rect(x() + 2, y() + 2, w() - 4, h() - 4, HighlightColor);
+        fl_font(FL_HELVETICA, TextSize);
+        DrawLabel(label(), Bounds(), FL_ALIGN_CENTER,
+                  Ink(*this, isDefault ? FieldColor : TextColor));
+    }
+
+    void DrawChoice() const {
+        const Box mark{x() + 1, y() + (h() - MarkSize) / 2, MarkSize, MarkSize};
+        const Fl_Color edge = Ink(*this, view.checked ? AccentColor : OutlineColor);
+        const Fl_Color fill = view.checked ? edge : active() ? FieldColor : DialogColor;
+        fl_rectf(x(), y(), w(), h(), Fl::focus() == this ? HighlightColor : DialogColor);
+        if (view.kind == ViewKind::RadioButton) {
+            DrawMark("●", MarkSize + 3, mark, fill);
+            DrawMark("○", MarkSize + 3, mark, edge);
+        } else {
+            DrawPlate(mark, fill, edge);
+        }
+        if (view.checked)
+            DrawMark(view.kind == ViewKind::RadioButton ? "•" : "✔", MarkSize, mark, FieldColor);
+
+        const int indent = MarkSize + Gap + 1;
+        fl_font(FL_HELVETICA, TextSize);
+        DrawLabel(label(), {x() + indent, y(), w() - indent, h()}, FL_ALIGN_LEFT | FL_ALIGN_CLIP,
+                  Ink(*this, TextColor));
+    }
+};
+
+struct SpinButton : Viewing<Blank> {
+    static constexpr int ArrowWidth = 18;
+    static constexpr int ArrowSize = 8;
+    static constexpr double FirstRepeat = 0.5;
+    static constexpr double NextRepeat = 0.05;
+
+    using Viewing::Viewing;
+    ~SpinButton() override { Fl::remove_timeout(Repeat, this); }
+
+    void draw() override {
+        const int arrows = x() + w() - ArrowWidth;
+        const Fl_Color ink = Ink(*this, TextColor);
+        DrawPlate(Bounds(), active() ? FieldColor : DialogColor, Edge(*this));
+        fl_rectf(arrows, y() + 1, 1, h() - 2, BorderColor);
+        DrawMark("▲", ArrowSize, {arrows, y() + 2, ArrowWidth, h() / 2 - 2}, ink);
+        DrawMark("▼", ArrowSize, {arrows, y() + h() / 2, ArrowWidth, h() / 2 - 2}, ink);
+        fl_font(FL_HELVETICA, TextSize);
+        DrawLabel(label(), {x() + Gap, y(), w() - ArrowWidth - Gap, h()},
+                  FL_ALIGN_LEFT | FL_ALIGN_CLIP, ink);
+    }
+
+    int handle(int event) override {
+        switch (event) {
+        case FL_FOCUS:
+            return 1;
+        case FL_PUSH:
+            take_focus();
+            if (Fl::event_x() >= x() + w() - ArrowWidth) {
+                Step(Fl::event_y() < y() + h() / 2);
+                Fl::add_timeout(FirstRepeat, Repeat, this);
+            }
+            return 1;
+        case FL_RELEASE:
+            Fl::remove_timeout(Repeat, this);
+            return 1;
+        case FL_KEYDOWN:
+            if (Fl::event_key() != FL_Up && Fl::event_key() != FL_Down)
+                return 0;
+            Step(Fl::event_key() == FL_Up);
+            return 1;
+        default:
+            return 0;
+        }
+    }
+
+    void Step(bool up) {
+        lastStep = up ? Gesture::StepUp : Gesture::StepDown;
+        Report(view, lastStep);
+    }
+
+    static void Repeat(void* self) {
+        auto* spin = static_cast<SpinButton*>(self);
+        if (Fl::pushed() != spin)
+            return;
+        Report(spin->view, spin->lastStep);
+        Fl::add_timeout(NextRepeat, Repeat, self);
+    }
+
+    Gesture lastStep = Gesture::StepUp;
+};
+
+// One of FLTK's own widgets, with a border that shows the focus.
+template <class Widget>
+struct Field : Viewing<Widget> {
+    Field(const View& model, Box box) : Viewing<Widget>(model, box) { this->box(FL_DOWN_BOX); }
+
+    void draw() override {
+        Widget::draw();
+        fl_rect(this->x(), this->y(), this->w(), this->h(), Edge(*this));
+    }
+};
+
+struct TextArea : Field<Fl_Text_Display> {
+    static constexpr int SecondColumn = 16;
+
+    TextArea(const View& model, Box box) : Field(model, box) {
+        text.tab_distance(SecondColumn);
+        buffer(text);
+        wrap_mode(view.style & MLS_WORDWRAP ? WRAP_AT_BOUNDS : WRAP_NONE, 0);
+    }
+    ~TextArea() override { buffer(nullptr); }
+
+    Fl_Text_Buffer text;
+};
+
+struct List : Field<Fl_Hold_Browser> {
+    List(const View& model, Box box) : Field(model, box) {
+        format_char(0);
+        has_scrollbar(VERTICAL);
+        when(FL_WHEN_NEVER);
+    }
+
+    int handle(int event) override {
+        const int before = value();
+        const int used = Field::handle(event);
+        if (value() == 0)
+            return used;
+        if (value() != before)
+            Report(view, Gesture::Select, value() - 1);
+        else if (event == FL_PUSH && Fl::event_clicks() && !Fl::event_inside(&scrollbar))
+            Report(view, Gesture::Choose, value() - 1);
+        return used;
+    }
+};
+
+} // namespace
+
+Fl_Widget* CreateControl(const View& view, Box box) {
+    switch (view.kind) {
+    case ViewKind::Canvas:
+        return new Canvas(view, box);
+    case ViewKind::PushButton:
+    case ViewKind::CheckBox:
+    case ViewKind::RadioButton:
+        return new Button(view, box);
+    case ViewKind::SpinButton:
+        return new SpinButton(view, box);
+    case ViewKind::EntryField: {
+        auto* field = new Field<Fl_Input>(view, box);
+        field->when(FL_WHEN_NEVER);
+        return field;
+    }
+    case ViewKind::TextArea:
+        return new TextArea(view, box);
+    case ViewKind::List:
+        return new List(view, box);
+    default:
+        return new Static(view, box);
+    }
+}
+
+void ShowText(View& view) {
+    if (auto* field = dynamic_cast<Fl_Input*>(view.widget)) {
+        field->value(CodePageToUtf8(view.text).c_str());
+        field->position(field->size(), 0);
+    } else if (auto* area = dynamic_cast<TextArea*>(view.widget)) {
+        area->text.text(CodePageToUtf8(view.text).c_str());
+        area->scroll(1, 0);
+    } else if (view.kind != ViewKind::List) {
+        const bool hasMnemonic = dynamic_cast<Button*>(view.widget) || view.style & DT_MNEMONIC;
+        view.widget->copy_label(ToLabel(view.text, hasMnemonic).c_str());
+    }
+}

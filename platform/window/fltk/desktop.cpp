@@ -1,0 +1,275 @@
+// The desktop, made of FLTK widgets, and the thread that runs FLTK's event loop.
+#include <FL/Fl.H>
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Image.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Text_Display.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <thread>
+#include <utility>
+
+#include "platform/window/fltk/glyphs.h"
+#include "platform/window/fltk/menu_bar.h"
+#include "platform/window/fltk/text.h"
+#include "platform/window/fltk/theme.h"
+#include "platform/window/fltk/top_level.h"
+
+namespace {
+
+InputHandler inputHandler;
+std::vector<Input> reported;
+
+class FltkDesktop final : public Desktop {
+public:
+    void Lock() override { Fl::lock(); }
+
+    // The event loop must look again: there may be damage, or events that Xlib has read ahead.
+    void Unlock() override {
+        const bool wake = !std::exchange(isAwake, true);
+        Fl::unlock();
+        if (wake)
+            Fl::awake();
+    }
+
+    void Create(HWND window, HWND parent, int group, const ViewPlan& plan) override {
+        const View model{window, plan.kind, plan.style, group, {}};
+        Fl_Widget* widget = !parent                          ? new TopLevel(model, plan.box)
+                            : plan.kind == ViewKind::MenuBar ? new MenuBar(model, plan.box)
+                                                             : CreateControl(model, plan.box);
+        if (parent)
+            As<TopLevel>(parent).add(widget);
+        widgets[window] = widget;
+        SetText(window, plan.text);
+    }
+
+    void Destroy(HWND window) override {
+        if (auto* top = dynamic_cast<TopLevel*>(widgets.extract(window).mapped()))
+            Fl::delete_widget(top);
+    }
+
+    void Show(HWND window, HWND owner) override {
+        if (auto* top = dynamic_cast<TopLevel*>(widgets.at(window)))
+            top->Show(owner ? &TopOf(owner) : nullptr);
+        else
+            widgets.at(window)->show();
+    }
+
+    void Hide(HWND window) override {
+        if (auto* top = dynamic_cast<TopLevel*>(widgets.at(window)))
+            top->Hide();
+        else
+            widgets.at(window)->hide();
+    }
+
+    void Place(HWND window, Box box) override {
+        Changed(window).resize(box.x, box.y, box.width, box.height);
+    }
+
+    Box Where(HWND window) override {
+        Box box;
+        if (!window) {
+            Fl::screen_xywh(box.x, box.y, box.width, box.height, 0);
+            return box;
+        }
+        const Fl_Widget& widget = *widgets.at(window);
+        return {widget.x(), widget.y(), widget.w(), widget.h()};
+    }
+
+    // A disabled frame looks as before; it only stops listening.
+    void Enable(HWND window, bool enabled) override {
+        if (auto* top = dynamic_cast<TopLevel*>(widgets.at(window)))
+            top->enabled = enabled;
+        else
+            enabled ? Changed(window).activate() : Changed(window).deactivate();
+    }
+
+    void Focus(HWND window) override {
+        Fl_Widget* widget = widgets.at(window);
+        TopLevel& top = TopOf(window);
+        if (widget != &top && top.view.kind == ViewKind::Dialog)
+            top.focused = widget;
+        top.Activate();
+    }
+
+    void SetText(HWND window, const std::string& text) override {
+        View& view = ViewOf(&Changed(window));
+        view.text = text;
+        if (Fl_Window* top = view.widget->as_window())
+            top->copy_label(CodePageToUtf8(text).c_str());
+        else
+            ShowText(view);
+    }
+
+    std::string Text(HWND window) override {
+        const auto* field = dynamic_cast<Fl_Input*>(widgets.at(window));
+        return field ? FromUtf8(field->value()) : ViewOf(widgets.at(window)).text;
+    }
+
+    void AppendText(HWND area, const std::string& text) override {
+        ViewOf(widgets.at(area)).text += text;
+        As<Fl_Text_Display>(area).buffer()->append(CodePageToUtf8(text).c_str());
+    }
+
+    void SetWrap(HWND area, bool wrap) override {
+        As<Fl_Text_Display>(area).wrap_mode(
+            wrap ? Fl_Text_Display::WRAP_AT_BOUNDS : Fl_Text_Display::WRAP_NONE, 0);
+    }
+
+    void LimitText(HWND field, int length) override { As<Fl_Input>(field).maximum_size(length); }
+
+    bool TakeChange(HWND field) override {
+        const bool changed = widgets.at(field)->changed();
+        widgets.at(field)->clear_changed();
+        return changed;
+    }
+
+    void SetTextColor(HWND text, Pel color) override {
+        Changed(text).labelcolor(fl_rgb_color(color.red, color.green, color.blue));
+    }
+
+    void SetCheck(HWND button, bool checked) override {
+        ViewOf(&Changed(button)).checked = checked;
+    }
+
+    void SetLines(HWND window, const std::vector<std::string>& lines, int selected) override {
+        auto& list = As<Fl_Browser>(window);
+        list.clear();
+        for (const std::string& line : lines)
+            list.add(CodePageToUtf8(line).c_str());
+        list.value(selected + 1);
+    }
+
+    void SetIcon(HWND window, const Picture& icon) override {
+        ViewOf(&Changed(window)).picture = icon;
+        if (Fl_Window* top = widgets.at(window)->as_window()) {
+            const Fl_RGB_Image image(&icon.pels[0].red, icon.width, icon.height, sizeof(Pel));
+            top->icon(&image);
+        }
+    }
+
+    void SetMenu(HWND bar, const std::vector<MenuItem>& items) override {
+        As<MenuBar>(bar).SetItems(items);
+    }
+
+    void SetMenuAttributes(HWND bar, USHORT id, USHORT attributes) override {
+        As<MenuBar>(bar).SetAttributes(id, attributes);
+    }
+
+    Box WhereInMenuBar(HWND bar, USHORT id) override { return As<MenuBar>(bar).Where(id); }
+
+    void Present(HWND window, const Picture& picture, Box changed) override {
+        Fl_Widget& canvas = *widgets.at(window);
+        Picture& shown = ViewOf(&canvas).picture;
+        if (shown.width != picture.width || shown.height != picture.height) {
+            shown = picture;
+            return canvas.redraw();
+        }
+        const int first = changed.y * picture.width;
+        std::copy_n(picture.pels.begin() + first, changed.height * picture.width,
+                    shown.pels.begin() + first);
+        canvas.damage(FL_DAMAGE_ALL, canvas.x() + changed.x, canvas.y() + changed.y, changed.width,
+                      changed.height);
+    }
+
+    Box Measure(const std::string& text, int width) override {
+        Box box{.width = width};
+        fl_font(FL_HELVETICA, TextSize);
+        fl_measure(CodePageToUtf8(text).c_str(), box.width, box.height, 0);
+        return box;
+    }
+
+    Glyph Render(char character, const Transform& transform, bool hollow) override {
+        return RenderGlyph(CodePageToUnicode(character), transform, hollow);
+    }
+
+    bool isAwake = false;
+
+private:
+    template <class Widget>
+    Widget& As(HWND window) {
+        return *static_cast<Widget*>(widgets.at(window));
+    }
+
+    TopLevel& TopOf(HWND window) {
+        return *static_cast<TopLevel*>(widgets.at(window)->top_window());
+    }
+
+    // Texts have no background of their own, so all of their dialog is drawn again.
+    Fl_Widget& Changed(HWND window) {
+        TopOf(window).redraw();
+        return *widgets.at(window);
+    }
+
+    std::map<HWND, Fl_Widget*> widgets;
+};
+
+FltkDesktop desktop;
+
+void DeliverInput() {
+    while (!reported.empty()) {
+        const std::vector<Input> inputs = std::exchange(reported, {});
+        Fl::unlock();
+        for (const Input& input : inputs)
+            inputHandler(input);
+        Fl::lock();
+    }
+}
+
+// Each event has had its effect before the next is looked at, so that typing ahead works.
+int Dispatch(int event, Fl_Window* window) {
+    const bool isFromUser = event == FL_KEYDOWN || event == FL_PUSH || event == FL_RELEASE;
+    const int used = TopLevel::Dispatch(event, window);
+    if (isFromUser)
+        DeliverInput();
+    return used;
+}
+
+// Xlib allows no return from here, and every thread may be waiting for FLTK's lock.
+int LoseDisplay(Display*) {
+    std::fputs("os2run: the connection to the display was lost\n", stderr);
+    _exit(EXIT_FAILURE);
+}
+
+void RunEventLoop() {
+    constexpr double Forever = 1e20;
+    Fl::lock();
+    for (;;) {
+        Fl::wait(Forever);
+        DeliverInput();
+    }
+}
+
+} // namespace
+
+void Report(const View& view, Gesture gesture, ULONG value) {
+    reported.push_back({view.window, gesture, value});
+    Fl::awake();
+}
+
+extern "C" [[gnu::visibility("default")]] Desktop* OpenDesktop(InputHandler handler) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return nullptr;
+    inputHandler = handler;
+    Fl::lock();
+    fl_open_display(display);
+    XSetIOErrorHandler(LoseDisplay);
+    InstallTheme();
+    Fl::event_dispatch(Dispatch);
+    Fl::add_check([](void*) { desktop.isAwake = false; });
+    Fl::unlock();
+
+    // Signals are for the program's threads.
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    std::thread(RunEventLoop).detach();
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return &desktop;
+}

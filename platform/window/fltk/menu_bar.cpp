@@ -1,0 +1,151 @@
+#include "platform/window/fltk/menu_bar.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include "os2/pm_menus.h"
+#include "platform/window/fltk/text.h"
+#include "platform/window/fltk/theme.h"
+
+namespace {
+
+// The label of a dropped item is one of these marks, the text, and perhaps a tab and a key.
+constexpr Fl_Labeltype ItemLabel = FL_FREE_LABELTYPE;
+constexpr char Checked = '*';
+constexpr char Unchecked = ' ';
+
+constexpr int Gutter = 22;
+constexpr int ItemHeight = 20;
+
+// How Fl_Menu_Bar spaces its items.
+constexpr int BarIndent = 6;
+constexpr int BarPadding = 16;
+
+bool wantsHelp;
+
+struct ItemText {
+    std::string text;
+    std::string key;
+};
+
+ItemText Split(const Fl_Label* label) {
+    const std::string whole = label->value + 1;
+    const size_t tab = whole.find('\t');
+    return {whole.substr(0, tab), tab == whole.npos ? "" : whole.substr(tab + 1)};
+}
+
+void DrawItem(const Fl_Label* label, int x, int y, int width, int height, Fl_Align) {
+    const auto [text, key] = Split(label);
+    if (label->value[0] == Checked)
+        DrawMark("✔", TextSize, {x, y, Gutter - 2, height}, AccentColor);
+    const Box box{x + Gutter, y, width - Gutter * 3 / 2, height};
+    fl_font(FL_HELVETICA, TextSize);
+    DrawLabel(text.c_str(), box, FL_ALIGN_LEFT, label->color);
+    DrawLabel(key.c_str(), box, FL_ALIGN_RIGHT, OutlineColor);
+}
+
+void MeasureItem(const Fl_Label* label, int& width, int& height) {
+    const auto [text, key] = Split(label);
+    fl_font(FL_HELVETICA, TextSize);
+    width = int(fl_width(text.c_str()) + fl_width(key.c_str())) + Gutter * 5 / 2;
+    height = ItemHeight;
+}
+
+} // namespace
+
+MenuBar::MenuBar(const View& model, Box bounds) : Viewing(model, bounds) {
+    Fl::set_labeltype(ItemLabel, DrawItem, MeasureItem);
+    box(FL_FLAT_BOX);
+    down_box(FL_FLAT_BOX);
+}
+
+void MenuBar::Add(const std::vector<MenuItem>& items, bool inBar) {
+    size_t previous = entries.size();
+    for (const MenuItem& item : items) {
+        if (item.style & MIS_SEPARATOR) {
+            if (previous < entries.size())
+                entries[previous].flags |= FL_MENU_DIVIDER;
+            continue;
+        }
+        previous = entries.size();
+        labels.push_back(std::string(inBar ? 0 : 1, Unchecked) + ToLabel(item.text, true));
+        Fl_Menu_Item& entry = entries.emplace_back();
+        entry.label(inBar ? FL_NORMAL_LABEL : ItemLabel, labels.back().c_str());
+        entry.argument(item.id);
+        entry.flags = item.style & MIS_SUBMENU ? FL_SUBMENU : 0;
+        SetAttributes(item.id, item.attributes);
+        if (item.style & MIS_SUBMENU)
+            Add(item.items, false);
+    }
+    entries.emplace_back();
+    labels.emplace_back();
+}
+
+void MenuBar::SetItems(const std::vector<MenuItem>& items) {
+    Add(items, true);
+    menu(entries.data());
+}
+
+// The entries change in place, since their menu may be open.
+void MenuBar::SetAttributes(USHORT id, USHORT attributes) {
+    for (size_t index = 0; index < entries.size(); ++index) {
+        Fl_Menu_Item& entry = entries[index];
+        if (!entry.label() || entry.argument() != id)
+            continue;
+        attributes& MIA_DISABLED ? entry.deactivate() : entry.activate();
+        if (entry.labeltype() == ItemLabel)
+            labels[index][0] = attributes & MIA_CHECKED ? Checked : Unchecked;
+    }
+    redraw();
+}
+
+Box MenuBar::Where(USHORT id) const {
+    int left = BarIndent;
+    for (const Fl_Menu_Item* entry = menu(); entry && entry->label(); entry = entry->next()) {
+        const int width = entry->measure(nullptr, this) + BarPadding;
+        if (entry->argument() == id)
+            return {left, 0, width, h()};
+        left += width;
+    }
+    return {};
+}
+
+void MenuBar::Open(const Fl_Menu_Item* first) {
+    // The frame may be destroyed while the menu is open.
+    Fl_Widget_Tracker bar(this);
+    wantsHelp = false;
+    const Fl_Menu_Item* picked = menu()->pulldown(x(), y(), w(), h(), first, this, nullptr, 1);
+    if (bar.exists() && picked && (wantsHelp || !picked->submenu()))
+        Report(view, wantsHelp ? Gesture::Help : Gesture::Pick, picked->argument());
+}
+
+bool MenuBar::HandleKey() {
+    if (!menu())
+        return false;
+    const Fl_Menu_Item* first =
+        Fl::event_key() == FL_F + 10 ? menu() : menu()->find_shortcut(nullptr, true);
+    if (first)
+        Open(first);
+    return first;
+}
+
+// FLTK tells which item is highlighted only by picking it.
+void MenuBar::PreviewKey() {
+    wantsHelp = Fl::event_key() == FL_F + 1;
+    if (wantsHelp)
+        Fl::e_keysym = FL_Enter;
+    else if (Fl::event_key() == FL_F + 10)
+        Fl::e_keysym = FL_Escape;
+}
+
+int MenuBar::handle(int event) {
+    if (event != FL_PUSH || !menu())
+        return 0;
+    Open(nullptr);
+    return 1;
+}
+
+void MenuBar::draw() {
+    Fl_Menu_Bar::draw();
+    fl_rectf(x(), y() + h() - 1, w(), 1, BorderColor);
+}

@@ -1,0 +1,146 @@
+#include "platform/window/fltk/top_level.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+
+#include <algorithm>
+
+#include "platform/window/fltk/menu_bar.h"
+
+namespace {
+
+std::vector<TopLevel*> onScreen; // the most recently active comes last
+
+TopLevel* Active() {
+    const auto found = std::find_if(onScreen.rbegin(), onScreen.rend(),
+                                    [](const TopLevel* window) { return window->enabled; });
+    return found == onScreen.rend() ? nullptr : *found;
+}
+
+XWindowAttributes AttributesOf(Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(fl_display, window, &attributes);
+    return attributes;
+}
+
+bool HasWindowManager() {
+    return AttributesOf(RootWindow(fl_display, fl_screen)).all_event_masks &
+           SubstructureRedirectMask;
+}
+
+// A key that was typed ahead still names the window that had the keyboard at the time.
+int DispatchKey() {
+    TopLevel* window = Active();
+    if (!window)
+        return 0;
+    window->Focus(window->focused);
+    return HandleKey(*window) || (window->focused && window->focused->handle(FL_KEYDOWN));
+}
+
+} // namespace
+
+TopLevel::TopLevel(const View& model, Box box) : Viewing(model, box) {
+    end();
+    callback([](Fl_Widget* widget, void*) { Report(ViewOf(widget), Gesture::Close); });
+    if (view.kind == ViewKind::Frame)
+        size_range(1, 1);
+}
+
+void TopLevel::Show(TopLevel* owner) {
+    if (shown())
+        return;
+    if (!focused)
+        focused = FirstTabStop(*this);
+    show();
+    if (owner && owner->shown())
+        XSetTransientForHint(fl_display, fl_xid(this), fl_xid(owner));
+    Activate();
+}
+
+void TopLevel::Hide() {
+    const bool wasLast = !onScreen.empty() && onScreen.back() == this;
+    std::erase(onScreen, this);
+    hide();
+    if (TopLevel* next = Active(); next && wasLast)
+        next->Activate();
+}
+
+void TopLevel::MoveToFront() {
+    std::erase(onScreen, this);
+    onScreen.push_back(this);
+}
+
+void TopLevel::Activate() {
+    if (!shown())
+        return;
+    MoveToFront();
+    XRaiseWindow(fl_display, fl_xid(this));
+    // A window manager may not have shown a new window yet, but will then focus it too.
+    if (AttributesOf(fl_xid(this)).map_state == IsViewable)
+        XSetInputFocus(fl_display, fl_xid(this), RevertToPointerRoot, CurrentTime);
+    Focus(focused);
+}
+
+void TopLevel::Focus(Fl_Widget* control) {
+    focused = control;
+    if (this != Active() || Fl::focus() == (control ? control : this))
+        return;
+    if (control)
+        control->handle(FL_FOCUS);
+    Fl::focus(control ? control : this);
+    redraw();
+}
+
+int TopLevel::handle(int event) {
+    if (event != FL_FOCUS)
+        return Fl_Double_Window::handle(event);
+    if (focused)
+        Fl::focus(focused);
+    return 1;
+}
+
+// The menu bar keeps its height, and the client gets the rest.
+void TopLevel::resize(int x, int y, int width, int height) {
+    const bool resized = width != w() || height != h();
+    Fl_Double_Window::resize(x, y, width, height);
+    if (!resized || view.kind != ViewKind::Frame)
+        return;
+    for (int index = 0; index < children(); ++index) {
+        Fl_Widget* part = child(index);
+        const bool isBar = ViewOf(part).kind == ViewKind::MenuBar;
+        part->size(width, isBar ? MenuBarHeight : std::max(height - part->y(), 0));
+    }
+    redraw();
+    Report(view, Gesture::Resize);
+}
+
+int TopLevel::Dispatch(int event, Fl_Window* target) {
+    if (Fl::grab()) {
+        if (event == FL_KEYDOWN)
+            MenuBar::PreviewKey();
+        return Fl::handle_(event, target);
+    }
+    if (event == FL_KEYDOWN)
+        return DispatchKey();
+
+    auto* window = dynamic_cast<TopLevel*>(target);
+    if (!window || !window->shown())
+        return Fl::handle_(event, target);
+    if (!window->enabled && (event == FL_PUSH || event == FL_CLOSE)) {
+        if (Active())
+            Active()->Activate();
+        return 0;
+    }
+    if (event == FL_PUSH && window != Active())
+        window->Activate();
+    if (event == FL_FOCUS && window->enabled && HasWindowManager())
+        window->MoveToFront();
+    if (event == FL_FOCUS || event == FL_UNFOCUS || event == FL_PUSH)
+        window->redraw();
+
+    Fl_Widget_Tracker tracker(window);
+    const int used = Fl::handle_(event, window);
+    if (event == FL_PUSH && tracker.exists() && Fl::focus() && Fl::focus()->parent() == window)
+        window->focused = Fl::focus();
+    return used;
+}

@@ -1,0 +1,34 @@
+// Frames and dialogs as X windows, and which of them has the keyboard.
+#pragma once
+
+#include <FL/Fl_Double_Window.H>
+
+#include "platform/window/fltk/views.h"
+
+class TopLevel : public Viewing<Fl_Double_Window> {
+public:
+    TopLevel(const View& model, Box box);
+
+    void Show(TopLevel* owner);
+    void Hide();
+    void Activate();
+    void Focus(Fl_Widget* control);
+
+    // Routes an event of the user's, and keeps track of the focus.
+    static int Dispatch(int event, Fl_Window* window);
+
+    void resize(int x, int y, int width, int height) override;
+
+    Fl_Widget* focused = nullptr;
+    bool enabled = true;
+
+private:
+    int handle(int event) override;
+    void MoveToFront();
+};
+
+// Whether the key of the present event was one of the window's own, rather than its control's.
+bool HandleKey(TopLevel& window);
+
+// The control that has the focus when a dialog first appears.
+Fl_Widget* FirstTabStop(TopLevel& dialog);

@@ -1,0 +1,87 @@
+#include "platform/window/menus.h"
+
+#include "os2/pm_menus.h"
+#include "platform/core/address_space.h"
+#include "platform/window/queues.h"
+#include "platform/window/resources.h"
+
+namespace pm {
+namespace {
+
+constexpr int DeepestSubmenu = 8;
+
+std::vector<MenuItem> ReadItems(Resource& menu, int depth) {
+    std::vector<MenuItem> items;
+    const USHORT count = menu.Read<MT>(offsetof(MT, rgMti)).cMti;
+    menu.bad |= depth > DeepestSubmenu;
+    while (items.size() < count && !menu.bad) {
+        const MTI fixed = menu.Read<MTI>(offsetof(MTI, c));
+        MenuItem item{fixed.afStyle, fixed.pad, fixed.idItem, {}, {}};
+        if (item.style & MIS_TEXT)
+            item.text = menu.ReadText();
+        if (item.style & MIS_SUBMENU)
+            item.items = ReadItems(menu, depth + 1);
+        items.push_back(item);
+    }
+    return items;
+}
+
+MenuItem* FindItem(std::vector<MenuItem>& items, USHORT id, bool inSubmenus) {
+    for (MenuItem& item : items) {
+        if (item.id == id)
+            return &item;
+        if (MenuItem* found = inSubmenus ? FindItem(item.items, id, true) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+struct Menu {
+    std::vector<MenuItem> items;
+
+    MRESULT operator()(Window& bar, const Message& message) {
+        MenuItem* item = FindItem(items, SHORT1FROMMP(message.first), SHORT2FROMMP(message.first));
+        if (!item)
+            return nullptr;
+        const USHORT mask = SHORT1FROMMP(message.second);
+        switch (message.id) {
+        case MM_QUERYITEMATTR:
+            return MPFROMLONG(item->attributes & mask);
+        case MM_SETITEMATTR:
+            item->attributes = (item->attributes & ~mask) | (SHORT2FROMMP(message.second) & mask);
+            OnDesktop()->SetMenuAttributes(bar.handle, item->id, item->attributes);
+            return MPFROMLONG(TRUE);
+        case MM_QUERYITEMRECT: {
+            const Box box = OnDesktop()->WhereInMenuBar(bar.handle, item->id);
+            auto* rectangle = static_cast<RECTL*>(message.second);
+            if (!box.width || !IsWritable(rectangle))
+                return nullptr;
+            *rectangle = {box.x, 0, box.x + box.width, box.height};
+            return MPFROMLONG(TRUE);
+        }
+        default:
+            return nullptr;
+        }
+    }
+};
+
+} // namespace
+
+bool LoadMenu(Window& frame, HMODULE module, ULONG id) {
+    std::optional<Resource> resource = LoadResource(module, RT_MENU, id);
+    if (!resource)
+        return false;
+    const Menu menu{ReadItems(*resource, 0)};
+    if (!resource->IsSound())
+        return false;
+    const Box box{0, 0, OnDesktop()->Where(frame.handle).width, MenuBarHeight};
+    const WindowPointer bar = CreateWindow(&frame, FID_MENU, {ViewKind::MenuBar, box});
+    OnDesktop()->SetMenu(bar->handle, menu.items);
+    bar->procedure = menu;
+    bar->onInput = [](Window& window, const Input& pick) {
+        Post(*window.parent, {WM_COMMAND, MPFROMLONG(pick.value), MPFROMLONG(CMDSRC_MENU)});
+    };
+    return true;
+}
+
+} // namespace pm

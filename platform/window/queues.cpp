@@ -1,0 +1,279 @@
+#include "platform/window/queues.h"
+
+#include <semaphore.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <optional>
+#include <semaphore>
+#include <utility>
+
+#include "platform/core/address_space.h"
+#include "platform/core/threads.h"
+#include "platform/window/help.h"
+#include "platform/window/spaces.h"
+
+namespace pm {
+
+struct SentMessage {
+    WindowPointer window;
+    Message message;
+    std::shared_ptr<Queue> sender;
+    bool taken = false;
+    std::optional<MRESULT> answer = {};
+};
+
+struct Queue {
+    Queue() { sem_init(&wake, 0, 0); }
+
+    sem_t wake;
+    std::deque<std::shared_ptr<SentMessage>> sent; // each stays here until it is answered
+    std::deque<QMSG> posted;
+    std::deque<Input> inputs;
+    std::shared_ptr<std::binary_semaphore> idle; // while the desktop waits for this thread
+    bool closed = false;
+};
+
+namespace {
+
+// How long a busy thread may hold up the input of all others.
+constexpr std::chrono::seconds InputPatience{2};
+
+std::map<TID, std::shared_ptr<Queue>>& Queues() {
+    static auto& queues = *new std::map<TID, std::shared_ptr<Queue>>;
+    return queues;
+}
+
+HMQ HandleOfQueue(TID thread) {
+    return 0x40000000 | thread;
+}
+
+template <class T>
+T TakeFirst(std::deque<T>& items) {
+    T first = items.front();
+    items.pop_front();
+    return first;
+}
+
+QMSG Stamped(HWND window, const Message& message) {
+    using namespace std::chrono;
+    const auto now = duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
+    return {window, message.id, message.first, message.second, ULONG(now.count()), {}, 0};
+}
+
+void Post(Queue& queue, HWND window, const Message& message) {
+    queue.posted.push_back(Stamped(window, message));
+    sem_post(&queue.wake);
+}
+
+// May return early; the caller looks again.
+void Sleep(Queue& queue) {
+    const Unlocked unlocked;
+    const BlockingRegion blocking;
+    sem_wait(&queue.wake);
+}
+
+void ReleaseDesktop(Queue& queue) {
+    if (const auto idle = std::move(queue.idle))
+        idle->release();
+}
+
+void Answer(SentMessage& sent, MRESULT answer) {
+    sent.answer = answer;
+    sem_post(&sent.sender->wake);
+}
+
+bool ServeSentMessage(Queue& queue) {
+    const auto found = std::ranges::find(queue.sent, false, &SentMessage::taken);
+    if (found == queue.sent.end())
+        return false;
+    const std::shared_ptr<SentMessage> sent = *found;
+    sent->taken = true;
+    Answer(*sent, sent->window->destroyed ? nullptr : Send(*sent->window, sent->message));
+    std::erase(queue.sent, sent);
+    return true;
+}
+
+WindowPointer WindowOf(const Input& input) {
+    return FirstWindowWhere([&](const Window& window) { return window.handle == input.window; });
+}
+
+void ServeInput(const Input& input) {
+    const WindowPointer window = WindowOf(input);
+    if (!window || window->style & WS_DISABLED)
+        return;
+    if (input.gesture == Gesture::Help)
+        ShowContextHelp(TopLevelOf(*window), input.value ? input.value : window->id);
+    else if (input.gesture == Gesture::Close)
+        Post(*window, {WM_CLOSE});
+    else if (window->onInput)
+        window->onInput(*window, input);
+}
+
+// Sent messages come first, then posted ones, then input. Painting waits until nothing else does.
+std::optional<QMSG> NextMessage(Queue& queue, const std::function<bool()>& isDone) {
+    const auto needsPaint = [&](const Window& window) {
+        return window.queue.get() == &queue && !IsEmpty(window.invalid);
+    };
+    while (!queue.closed && !isDone()) {
+        if (ServeSentMessage(queue))
+            continue;
+        if (!queue.posted.empty())
+            return TakeFirst(queue.posted);
+        if (!queue.inputs.empty()) {
+            ServeInput(TakeFirst(queue.inputs));
+            continue;
+        }
+        ReleaseDesktop(queue);
+        if (const WindowPointer window = FirstWindowWhere(needsPaint))
+            return Stamped(window->handle, {WM_PAINT});
+        Sleep(queue);
+    }
+    return std::nullopt;
+}
+
+MRESULT Dispatch(const QMSG& message) {
+    const WindowPointer window = message.hwnd ? FindWindow(message.hwnd) : nullptr;
+    return window ? Send(*window, {message.msg, message.mp1, message.mp2}) : nullptr;
+}
+
+// The thread may be ending from inside a window procedure, so its windows are not told.
+void CloseQueue(TID thread) {
+    const auto node = Queues().extract(thread);
+    if (!node)
+        return;
+    Queue& queue = *node.mapped();
+    queue.closed = true;
+    for (const auto& sent : std::exchange(queue.sent, {}))
+        Answer(*sent, nullptr);
+    const auto isOwn = [&](const Window& window) { return window.queue.get() == &queue; };
+    while (const WindowPointer window = FirstWindowWhere(isOwn))
+        DiscardWindow(*window);
+    ReleaseDesktop(queue);
+}
+
+void CloseQueueOfEndedThread(TID thread) {
+    const Locked locked;
+    CloseQueue(thread);
+}
+
+} // namespace
+
+std::shared_ptr<Queue> CurrentQueue() {
+    const auto found = Queues().find(CurrentThreadId());
+    return found == Queues().end() ? nullptr : found->second;
+}
+
+void Post(Window& window, const Message& message) {
+    Post(*window.queue, window.handle, message);
+}
+
+MRESULT Send(Window& window, const Message& message) {
+    const std::shared_ptr<Queue> own = CurrentQueue();
+    if (own == window.queue)
+        return window.procedure(window, message);
+    if (!own || window.queue->closed)
+        return MPFROMLONG(Fail(PMERR_NO_MSG_QUEUE));
+
+    const auto sent =
+        std::make_shared<SentMessage>(SentMessage{window.shared_from_this(), message, own});
+    window.queue->sent.push_back(sent);
+    Wake(window);
+    // The other thread may be sending to this one at the same moment.
+    while (!sent->answer) {
+        if (!ServeSentMessage(*own))
+            Sleep(*own);
+    }
+    return *sent->answer;
+}
+
+void Wake(const Window& window) {
+    sem_post(&window.queue->wake);
+}
+
+void DispatchUntil(const std::function<bool()>& isDone) {
+    const std::shared_ptr<Queue> queue = CurrentQueue();
+    while (const std::optional<QMSG> message = queue ? NextMessage(*queue, isDone) : std::nullopt) {
+        if (message->msg == WM_QUIT)
+            return queue->posted.push_front(*message);
+        Dispatch(*message);
+    }
+}
+
+// The next key may be meant for a dialog that this one opens, so the desktop waits until the thread
+// has nothing left to do.
+void QueueInput(const Input& input) {
+    const auto idle = std::make_shared<std::binary_semaphore>(0);
+    {
+        const Locked locked;
+        const WindowPointer window = WindowOf(input);
+        if (!window)
+            return;
+        window->queue->inputs.push_back(input);
+        window->queue->idle = idle;
+        Wake(*window);
+    }
+    if (input.gesture != Gesture::Resize)
+        idle->try_acquire_for(InputPatience);
+}
+
+} // namespace pm
+
+using namespace pm;
+
+HMQ WinCreateMsgQueue(HAB, LONG) {
+    if (!ConnectToDesktop())
+        return Fail(PMERR_NOT_IN_A_PM_SESSION);
+    [[maybe_unused]] static const bool isHooked = (AtThreadEnd(CloseQueueOfEndedThread), true);
+    const Locked locked;
+    if (!Queues().emplace(CurrentThreadId(), std::make_shared<Queue>()).second)
+        return Fail(PMERR_MSG_QUEUE_ALREADY_EXISTS);
+    return HandleOfQueue(CurrentThreadId());
+}
+
+BOOL WinDestroyMsgQueue(HMQ queue) {
+    const Locked locked;
+    if (queue != HandleOfQueue(CurrentThreadId()) || !CurrentQueue())
+        return Fail(PMERR_INVALID_HMQ);
+    CloseQueue(CurrentThreadId());
+    return TRUE;
+}
+
+BOOL WinGetMsg(HAB, QMSG* message, HWND filter, ULONG first, ULONG last) {
+    const Locked locked;
+    if (filter || first || last || !IsWritable(message))
+        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    const std::shared_ptr<Queue> queue = CurrentQueue();
+    const auto next = queue ? NextMessage(*queue, [] { return false; }) : std::nullopt;
+    if (!next)
+        return Fail(PMERR_NO_MSG_QUEUE);
+    *message = *next;
+    return next->msg != WM_QUIT;
+}
+
+MRESULT WinDispatchMsg(HAB, QMSG* message) {
+    const Locked locked;
+    return IsReadable(message) ? Dispatch(*message)
+                               : MPFROMLONG(Fail(PMERR_PARAMETER_OUT_OF_RANGE));
+}
+
+// With no window, the message goes to the thread's own queue.
+BOOL WinPostMsg(HWND handle, ULONG message, MPARAM first, MPARAM second) {
+    const Locked locked;
+    const WindowPointer window = handle ? FindWindow(handle) : nullptr;
+    if (handle && !window)
+        return FALSE;
+    const std::shared_ptr<Queue> queue = window ? window->queue : CurrentQueue();
+    if (!queue)
+        return Fail(PMERR_NO_MSG_QUEUE);
+    Post(*queue, handle, {message, first, second});
+    return TRUE;
+}
+
+MRESULT WinSendMsg(HWND handle, ULONG message, MPARAM first, MPARAM second) {
+    return WithWindow(handle, [&](Window& window) {
+        return Send(window, {message, first, second});
+    });
+}

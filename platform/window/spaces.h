@@ -1,0 +1,70 @@
+// Presentation spaces. They draw into pictures in memory, which the desktop then shows.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "os2/gpi_text.h"
+#include "platform/window/windows.h"
+
+namespace pm {
+
+struct TextStyle {
+    LONG font = LCID_DEFAULT;
+    GRADIENTL angle = {1, 0};
+    POINTL shear = {0, 1};
+    SIZEF box = {TextSize * FixedOne, TextSize* FixedOne};
+};
+
+struct Space {
+    // It draws on the client of a window, or else on the selected bitmap.
+    std::weak_ptr<Window> window;
+    HBITMAP bitmap = NULLHANDLE;
+
+    std::optional<RECTL> clip; // between WinBeginPaint and WinEndPaint
+    LONG color = CLR_BLACK;
+    std::map<LONG, FATTRS> fonts;
+    TextStyle text;
+    std::map<char, Glyph> glyphs; // in the present style
+};
+
+// Both set the thread's last error when there is none.
+Space* FindSpace(HPS handle);
+Picture* TargetOf(const Space& space);
+
+// The part of `area` that the space may draw on.
+RECTL Clipped(const Space& space, const Picture& target, RECTL area);
+
+Pel ColorOf(LONG index);
+Picture FilledPicture(int width, int height, Pel color);
+
+inline RECTL Whole(const Picture& picture) {
+    return {0, 0, picture.width, picture.height};
+}
+
+inline bool IsEmpty(const RECTL& area) {
+    return area.xLeft >= area.xRight || area.yBottom >= area.yTop;
+}
+
+inline Pel* RowOf(Picture& picture, LONG y) {
+    return picture.pels.data() + (picture.height - 1 - y) * picture.width;
+}
+
+inline void Blend(Pel& pel, Pel ink, BYTE coverage) {
+    const auto mix = [coverage](BYTE under, BYTE over) {
+        return BYTE(under + (over - under) * coverage / 255);
+    };
+    if (coverage)
+        pel = {mix(pel.red, ink.red), mix(pel.green, ink.green), mix(pel.blue, ink.blue),
+               pel.alpha};
+}
+
+// Runs the body of an entry under the lock. An unknown handle makes the result 0.
+template <class Body>
+auto WithSpace(HPS handle, Body body) {
+    const Locked locked;
+    Space* space = FindSpace(handle);
+    return space ? body(*space) : decltype(body(*space)){};
+}
+
+} // namespace pm

@@ -1,0 +1,244 @@
+#include "platform/window/windows.h"
+
+#include <map>
+#include <utility>
+
+#include "platform/core/address_space.h"
+#include "platform/core/guest_calls.h"
+#include "platform/window/placement.h"
+#include "platform/window/queues.h"
+#include "platform/window/spaces.h"
+
+namespace pm {
+namespace {
+
+// Handles are never used again, so the order of the table is the order of creation.
+HWND lastHandle = 0x80000000;
+int lastGroup;
+
+std::map<HWND, WindowPointer>& Table() {
+    static auto& table = *new std::map<HWND, WindowPointer>; // the desktop's thread outlives exit
+    return table;
+}
+
+std::vector<WindowPointer> ChildrenOf(const Window& parent) {
+    return WindowsWhere([&](const Window& window) { return window.parent.get() == &parent; });
+}
+
+void UpdateEnabled(const Window& window) {
+    OnDesktop()->Enable(window.handle, !(window.style & WS_DISABLED) && !window.blockedCount);
+}
+
+void ChangeBlockedCount(const std::vector<HWND>& handles, int change) {
+    for (const HWND handle : handles) {
+        if (const auto found = Table().find(handle); found != Table().end()) {
+            found->second->blockedCount += change;
+            UpdateEnabled(*found->second);
+        }
+    }
+}
+
+} // namespace
+
+Window::~Window() {
+    OnDesktop()->Destroy(handle);
+}
+
+WindowPointer FindWindow(HWND handle) {
+    if (const auto found = Table().find(handle); found != Table().end())
+        return found->second;
+    Fail(PMERR_INVALID_HWND);
+    return nullptr;
+}
+
+std::vector<WindowPointer> WindowsWhere(const std::function<bool(const Window&)>& condition) {
+    std::vector<WindowPointer> found;
+    for (const auto& [handle, window] : Table()) {
+        if (condition(*window))
+            found.push_back(window);
+    }
+    return found;
+}
+
+WindowPointer FindChild(const Window& parent, ULONG id) {
+    return FirstWindowWhere(
+        [&](const Window& window) { return window.parent.get() == &parent && window.id == id; });
+}
+
+WindowPointer FirstWindowWhere(const std::function<bool(const Window&)>& condition) {
+    const std::vector<WindowPointer> found = WindowsWhere(condition);
+    return found.empty() ? nullptr : found.front();
+}
+
+Window& TopLevelOf(Window& window) {
+    return window.parent ? *window.parent : window;
+}
+
+WindowPointer CreateWindow(Window* parent, ULONG id, const ViewPlan& plan) {
+    const auto window = std::make_shared<Window>();
+    window->handle = ++lastHandle;
+    window->id = id;
+    window->kind = plan.kind;
+    window->style = plan.style;
+    window->group = plan.style & WS_GROUP ? ++lastGroup : lastGroup;
+    window->parent = parent ? parent->shared_from_this() : nullptr;
+    window->queue = CurrentQueue();
+    window->procedure = DefaultProcedure;
+    Table()[window->handle] = window;
+    OnDesktop()->Create(window->handle, parent ? parent->handle : NULLHANDLE, window->group, plan);
+    if (plan.style & WS_DISABLED)
+        UpdateEnabled(*window);
+    return window;
+}
+
+void DestroyWindow(Window& window) {
+    if (std::exchange(window.destroyed, true))
+        return;
+    HideWindow(window);
+    Send(window, {WM_DESTROY});
+    for (const WindowPointer& child : ChildrenOf(window))
+        Send(*child, {WM_DESTROY});
+    DiscardWindow(window);
+}
+
+void DiscardWindow(Window& window) {
+    window.destroyed = true;
+    HideWindow(window);
+    for (const WindowPointer& child : ChildrenOf(window))
+        DiscardWindow(*child);
+    Table().erase(window.handle);
+}
+
+void BlockOthers(Window& modal) {
+    const auto isBlocked = [&](const Window& window) {
+        return !window.parent && !window.neverBlocked && &window != &modal &&
+               (window.queue == modal.queue || window.handle == modal.owner);
+    };
+    for (const WindowPointer& window : WindowsWhere(isBlocked))
+        modal.blocks.push_back(window->handle);
+    ChangeBlockedCount(modal.blocks, +1);
+}
+
+// The others listen again first, so that one of them gets the keyboard.
+void HideWindow(Window& window) {
+    ChangeBlockedCount(std::exchange(window.blocks, {}), -1);
+    OnDesktop()->Hide(window.handle);
+}
+
+void ShowWindow(Window& window) {
+    UpdateClientSize(window);
+    if (!window.destroyed)
+        OnDesktop()->Show(window.handle,
+                          Table().contains(window.owner) ? window.owner : NULLHANDLE);
+}
+
+void EnableWindow(Window& window, bool enable) {
+    window.style = enable ? window.style & ~WS_DISABLED : window.style | WS_DISABLED;
+    UpdateEnabled(window);
+}
+
+Procedure GuestProcedure(PFNWP procedure) {
+    return [procedure](Window& window, const Message& message) {
+        const Unlocked unlocked;
+        return CallGuest(procedure, window.handle, message.id, message.first, message.second);
+    };
+}
+
+MRESULT DefaultProcedure(Window& window, const Message& message) {
+    if (message.id == WM_PAINT)
+        window.invalid = {};
+    else if (message.id == WM_CLOSE)
+        Post(window, {WM_QUIT});
+    return nullptr;
+}
+
+} // namespace pm
+
+using namespace pm;
+
+MRESULT WinDefWindowProc(HWND handle, ULONG message, MPARAM first, MPARAM second) {
+    return WithWindow(handle, [&](Window& window) {
+        return DefaultProcedure(window, {message, first, second});
+    });
+}
+
+BOOL WinDestroyWindow(HWND handle) {
+    return WithWindow(handle, [](Window& window) {
+        if (window.queue != CurrentQueue())
+            return Fail(PMERR_CALL_FROM_WRONG_THREAD);
+        DestroyWindow(window);
+        return TRUE;
+    });
+}
+
+HWND WinQueryWindow(HWND handle, LONG relation) {
+    return WithWindow(handle, [&](Window& window) {
+        if (relation != QW_PARENT)
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        return window.parent ? window.parent->handle : HWND_DESKTOP;
+    });
+}
+
+HWND WinWindowFromID(HWND handle, ULONG id) {
+    return WithWindow(handle, [&](Window& parent) {
+        const WindowPointer child = FindChild(parent, id);
+        return child ? child->handle : NULLHANDLE;
+    });
+}
+
+PVOID WinQueryWindowPtr(HWND handle, LONG index) {
+    return WithWindow(handle, [&](Window& window) {
+        return index == QWL_USER ? window.userData : MPFROMLONG(Fail(PMERR_PARAMETER_OUT_OF_RANGE));
+    });
+}
+
+BOOL WinSetWindowPtr(HWND handle, LONG index, PVOID pointer) {
+    return WithWindow(handle, [&](Window& window) {
+        if (index != QWL_USER)
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        window.userData = pointer;
+        return TRUE;
+    });
+}
+
+LONG WinQueryWindowText(HWND handle, LONG size, PSZ buffer) {
+    return WithWindow(handle, [&](Window&) -> LONG {
+        if (size <= 0 || !IsWritable(buffer, size))
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        const size_t length = OnDesktop()->Text(handle).copy(buffer, size - 1);
+        buffer[length] = '\0';
+        return length;
+    });
+}
+
+BOOL WinSetWindowText(HWND handle, PCSZ text) {
+    return WithWindow(handle, [&](Window&) {
+        if (!IsReadableString(text))
+            return Fail(PMERR_INVALID_STRING_PARM);
+        OnDesktop()->SetText(handle, text);
+        return TRUE;
+    });
+}
+
+BOOL WinSetPresParam(HWND handle, ULONG id, ULONG size, PCVOID value) {
+    return WithWindow(handle, [&](Window&) {
+        if (id != PP_FOREGROUNDCOLORINDEX || size != sizeof(LONG) || !IsReadable(value, size))
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        OnDesktop()->SetTextColor(handle, ColorOf(*static_cast<const LONG*>(value)));
+        return TRUE;
+    });
+}
+
+BOOL WinEnableWindow(HWND handle, BOOL enable) {
+    return WithWindow(handle, [&](Window& window) {
+        EnableWindow(window, enable);
+        return TRUE;
+    });
+}
+
+BOOL WinSetFocus(HWND, HWND handle) {
+    return WithWindow(handle, [&](Window&) {
+        OnDesktop()->Focus(handle);
+        return TRUE;
+    });
+}

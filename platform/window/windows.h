@@ -1,0 +1,89 @@
+// Windows: the table of them, their making and their end.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "os2/pm_windows.h"
+#include "platform/window/system.h"
+
+namespace pm {
+
+struct Queue;
+struct Window;
+using WindowPointer = std::shared_ptr<Window>;
+
+struct Message {
+    ULONG id;
+    MPARAM first = nullptr;
+    MPARAM second = nullptr;
+};
+
+using Procedure = std::function<MRESULT(Window&, const Message&)>;
+
+// A window, and its view, last as long as anything points to them. Destroying one only takes its
+// handle away and hides it, so code that has called a program can go on using what it holds.
+struct Window : std::enable_shared_from_this<Window> {
+    ~Window();
+
+    HWND handle;
+    ULONG id;
+    ViewKind kind;
+    ULONG style;
+    int group;
+    WindowPointer parent; // none for a frame or a dialog
+    HWND owner = NULLHANDLE;
+    std::shared_ptr<Queue> queue;
+    bool destroyed = false;
+    PVOID userData = nullptr;
+
+    // Both run on the window's own thread.
+    Procedure procedure;
+    std::function<void(Window&, const Input&)> onInput;
+
+    // A frame or a dialog.
+    HWND helpInstance = NULLHANDLE;
+    bool dismissed = false;
+    ULONG result = 0;
+    std::vector<HWND> blocks; // the windows that wait for this modal one
+    int blockedCount = 0;
+    bool neverBlocked = false;
+
+    // A client. The picture has the size that the last WM_SIZE told.
+    Picture picture;
+    RECTL invalid = {};
+};
+
+// Sets the thread's last error when there is no such window.
+WindowPointer FindWindow(HWND handle);
+
+WindowPointer FindChild(const Window& parent, ULONG id);
+std::vector<WindowPointer> WindowsWhere(const std::function<bool(const Window&)>& condition);
+WindowPointer FirstWindowWhere(const std::function<bool(const Window&)>& condition);
+Window& TopLevelOf(Window& window);
+
+// The window belongs to the calling thread, which must have a queue.
+WindowPointer CreateWindow(Window* parent, ULONG id, const ViewPlan& plan);
+
+void DestroyWindow(Window& window);
+void DiscardWindow(Window& window); // the same without telling the program
+
+// Keeps input from the owner, and from the thread's other windows, until `modal` is hidden.
+void BlockOthers(Window& modal);
+void HideWindow(Window& window);
+void ShowWindow(Window& window);
+
+void EnableWindow(Window& window, bool enable);
+
+Procedure GuestProcedure(PFNWP procedure);
+MRESULT DefaultProcedure(Window& window, const Message& message);
+
+// Runs the body of an entry under the lock. An unknown handle makes the result 0.
+template <class Body>
+auto WithWindow(HWND handle, Body body) {
+    const Locked locked;
+    const WindowPointer window = FindWindow(handle);
+    return window ? body(*window) : decltype(body(*window)){};
+}
+
+} // namespace pm
