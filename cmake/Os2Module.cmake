@@ -22,7 +22,7 @@ function(add_os2_library target)
     endif()
 endfunction()
 
-# add_os2_module(<NAME.EXE or NAME.DLL> SOURCES <file>...
+# add_os2_module(<NAME.EXE or NAME.DLL> [SOURCES <file>...]
 #                [DEFINITION <file.def>]   a program with nothing special to say needs none
 #                [RESOURCES <file.res>]
 #                [LIBRARIES <target>...]
@@ -38,6 +38,10 @@ function(add_os2_module file)
     endif()
     if(NOT arg_DIRECTORY)
         set(arg_DIRECTORY ${OS2_MODULE_DIRECTORY})
+    endif()
+    if(NOT arg_SOURCES) # nothing but forwarders
+        set(arg_SOURCES ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+        file(GENERATE OUTPUT ${arg_SOURCES} CONTENT "")
     endif()
     set(elf ${arg_TARGET}.elf)
     set(output ${arg_DIRECTORY}/${file})
