@@ -1,0 +1,90 @@
+// Callers that note what a call does to their stack and their registers.
+#include "tests/tracelibs/programs/expectation.h"
+
+#define STACK_SIZE 0x800
+
+// ULONG ObserveCall32(PFN entry, const void* arguments, ULONG bytes, Registers32* after)
+    .text
+    .globl ObserveCall32
+ObserveCall32:
+    pushl %ebp
+    movl %esp, %ebp
+    pushl %ebx
+    pushl %esi
+    pushl %edi
+    movl 16(%ebp), %ecx
+    movl 12(%ebp), %esi
+    subl %ecx, %esp
+    movl %esp, %edi
+    rep movsb
+    movl 20(%ebp), %eax
+    movl %esp, (%eax)
+    movl $0x11111111, %ebx
+    movl $0x22222222, %esi
+    movl $0x33333333, %edi
+    call *8(%ebp)
+    movl 20(%ebp), %ecx
+    subl %esp, (%ecx)
+    negl (%ecx)
+    movl %ebx, 4(%ecx)
+    movl %esi, 8(%ecx)
+    movl %edi, 12(%ecx)
+    leal -12(%ebp), %esp
+    popl %edi
+    popl %esi
+    popl %ebx
+    popl %ebp
+    ret
+
+// The 16-bit caller works on the block below, as CallerBlock16 in wrapper_calls.cpp declares it,
+// and calls from a stack as small as a 16-bit program's may be.
+#define ENTRY 0
+#define BYTES 4
+#define OUTER_STACK 6
+#define AFTER 10
+#define ARGUMENTS 30
+
+    .section .text16, "ax"
+    .code16
+ObserveCall16:
+    pushw %bp
+    movw $selector.CallerBlock, %ax
+    movw %ax, %ds
+    movw %ax, %es
+    movw %sp, OUTER_STACK
+    movw %ss, OUTER_STACK + 2
+    movw %ax, %ss
+    movw $StackTop - CallerBlock, %sp
+    movw BYTES, %cx
+    subw %cx, %sp
+    movw %sp, %di
+    movw $ARGUMENTS, %si
+    rep movsb
+    movw $0x1111, %bx
+    movw $0x2222, %cx
+    movw $0x3333, %dx
+    movw $0x4444, %si
+    movw $0x5555, %di
+    movw $0x6666, %bp
+    lcallw *ENTRY
+    .set slot, AFTER
+    .irp register, ax, dx, cx, bx, si, di, bp, sp, ds, es
+    movw %\register, %ss:slot
+    .set slot, slot + 2
+    .endr
+    lssw %ss:OUTER_STACK, %sp
+    popw %bp
+    lretw
+
+    .section .data16, "aw"
+    .globl CallerBlock
+CallerBlock:
+    .skip ARGUMENTS + ARGUMENT_LIMIT
+    .skip 0x1000                // to find out by how much a call overruns the stack
+    .skip STACK_SIZE
+StackTop:
+
+    .data
+    .globl ObserveCall16Address
+ObserveCall16Address:
+    .long far16.ObserveCall16

@@ -1,0 +1,123 @@
+#include "tests/tracelibs/programs/wrapper_calls.h"
+
+#include <algorithm>
+
+#include "frontends/common/trace_libraries.h"
+#include "os2/errors.h"
+#include "os2/lib/call16.h"
+#include "os2/lib/start.h"
+#include "os2/lib/text_file.h"
+#include "os2/modules.h"
+
+struct Registers32 {
+    ULONG removedBytes, ebx, esi, edi;
+};
+
+struct OS2_PACKED CallerBlock16 {
+    Pointer16 entry;
+    USHORT bytes;
+    Pointer16 outerStack;
+    USHORT ax, dx, cx, bx, si, di, bp, sp, ds, es;
+    BYTE arguments[ARGUMENT_LIMIT];
+    BYTE belowStack[0x1000];
+    BYTE stack[0x800];
+};
+
+extern "C" {
+ULONG ObserveCall32(PFN entry, const void* arguments, ULONG bytes, Registers32* after);
+extern CallerBlock16 CallerBlock;
+extern const Pointer16 ObserveCall16Address;
+}
+
+namespace {
+
+#define SIGNATURE(library, ordinal, form, argumentBytes, removedBytes, failure, name, label)       \
+    {#library, ordinal, form == 16, argumentBytes, removedBytes, failure, label},
+
+constexpr Signature Signatures[] = {
+#include "signature_files.inc"
+};
+
+void Require(bool condition, PCSZ problem, PCSZ subject) {
+    if (!condition) {
+        Print("%s: %s\n", subject, problem);
+        AbortProcess("the test program cannot go on");
+    }
+}
+
+HMODULE Load(PCSZ name) {
+    HMODULE module = NULLHANDLE;
+    char failed[CCHMAXPATH];
+    Require(DosQueryModuleHandle(name, &module) == NO_ERROR ||
+                DosLoadModule(failed, sizeof failed, name, &module) == NO_ERROR,
+            "cannot be loaded", name);
+    return module;
+}
+
+PFN FindEntry(HMODULE module, ULONG ordinal, PCSZ subject) {
+    PFN entry = nullptr;
+    Require(DosQueryProcAddr(module, ordinal, nullptr, &entry) == NO_ERROR, "no entry", subject);
+    return entry;
+}
+
+Observation Observe32(const Signature& api, HMODULE module, Expectation& expected) {
+    const PFN entry = FindEntry(module, api.ordinal, api.label);
+    Registers32 after;
+    expected.ordinal = api.ordinal;
+    const ULONG result = ObserveCall32(entry, expected.arguments, api.argumentBytes, &after);
+    expected.ordinal = 0;
+    return {result, expected.calls, after.removedBytes == api.removedBytes,
+            after.ebx == 0x11111111 && after.esi == 0x22222222 && after.edi == 0x33333333, false};
+}
+
+Observation Observe16(const Signature& api, HMODULE module, Expectation& expected) {
+    CallerBlock16& block = CallerBlock;
+    const Far16<const char> ordinal{USHORT(api.ordinal), 0};
+    Require(Call16(Dos16GetProcAddr, USHORT(module), ordinal, ToFar16(&block.entry)) == NO_ERROR,
+            "no entry", api.label);
+    block.bytes = api.argumentBytes;
+    std::memcpy(block.arguments, expected.arguments, api.argumentBytes);
+    constexpr BYTE Untouched = 0xA5;
+    std::ranges::fill(block.belowStack, Untouched);
+
+    expected.ordinal = api.ordinal;
+    CallFar16(ObserveCall16Address, nullptr, 0);
+    expected.ordinal = 0;
+
+    const SEL data = ToFar16(&block).selector;
+    const bool overran = std::ranges::count(block.belowStack, Untouched) != sizeof block.belowStack;
+    return {ULONG(block.dx) << 16 | block.ax, expected.calls, block.sp == sizeof block && !overran,
+            block.bx == 0x1111 && block.si == 0x4444 && block.di == 0x5555 && block.bp == 0x6666 &&
+                block.ds == data && block.es == data,
+            block.cx == 0x2222 && block.dx == 0x3333};
+}
+
+} // namespace
+
+std::span<const Signature> AllSignatures() {
+    return Signatures;
+}
+
+const Signature& SignatureOf(PCSZ label) {
+    const Signature* found = std::ranges::find_if(
+        Signatures, [=](const Signature& api) { return std::strcmp(api.label, label) == 0; });
+    Require(found != std::end(Signatures), "no such wrapper", label);
+    return *found;
+}
+
+Observation Observe(const Signature& api, const BYTE* arguments, ULONG result) {
+    const HMODULE module =
+        Load(TraceLibraryTable[FindTraceLibraryBySystemName(api.library)].traceName);
+    const PFN findExpectation = FindEntry(Load(api.library), EXPECTATION_ORDINAL, api.library);
+    Expectation& expected = *reinterpret_cast<Expectation* (*)()>(findExpectation)();
+    expected = {0, api.argumentBytes, result, 0, {}};
+    std::memcpy(expected.arguments, arguments, api.argumentBytes);
+    return api.is16 ? Observe16(api, module, expected) : Observe32(api, module, expected);
+}
+
+ULONG CallWithBlock(const Signature& api, const BYTE* block, ULONG bytes, ULONG result) {
+    Require(bytes == api.argumentBytes, "wrong number of argument bytes", api.label);
+    const Observation seen = Observe(api, block, result);
+    Require(seen.keptStack && seen.keptRegisters, "spoilt the stack or a register", api.label);
+    return seen.result;
+}

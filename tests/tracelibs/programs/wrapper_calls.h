@@ -1,0 +1,49 @@
+// Calling a wrapper by its label, with a stand-in (stand_in.S) in its system library's place. A
+// 16-bit wrapper is called from 16-bit code, on a stack of 2 KB.
+#pragma once
+
+#include <cstring>
+#include <span>
+
+#include "tests/tracelibs/programs/expectation.h"
+
+struct Signature {
+    PCSZ library;
+    ULONG ordinal;
+    bool is16;
+    ULONG argumentBytes;
+    ULONG removedBytes;
+    ULONG failure;
+    PCSZ label;
+};
+
+std::span<const Signature> AllSignatures();
+const Signature& SignatureOf(PCSZ label);
+
+struct Observation {
+    ULONG result;    // DX:AX of a 16-bit call
+    ULONG realCalls; // that reached the stand-in with the same arguments
+    bool keptStack;
+    bool keptRegisters; // those that every callee must keep
+    bool keptCxAndDx;
+};
+
+// The stand-in answers with `result`.
+Observation Observe(const Signature& api, const BYTE* arguments, ULONG result);
+
+// CallApi("Dos16Close", NO_ERROR, USHORT(3)): each argument takes the room of its C++ type, and
+// together they must fill the API's argument block. Returns what the caller gets.
+template <class... Arguments>
+ULONG CallApi(PCSZ label, ULONG result, Arguments... arguments) {
+    ULONG CallWithBlock(const Signature&, const BYTE* block, ULONG bytes, ULONG result);
+
+    const Signature& api = SignatureOf(label);
+    constexpr ULONG bytes = (0 + ... + sizeof(Arguments));
+    BYTE block[bytes + 1]{};
+    [[maybe_unused]] ULONG used = 0;
+    ((std::memcpy(block + (api.is16 ? bytes - used - sizeof arguments : used), &arguments,
+                  sizeof arguments),
+      used += sizeof arguments),
+     ...);
+    return CallWithBlock(api, block, bytes, result);
+}

@@ -1,0 +1,54 @@
+// What holds for every wrapper and every export of every trace library.
+#include <gtest/gtest.h>
+
+#include "tests/tracelibs/libraries.h"
+#include "tests/tracelibs/stand_in.h"
+
+namespace {
+
+int Occurrences(const std::string& text, const std::string& piece) {
+    int count = 0;
+    for (size_t at = text.find(piece); at != text.npos; at = text.find(piece, at + 1))
+        ++count;
+    return count;
+}
+
+std::string Exports(const std::string& library) {
+    Sandbox box;
+    return box.Run(box.Install(TestModule("EXPORTS.EXE")), {library}).out;
+}
+
+using Sweep = testing::TestWithParam<Library>;
+
+TEST_P(Sweep, WrappersPassEveryCallOnUnchanged) {
+    const Library& library = GetParam();
+    for (const ULONG level : {1, 3}) {
+        Sandbox box;
+        UseStandIns(box, level, {library.system});
+        Sandbox::Arguments arguments{library.system};
+        if (library.isRedirected)
+            arguments.push_back("redirected");
+        const Outcome outcome = box.Run(box.Install(TestModule("SWEEP.EXE")), arguments);
+        EXPECT_EQ(outcome.out + outcome.err, std::to_string(library.wrappers) + " wrappers\n");
+
+        // DosUnwindException alone leaves its wrapper for good, and so has no exit record.
+        const int withoutExit = library.system == std::string("DOSCALLS");
+        const std::string records = Records(ReadTrace(box, "SWEEP.EXE"));
+        EXPECT_EQ(Occurrences(records, " Entry"), 2 * library.wrappers);
+        EXPECT_EQ(Occurrences(records, " Exit\n"), 2 * (library.wrappers - withoutExit));
+    }
+}
+
+TEST_P(Sweep, EveryExportResolves) {
+    const Library& library = GetParam();
+    EXPECT_EQ(Exports(library.name), std::to_string(library.entries) + " entries up to " +
+                                         std::to_string(library.highestOrdinal) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, Sweep, testing::ValuesIn(Libraries));
+
+TEST(Exports, TheRuntimeHasEveryOrdinalUpTo327) {
+    EXPECT_EQ(Exports("VARNOKRT"), "327 entries up to 327\n");
+}
+
+} // namespace
