@@ -8,7 +8,7 @@ using testing::MatchesRegex;
 namespace {
 
 std::string ErrorFile(const Sandbox& box) {
-    return Masked(WithoutCarriageReturns(ReadFile(box.Home() / "c/VARNOK.ERR")));
+    return Masked(WithoutCarriageReturns(ReadFile(box.Home() / "drive_c/VARNOK.ERR")));
 }
 
 } // namespace
@@ -94,10 +94,8 @@ TEST(RuntimeStart, AFullDiskGivesOneWarningAndWholeRecords) {
     Sandbox box;
     SetOptions(box, {{LevelOption, 2}});
     const Outcome outcome =
-        box.StartCommand(
-               {"sh", "-c",
-                "trap '' XFSZ; ulimit -f 40000; exec \"$0\" \"$1\" repeat 200000 await on",
-                Built("bin/os2run"), box.Install(CallsProgram)})
+        box.StartCommand({"sh", "-c", "ulimit -f 40000; exec \"$0\" \"$1\" repeat 200000 await on",
+                          Built("bin/os2run"), box.Install(CallsProgram)})
             .Finish();
 
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;

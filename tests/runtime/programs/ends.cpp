@@ -8,6 +8,8 @@
 #include "tests/programs/test_memory.h"
 #include "tests/runtime/programs/traced_call.h"
 
+ENTRY(LATE, 1) void CallAtTermination(PFN function);
+
 namespace {
 
 std::atomic<bool> isInRecord;
@@ -15,6 +17,14 @@ std::atomic<bool> isInRecord;
 void ExitRoutine(ULONG) {
     TraceCall("InExitList", 0);
     DosExitList(EXLST_EXIT, nullptr);
+}
+
+void AfterTheRuntime() {
+    TraceCall("TooLate", 0);
+    BeginRecord();
+    LogNote("too late");
+    EndRecord();
+    Print("survived\n");
 }
 
 void StopInMidLine(ULONG extraLines = 0) {
@@ -75,6 +85,7 @@ void HandleSignalInRecord() {
 
 int main(int, char** arguments) {
     const std::string_view how = arguments[1];
+    CallAtTermination(AfterTheRuntime);
     DosExitList(EXLST_ADD, ExitRoutine);
     TraceCall("Before", 0);
 
