@@ -1,6 +1,7 @@
 // The start and the end of a traced process.
 #include "common/names.h"
 #include "os2/lib/start.h"
+#include "os2/pm.h"
 #include "os2/process.h"
 #include "runtime/control.h"
 #include "runtime/log_naming.h"
@@ -129,6 +130,7 @@ void Start() {
     FindExecutable();
     ChooseLogFile();
     AnnounceToMonitor();
+    WinGetLastError(NULLHANDLE); // an absent profile key left one, which is none of the program's
     OpenLogFile();
     IdentifySystem();
 

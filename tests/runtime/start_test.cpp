@@ -1,4 +1,6 @@
 // The file that a process gets, its first and last lines, and what goes wrong at the start.
+#include <sys/resource.h>
+
 #include "common/version.h"
 #include "tests/runtime/counted_calls.h"
 
@@ -24,7 +26,7 @@ TEST(RuntimeStart, ASecondRunAppendsUnderItsOwnBanner) {
     RunTraced(box, CallsProgram);
     box.environment["OS2RUN_VERSION"] = "2.30";
     SetOptions(box, {{BufferLengthOption, 0},
-                     {DosGroupsOption, 0xBFFFF},
+                     {DosGroupsOption, 0xDFFFF},
                      {GpiGroupsOption, 3},
                      {WinGroupsOption, 0},
                      {LevelOption, 3},
@@ -91,16 +93,21 @@ TEST(RuntimeStart, FatalReportsReachBothChannelsAndEndTheProcess) {
 }
 
 TEST(RuntimeStart, AFullDiskGivesOneWarningAndWholeRecords) {
-    Sandbox box;
-    SetOptions(box, {{LevelOption, 2}});
-    const Outcome outcome =
-        box.StartCommand({"sh", "-c", "ulimit -f 40000; exec \"$0\" \"$1\" repeat 200000 await on",
-                          Built("bin/os2run"), box.Install(CallsProgram)})
-            .Finish();
+    constexpr rlimit Room{50000, 50000};
+    for (const ULONG wrappingLength : {0, 0x10000}) {
+        Sandbox box;
+        SetOptions(box, {{LevelOption, 2}, {WrappingOption, wrappingLength}});
+        Process process =
+            box.Start(box.Install(CallsProgram), {"await", "ready", "repeat", "2000"});
+        ASSERT_TRUE(process.WaitForOutput("ready"));
+        ASSERT_EQ(prlimit(process.Id(), RLIMIT_FSIZE, &Room, nullptr), 0);
+        const Outcome outcome = process.Finish();
 
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-    EXPECT_THAT(outcome.out,
-                MatchesRegex("\nVARNOK: Unable to write log file: [^\n]*CALLS.TRC\non\n"));
-    const std::string trace = ReadFile(box.Folder() / "CALLS.TRC");
-    EXPECT_THAT(trace.substr(trace.size() - 40), testing::ContainsRegex("(code: 0|= 0x.{8})\r\n$"));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        EXPECT_THAT(outcome.out,
+                    MatchesRegex("ready\n\nVARNOK: Unable to write log file: [^\n]*CALLS.TRC\n"));
+        const std::string trace = ReadTrace(box, CallsProgram);
+        EXPECT_THAT(trace.substr(trace.rfind("\n\n")),
+                    MatchesRegex("\n\n.*(Entry\n.* = 0x.{8}|Exit\n.*code: 0)\n"));
+    }
 }
