@@ -7,6 +7,9 @@
 #include "platform/loader/module_files.h"
 #include "platform/loader/system_libraries.h"
 
+// scripts/debug.py has its breakpoint here.
+extern "C" [[gnu::noipa]] void AnnounceModule(const char* /*hostPath*/, ULONG /*displacement*/) {}
+
 namespace {
 
 // OS/2's own limit; a chain that reaches it is taken to be a circle.
@@ -96,6 +99,8 @@ Module& LinkFile(const std::string& hostPath, bool asLibrary) {
     LinkImportedModules(module);
     ApplyFixups(module, ResolveImports(module));
     ProtectObjects(module);
+    if (!module.bases.empty())
+        AnnounceModule(hostPath.c_str(), module.bases[0] - module.image.objects[0].linkedBase);
     return module;
 }
 
