@@ -52,8 +52,8 @@ private:
 struct Pin {
     Module& module;
 
-    explicit Pin(Module& module) : module(module) { ++module.loadCount; }
-    ~Pin() { module.loadCount -= module.loadCount > 0; }
+    explicit Pin(Module& module) : module(module) { ++module.pinCount; }
+    ~Pin() { --module.pinCount; }
 };
 
 // Returns whether the routine succeeded.
@@ -121,7 +121,7 @@ void MarkInUse(const Module* module, std::set<const Module*>& inUse) {
 std::set<const Module*> ModulesInUse() {
     std::set<const Module*> inUse;
     for (const Module& module : Modules())
-        if (module.loadCount > 0 || module.IsSystemLibrary())
+        if (module.loadCount > 0 || module.pinCount > 0 || module.IsSystemLibrary())
             MarkInUse(&module, inUse);
     return inUse;
 }
@@ -179,7 +179,7 @@ void InitialiseProgram(Module& program) {
     AtThreadEnd(EndTurnOf);
     AtProcessEnd(EndStage::TerminateLibraries, TerminateAll);
     const Turn turn;
-    program.loadCount = 1;
+    ++program.pinCount; // for good
     Initialise(program);
 }
 
@@ -196,7 +196,7 @@ HMODULE LoadLibrary(const std::string& name) {
 void FreeLibrary(HMODULE handle) {
     const Turn turn;
     Module& module = RequireModule(handle);
-    if (module.loadCount == 0 || !module.image.isLibrary)
+    if (module.loadCount == 0)
         throw LoadFailure{ERROR_INVALID_ACCESS, {}, {}};
 
     // At the end of the process the order of termination is settled, and memory no matter.

@@ -24,6 +24,7 @@ struct Module {
     std::vector<Module*> prerequisites; // initialised before this one
     State state = Loaded;
     unsigned loadCount = 0; // by DosLoadModule; the modules that import it are not counted
+    unsigned pinCount = 0;  // by the loader, while it works on the module
 
     bool IsSystemLibrary() const { return hostPath.empty(); }
     ULONG FlatAddress(Location location) const { return bases[location.object] + location.offset; }

@@ -77,7 +77,7 @@ void PlaceObjects(Module& module) {
     for (size_t i = image.objects.size(); i-- > 0;) {
         const ImageObject& object = image.objects[i];
         ULONG& base = module.bases[i];
-        if (base == 0 && !image.isRelocatable && !object.holdsResources)
+        if (base == 0 && !image.isRelocatable && !object.holdsResources && object.size != 0)
             throw LoadFailure{ERROR_BAD_EXE_FORMAT, module.name,
                               "cannot load " + module.path + " at the address it was linked for"};
         if (base == 0)

@@ -189,6 +189,7 @@ void NeFile::ReadStartingPoint() {
         ULONG& size = image.objects[index].size;
         if (header.sp == 0)
             size = std::min(RoundUp(size + header.stackSize, sizeof(USHORT)), TileSize);
+        size = std::max<ULONG>(size, header.sp);
         image.stackTop = {index, header.sp ? header.sp : size};
         image.stackSize = header.stackSize;
     }
