@@ -18,7 +18,7 @@ enum ControlId : ULONG { IndexList = 10, TitleText, PanelText };
 
 constexpr int Width = 860;
 constexpr int Height = 520;
-constexpr int IndexWidth = 250;
+constexpr int IndexWidth = 270;
 
 constexpr ULONG UsingHelpId = 0;
 constexpr char UsingHelpText[] =

@@ -15,7 +15,7 @@ constexpr ULONG MostBitmapPels = 0x2000000;
 // The default color table.
 constexpr ULONG Colors[] = {0xFFFFFF, 0x1747B8, 0xC62828, 0xFF00FF, 0x00FF00, 0x00FFFF,
                             0xFFFF00, 0x000000, 0x808080, 0x000080, 0x800000, 0x800080,
-                            0x008000, 0x008080, 0x808000, 0xCCCCCC};
+                            0x008000, 0x008080, 0x808000, 0xDDE0E5};
 
 LHANDLE lastHandle;
 std::map<HDC, std::weak_ptr<Window>> devices; // a memory device has no window

@@ -7,6 +7,8 @@
 #include <FL/Fl_Text_Display.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+
 #include "os2/pm_controls.h"
 #include "os2/pm_dialogs.h"
 #include "platform/window/fltk/text.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int HeadingSize = 17;
 constexpr int MarkSize = 15;
+constexpr int MarkInset = 3;
 constexpr int Gap = 6;
 
 Fl_Color Ink(const Fl_Widget& widget, Fl_Color color) {
@@ -120,10 +123,16 @@ struct Button : Viewing<Fl_Button> {
     }
 
     void DrawChoice() const {
-        const Box mark{x() + 1, y() + (h() - MarkSize) / 2, MarkSize, MarkSize};
+        const Box mark{x() + MarkInset, y() + (h() - MarkSize) / 2, MarkSize, MarkSize};
         const Fl_Color edge = Ink(*this, view.checked ? AccentColor : OutlineColor);
         const Fl_Color fill = view.checked ? edge : active() ? FieldColor : DialogColor;
-        fl_rectf(x(), y(), w(), h(), Fl::focus() == this ? HighlightColor : DialogColor);
+        const int indent = MarkInset + MarkSize + Gap;
+        fl_font(FL_HELVETICA, TextSize);
+        const int used = indent + (view.text.empty() ? MarkInset - Gap : fl_width(label()) + Gap);
+        fl_rectf(x(), y(), w(), h(), DialogColor);
+        if (Fl::focus() == this)
+            fl_rectf(x(), y(), std::min(used, w()), h(), HighlightColor);
+
         if (view.kind == ViewKind::RadioButton) {
             DrawMark("●", MarkSize + 3, mark, fill);
             DrawMark("○", MarkSize + 3, mark, edge);
@@ -133,7 +142,6 @@ struct Button : Viewing<Fl_Button> {
         if (view.checked)
             DrawMark(view.kind == ViewKind::RadioButton ? "•" : "✔", MarkSize, mark, FieldColor);
 
-        const int indent = MarkSize + Gap + 1;
         fl_font(FL_HELVETICA, TextSize);
         DrawLabel(label(), {x() + indent, y(), w() - indent, h()}, FL_ALIGN_LEFT | FL_ALIGN_CLIP,
                   Ink(*this, TextColor));

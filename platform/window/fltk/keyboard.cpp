@@ -2,12 +2,11 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Browser.H>
 
-#include <algorithm>
-
 #include "os2/pm_controls.h"
 #include "os2/pm_templates.h"
 #include "os2/pm_windows.h"
 #include "platform/window/fltk/menu_bar.h"
+#include "platform/window/fltk/text.h"
 #include "platform/window/fltk/top_level.h"
 
 namespace {
@@ -71,10 +70,8 @@ bool FollowMnemonic(TopLevel& dialog) {
     const bool typing = dialog.focused && ViewOf(dialog.focused).kind == ViewKind::EntryField;
     if (Fl::event_ctrl() || (typing && !Fl::event_alt()))
         return false;
-    Fl_Widget* match = Search(dialog, dialog.focused, true, [](const View& view) {
-        const unsigned mnemonic = Fl_Widget::label_shortcut(view.widget->label());
-        return mnemonic && fl_tolower(mnemonic) == Fl::event_key();
-    });
+    Fl_Widget* match = Search(dialog, dialog.focused, true,
+                              [](const View& view) { return IsMnemonicKey(view.widget->label()); });
     if (!match)
         return false;
     if (!IsButton(ViewOf(match)))

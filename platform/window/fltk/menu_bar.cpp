@@ -9,7 +9,7 @@
 
 namespace {
 
-// The label of a dropped item is one of these marks, the text, and perhaps a tab and a key.
+// The label of a dropped item starts with one of these marks.
 constexpr Fl_Labeltype ItemLabel = FL_FREE_LABELTYPE;
 constexpr char Checked = '*';
 constexpr char Unchecked = ' ';
@@ -23,31 +23,17 @@ constexpr int BarPadding = 16;
 
 bool wantsHelp;
 
-struct ItemText {
-    std::string text;
-    std::string key;
-};
-
-ItemText Split(const Fl_Label* label) {
-    const std::string whole = label->value + 1;
-    const size_t tab = whole.find('\t');
-    return {whole.substr(0, tab), tab == whole.npos ? "" : whole.substr(tab + 1)};
-}
-
 void DrawItem(const Fl_Label* label, int x, int y, int width, int height, Fl_Align) {
-    const auto [text, key] = Split(label);
     if (label->value[0] == Checked)
-        DrawMark("✔", TextSize, {x, y, Gutter - 2, height}, AccentColor);
-    const Box box{x + Gutter, y, width - Gutter * 3 / 2, height};
+        DrawMark("✔", TextSize, {x, y, Gutter - 2, height}, label->color);
     fl_font(FL_HELVETICA, TextSize);
-    DrawLabel(text.c_str(), box, FL_ALIGN_LEFT, label->color);
-    DrawLabel(key.c_str(), box, FL_ALIGN_RIGHT, OutlineColor);
+    DrawLabel(label->value + 1, {x + Gutter, y, width - Gutter, height}, FL_ALIGN_LEFT,
+              label->color);
 }
 
 void MeasureItem(const Fl_Label* label, int& width, int& height) {
-    const auto [text, key] = Split(label);
     fl_font(FL_HELVETICA, TextSize);
-    width = int(fl_width(text.c_str()) + fl_width(key.c_str())) + Gutter * 5 / 2;
+    width = int(fl_width(label->value + 1)) + Gutter;
     height = ItemHeight;
 }
 
@@ -57,6 +43,7 @@ MenuBar::MenuBar(const View& model, Box bounds) : Viewing(model, bounds) {
     Fl::set_labeltype(ItemLabel, DrawItem, MeasureItem);
     box(FL_FLAT_BOX);
     down_box(FL_FLAT_BOX);
+    selection_color(AccentColor);
 }
 
 void MenuBar::Add(const std::vector<MenuItem>& items, bool inBar) {
@@ -120,13 +107,13 @@ void MenuBar::Open(const Fl_Menu_Item* first) {
 }
 
 bool MenuBar::HandleKey() {
-    if (!menu())
-        return false;
-    const Fl_Menu_Item* first =
-        Fl::event_key() == FL_F + 10 ? menu() : menu()->find_shortcut(nullptr, true);
-    if (first)
-        Open(first);
-    return first;
+    for (const Fl_Menu_Item* entry = menu(); entry && entry->label(); entry = entry->next()) {
+        if (Fl::event_key() == FL_F + 10 || (Fl::event_alt() && IsMnemonicKey(entry->label()))) {
+            Open(entry);
+            return true;
+        }
+    }
+    return false;
 }
 
 // FLTK tells which item is highlighted only by picking it.

@@ -1,5 +1,7 @@
 #include "platform/window/fltk/text.h"
 
+#include <FL/Fl.H>
+#include <FL/Fl_Widget.H>
 #include <FL/fl_utf8.h>
 
 std::string FromUtf8(std::string_view text) {
@@ -17,4 +19,9 @@ std::string ToLabel(std::string_view text, bool hasMnemonic) {
         label += hasMnemonic && character == '~' ? '&' : character;
     }
     return CodePageToUtf8(label);
+}
+
+bool IsMnemonicKey(const char* label) {
+    const unsigned mnemonic = Fl_Widget::label_shortcut(label);
+    return mnemonic && fl_tolower(mnemonic) == Fl::event_key();
 }

@@ -39,11 +39,13 @@ int DispatchKey() {
 
 } // namespace
 
-TopLevel::TopLevel(const View& model, Box box) : Viewing(model, box) {
+TopLevel::TopLevel(const View& model, Box bounds) : Viewing(model, bounds) {
     end();
     callback([](Fl_Widget* widget, void*) { Report(ViewOf(widget), Gesture::Close); });
     if (view.kind == ViewKind::Frame)
         size_range(1, 1);
+    else
+        box(FL_UP_BOX); // with no window manager, nothing else sets a dialog off
 }
 
 void TopLevel::Show(TopLevel* owner) {

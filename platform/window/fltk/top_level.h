@@ -7,7 +7,7 @@
 
 class TopLevel : public Viewing<Fl_Double_Window> {
 public:
-    TopLevel(const View& model, Box box);
+    TopLevel(const View& model, Box bounds);
 
     void Show(TopLevel* owner);
     void Hide();
