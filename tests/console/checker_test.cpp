@@ -4,10 +4,9 @@
 namespace {
 
 struct Checker : Console {
-    const fs::path drive = Home() / "drive_c";
+    const fs::path drive = DriveC();
 
     Checker() {
-        Vnkcheck("-?"); // makes the drive
         WriteFile(drive / "top/on.exe", LxImage({"ZZGPI", "PMWIN", "zzdoszzz"}));
         WriteFile(drive / "top/off.exe", NeImage({"DOSCALLS"}));
         WriteFile(drive / "top/cut.exe", LxImage({"ZZGPI"}).substr(0, 280));
