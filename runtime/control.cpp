@@ -47,6 +47,13 @@ void Reply(ControlReply reply) {
     DosCloseQueue(queue);
 }
 
+// People pause a trace in order to read it.
+void SaveRecords() {
+    BeginRecord();
+    FlushLogFile();
+    EndRecord();
+}
+
 void Obey(Request request) {
     const bool pauses = request == Pause;
     BeginRecord();
@@ -56,12 +63,7 @@ void Obey(Request request) {
     LogNote("%s trace at %02u:%02u:%02u.%02u", pauses ? "Pausing" : "Resuming", now.hours,
             now.minutes, now.seconds, now.hundredths);
     EndRecord();
-
-    // People pause a trace in order to read it.
-    BeginRecord();
-    FlushLogFile();
-    EndRecord();
-
+    SaveRecords();
     Reply(pauses ? TracePaused : TraceResumed);
 }
 
@@ -106,8 +108,6 @@ bool GiveUp(PCSZ action) {
     return false;
 }
 
-} // namespace
-
 bool SetUpTraceControl() {
     if (!CreateOrOpen(PauseSemaphoreName, pauseEvent))
         return GiveUp("create/open pause semaphore");
@@ -125,6 +125,19 @@ bool SetUpTraceControl() {
     if (DosCreateThread(&thread, ControlThread, 0, CREATE_READY, ControlStackSize) != NO_ERROR)
         return GiveUp("create control thread");
     return true;
+}
+
+} // namespace
+
+// Inside a record, or the new thread could obey a request and have it undone here.
+void StartTraceControl() {
+    BeginRecord();
+    if (SetUpTraceControl() && runtime.options.traceControlFlags & Paused) {
+        InformationLevel = PausedLevel;
+        LogNote("Tracing initially paused");
+    }
+    EndRecord();
+    SaveRecords();
 }
 
 void EndTraceControl() {

@@ -110,18 +110,6 @@ void WriteClosingLines() {
     }
 }
 
-// Inside a record, or the new thread could obey a request and have it undone here.
-void StartControl() {
-    BeginRecord();
-    if (SetUpTraceControl() && runtime.options.traceControlFlags & Paused) {
-        InformationLevel = PausedLevel;
-        LogNote("Tracing initially paused");
-    }
-    KeepLogText();
-    FlushLogFile();
-    EndRecord();
-}
-
 void Start() {
     StartLibrary();
     LocateErrorFile();
@@ -139,7 +127,7 @@ void Start() {
     KeepLogText();
     FlushLogFile();
     if (TraceFlags & TracingControl)
-        StartControl();
+        StartTraceControl();
 }
 
 // Also runs after a fatal report at any step of Start.
