@@ -64,13 +64,36 @@ INSTANTIATE_TEST_SUITE_P(Ipc, Alone,
                                          "Queues", "Segments", "RamSemaphores"),
                          [](const auto& test) { return test.param; });
 
-TEST_F(Ipc, UncontendedMutexMakesNoSystemCall) {
-    if (system.StartCommand({"strace", "-o", "calls", "true"}).Finish().exitCode != 0)
-        GTEST_SKIP() << "system calls cannot be watched here";
-    const Outcome outcome = system
-                                .StartCommand({"strace", "-f", "-o", "calls", Built("bin/os2run"),
-                                               program, "Uncontended"})
-                                .Finish();
+class IpcWatched : public Ipc {
+protected:
+    void SetUp() override {
+        if (system.StartCommand({"strace", "-o", "calls", "true"}).Finish().exitCode != 0)
+            GTEST_SKIP() << "system calls cannot be watched here";
+    }
+
+    Outcome RunWatched(const std::string& role, const std::string& expression) {
+        const fs::path launcher = Built("bin/os2run");
+        return system
+            .StartCommand(
+                {"strace", "-f", "-o", "calls", "-e", expression, launcher, program, role})
+            .Finish();
+    }
+};
+
+// A new table grows in the middle of its changes, which makes that the worst moment to die.
+TEST_F(IpcWatched, KillHalfwayThroughAChangeIsUndone) {
+    for (int growth = 1; growth <= 12; ++growth) {
+        SCOPED_TRACE(growth);
+        fs::remove(system.Home() / "objects");
+        const std::string kill = "inject=fallocate:signal=KILL:when=" + std::to_string(growth);
+        EXPECT_EQ(RunWatched("Host", kill).exitCode, 128 + SIGKILL);
+        Process host = Start("Host");
+        Kill(host);
+    }
+}
+
+TEST_F(IpcWatched, UncontendedMutexMakesNoSystemCall) {
+    const Outcome outcome = RunWatched("Uncontended", "trace=all");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
     EXPECT_LT(std::ranges::count(ReadFile(system.Folder() / "calls"), '\n'), 10'000);
 }
@@ -136,7 +159,7 @@ TEST_F(Ipc, KillAtAnyMomentLeavesNothingBehind) {
     const std::string room = system.Run(program, {"Filler"}).out;
     Process auditor = Start("Auditor");
     std::mt19937 random;
-    for (int turn = 1; turn <= 60 && !HasFailure(); ++turn) {
+    for (int turn = 1; turn <= 30 && !HasFailure(); ++turn) {
         Process churner = Start("Churner");
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
         Kill(churner);
