@@ -58,6 +58,7 @@ struct LxFile {
     void ReadImportedModules();
     void ReadObjects();
     void ReadPage(ULONG index, Location place);
+    void ReadFixups();
     void ReadFixups(ULONG pageIndex, Location page);
     Fixup ReadTarget(Reader& record, BYTE source, BYTE flags);
     void AddChain(Fixup fixup, ULONG pageOffset);
@@ -91,6 +92,7 @@ void LxFile::ReadObjects() {
         object.executable = entry.flags & LxExecutable;
         object.is32Bit = entry.flags & LxBig;
         object.holdsResources = entry.flags & LxResourceObject;
+        object.contents.reserve(std::min<size_t>(entry.pageCount * PageSize, file.size()));
         AddObject(image, std::move(object));
         for (ULONG page = 0; page < entry.pageCount; ++page)
             ReadPage(entry.firstPage - 1 + page, {i, page * PageSize});
@@ -122,6 +124,14 @@ void LxFile::ReadPage(ULONG index, Location place) {
     std::vector<BYTE>& contents = image.objects[place.object].contents;
     contents.resize(place.offset);
     contents.insert(contents.end(), data.begin(), data.end());
+}
+
+void LxFile::ReadFixups() {
+    // Growing as they come would take longer than reading them. Room never used costs nothing.
+    constexpr size_t SmallUsualRecord = 4;
+    image.fixups.reserve(std::min<size_t>(header.fixupSectionSize, file.size()) / SmallUsualRecord);
+    for (const auto& [index, place] : pages)
+        ReadFixups(index, place);
 }
 
 // A fixup that crosses into the next page is listed there too, at a negative offset. Both records
@@ -282,8 +292,7 @@ Image ParseLx(Bytes file, ULONG headerOffset) {
     lx.ReadImportedModules();
     lx.ReadObjects();
     if (header.fixupPageTable)
-        for (const auto& [index, place] : lx.pages)
-            lx.ReadFixups(index, place);
+        lx.ReadFixups();
     if (header.entryTable)
         lx.ReadEntries();
     lx.ReadNames();
