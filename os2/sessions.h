@@ -4,7 +4,6 @@
 #include "os2/types.h"
 
 inline constexpr USHORT SSF_RELATED_INDEPENDENT = 0;
-inline constexpr USHORT SSF_RELATED_CHILD = 1;
 inline constexpr USHORT SSF_FGBG_FORE = 0;
 inline constexpr USHORT SSF_FGBG_BACK = 1;
 inline constexpr USHORT SSF_TRACEOPT_NONE = 0;
