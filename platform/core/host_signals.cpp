@@ -181,7 +181,9 @@ bool ServeTrap(mcontext_t& machine) {
 
 } // namespace
 
-extern "C" [[gnu::used]] void OnHostSignal(int number, siginfo_t* signal, ucontext_t* context) {
+// qemu does not align the stack for a handler.
+extern "C" [[gnu::force_align_arg_pointer]] void OnHostSignal(int number, siginfo_t* signal,
+                                                              ucontext_t* context) {
     mcontext_t& machine = context->uc_mcontext;
     const int error = errno;
     if (number == AttentionSignal)

@@ -8,9 +8,6 @@
 #include "platform/core/tiles.h"
 #include "platform/loader/signatures.h"
 
-extern "C" void ConvertSelToFlat();
-extern "C" void ConvertFlatToSel();
-
 namespace {
 
 struct SystemLibrary {
@@ -73,7 +70,7 @@ constexpr Alias Aliases[] = {
 
 // Entries of DOSCALLS that are not called in the usual way.
 std::optional<Target> SpecialEntry(ULONG ordinal) {
-    enum { HugeShift = 135, HugeIncrement, FlatCs = 369, FlatDs, FlatToSel = 425, SelToFlat };
+    enum { HugeShift = 135, HugeIncrement, FlatCs = 369, FlatDs };
     constexpr ULONG SelectorShift = 3;
     switch (ordinal) {
     case HugeShift:
@@ -84,10 +81,6 @@ std::optional<Target> SpecialEntry(ULONG ordinal) {
         return Target{Target::Constant, FlatCodeSelector()};
     case FlatDs:
         return Target{Target::Constant, FlatDataSelector()};
-    case FlatToSel:
-        return Target{Target::FlatCode, ULONG(ConvertFlatToSel)};
-    case SelToFlat:
-        return Target{Target::FlatCode, ULONG(ConvertSelToFlat)};
     }
     return std::nullopt;
 }
