@@ -25,7 +25,10 @@ public:
     HomeFile(const char* name, int flags)
         : descriptor(open(HomePath(name).c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
     HomeFile(const HomeFile&) = delete;
-    ~HomeFile() { close(descriptor); }
+    ~HomeFile() {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
 
     const int descriptor;
 };
