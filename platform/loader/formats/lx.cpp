@@ -127,7 +127,7 @@ void LxFile::ReadPage(ULONG index, Location place) {
 }
 
 void LxFile::ReadFixups() {
-    // Growing as they come would take longer than reading them. Room never used costs nothing.
+    // Spares copying thousands of them as they come. Room that is never used costs nothing.
     constexpr size_t SmallUsualRecord = 4;
     image.fixups.reserve(std::min<size_t>(header.fixupSectionSize, file.size()) / SmallUsualRecord);
     for (const auto& [index, place] : pages)
