@@ -10,6 +10,11 @@
 
 ENTRY(LATE, 1) void CallAtTermination(PFN function);
 
+// First in the code, so that LATE is the first import: it starts before the runtime and ends after.
+[[gnu::no_reorder, gnu::noinline]] void UseLateLibrary(PFN atTermination) {
+    CallAtTermination(atTermination);
+}
+
 namespace {
 
 std::atomic<bool> isInRecord;
@@ -85,7 +90,7 @@ void HandleSignalInRecord() {
 
 int main(int, char** arguments) {
     const std::string_view how = arguments[1];
-    CallAtTermination(AfterTheRuntime);
+    UseLateLibrary(AfterTheRuntime);
     DosExitList(EXLST_ADD, ExitRoutine);
     TraceCall("Before", 0);
 
