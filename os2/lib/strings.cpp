@@ -1,6 +1,4 @@
 // The memory and string functions that the compiler and the standard library's headers call.
-//
-// They are plain loops: under an emulator the string instructions of the processor are slower.
 #include <cstddef>
 #include <cstdint>
 

@@ -15,7 +15,7 @@ struct ImageImport {
 using Modules = std::vector<std::string>;
 using Imports = std::vector<ImageImport>;
 
-// Where the NE or LX header starts. What follows is an executable too, for LX.
+// Where the NE or LX header starts. An LX image is also valid without this stub.
 inline constexpr size_t ImageStubSize = 0x40;
 
 // Every other shape of fixup record comes before the imports.
