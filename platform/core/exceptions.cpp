@@ -1,7 +1,5 @@
 #include "platform/core/exceptions.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "os2/errors.h"
@@ -196,11 +194,10 @@ void RaiseFault(Report report, const CONTEXTRECORD& context) {
 
 // The thread may hold a lock that the exit list needs, so the end is attempted for a while only.
 void EndByLayerFault(const Report& report, const CONTEXTRECORD& context) {
-    constexpr unsigned GraceSeconds = 10;
     static std::atomic_flag hasFaulted;
     if (hasFaulted.test_and_set())
         AbandonProcess("another fault in os2run itself, at %08lX", context.ctx_RegEip);
-    alarm(GraceSeconds);
+    LimitTimeToEnd();
     StopOtherThreads();
     PrintFaultReport(report, context);
     EndProcess(AbnormalResult, TC_TRAP);

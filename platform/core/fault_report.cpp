@@ -58,7 +58,8 @@ std::string ModulePlace(ULONG address) {
     return describeAddress ? describeAddress(address) : "";
 }
 
-// After a call through a wild pointer, the caller is the one to look at.
+// A fault of the layer's own has no exception address. After a call through a wild pointer, the
+// caller is the one to look at.
 std::string Place(ULONG address, const CONTEXTRECORD& context) {
     if (const std::string place = ModulePlace(address); !place.empty())
         return "in " + place;

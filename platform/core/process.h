@@ -30,6 +30,9 @@ inline constexpr ULONG AbnormalResult = 255;
 
 bool IsProcessEnding();
 
+// Has the host kill the process should its end take unreasonably long. Safe in a signal handler.
+void LimitTimeToEnd();
+
 // After the exit list come the hooks of each stage, the last added first. Guest code may run in the
 // first stage only. When it faults or calls DosExit, the hook that called it is called afresh: a
 // hook takes each piece of work off its list before doing it.

@@ -94,6 +94,13 @@ bool IsProcessEnding() {
     return isEnding;
 }
 
+void LimitTimeToEnd() {
+    constexpr unsigned GraceSeconds = 10;
+    static std::atomic_flag isLimited;
+    if (!isLimited.test_and_set())
+        alarm(GraceSeconds);
+}
+
 void AtProcessEnd(EndStage stage, void (*hook)()) {
     (stage == EndStage::TerminateLibraries ? libraryHooks : resourceHooks).Add(hook);
 }

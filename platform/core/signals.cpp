@@ -67,6 +67,8 @@ bool Count(std::atomic<ULONG>& counter, bool up) {
 } // namespace
 
 void PostSignal(ULONG signal) {
+    if (IsProcessEnding()) // an exit list that hangs must not make the process immortal
+        LimitTimeToEnd();
     posted |= 1 << signal;
     RemindOfSignals();
 }

@@ -91,7 +91,10 @@ void Initialise(Module& module) {
             module.state = Module::Failed;
             throw;
         }
+        // A library that ends the process from its routine is terminated all the same.
+        initialised.push_back(&module);
         module.state = RunRoutine(module, Initialisation) ? Module::Ready : Module::Failed;
+        std::erase(initialised, &module);
         if (module.state == Module::Ready)
             initialised.push_back(&module);
     }

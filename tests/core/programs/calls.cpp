@@ -209,7 +209,8 @@ struct Handler : EXCEPTIONREGISTRATIONRECORD {
     }
 };
 
-void Touch(BYTE* place) {
+// A call, because only a call can lead to the target of a long jump.
+[[gnu::noipa]] void Touch(BYTE* place) {
     asm volatile("movb $1, (%0)" : : "r"(place) : "memory");
 }
 
