@@ -8,14 +8,9 @@ namespace {
 const fs::path EndsProgram = TestModule("runtime/ENDS.EXE");
 const std::string WholeLine = "\nPPPP 0001 | Unfinished Entry\n";
 
-fs::path InstallProgram(const Sandbox& box) {
-    box.Install(TestModule("runtime/LATE.DLL"));
-    return box.Install(EndsProgram);
-}
-
 std::string Interrupt(Sandbox& box, const std::string& how) {
     SetOptions(box, {{LevelOption, 2}});
-    Process process = box.Start(InstallProgram(box), {how});
+    Process process = box.Start(box.Install(EndsProgram), {how});
     EXPECT_TRUE(process.WaitForOutput("ready"));
     process.Signal(SIGINT);
     process.Finish();
@@ -40,13 +35,11 @@ TEST(RuntimeEnds, FaultsReportsAndStoppedThreads) {
     for (const ULONG wrappingLength : {0, 0x100000}) {
         Sandbox box;
         SetOptions(box, {{LevelOption, 2}, {WrappingOption, wrappingLength}});
-        const fs::path program = InstallProgram(box);
+        const fs::path program = box.Install(EndsProgram);
         for (const auto& [how, succeeds, middle] : cases) {
             SCOPED_TRACE(how);
             fs::remove(box.Folder() / "ENDS.TRC");
-            const Outcome outcome = box.Run(program, {how});
-            EXPECT_EQ(outcome.exitCode == 0, succeeds);
-            EXPECT_THAT(outcome.out, testing::EndsWith("survived\n"));
+            EXPECT_EQ(box.Run(program, {how}).exitCode == 0, succeeds);
             const std::string trace = Masked(ReadTrace(box, program));
             EXPECT_EQ(Records(trace), CallRecords("Before") + middle + CallRecords("InExitList"));
             EXPECT_THAT(trace, testing::EndsWith("stopping at hh:mm:ss.cc on mm/dd/yyyy\n\n"));
@@ -73,4 +66,14 @@ TEST(RuntimeEnds, CtrlCInABusyProgram) {
     for (unsigned i = 0; i < entries; ++i)
         expected += EntryRecord(ids, "Counted", i) + (i < exits ? ExitRecord(ids, "Counted") : "");
     EXPECT_TRUE(records == expected + CallRecords("InExitList", 0, ids));
+}
+
+TEST(RuntimeEnds, ARecordAfterTheRuntimeHasEndedIsDropped) {
+    Sandbox box;
+    box.Install(TestModule("runtime/LATE.DLL"));
+    const fs::path program = box.Install(TestModule("runtime/LATECALL.EXE"));
+    const Outcome outcome = box.Run(program);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "survived\nsurvived\n");
+    EXPECT_EQ(Occurrences(ReadTrace(box, program), "here"), 1u);
 }

@@ -8,13 +8,6 @@
 #include "tests/programs/test_memory.h"
 #include "tests/runtime/programs/traced_call.h"
 
-ENTRY(LATE, 1) void CallAtTermination(PFN function);
-
-// First in the code, so that LATE is the first import: it starts before the runtime and ends after.
-[[gnu::no_reorder, gnu::noinline]] void UseLateLibrary(PFN atTermination) {
-    CallAtTermination(atTermination);
-}
-
 namespace {
 
 std::atomic<bool> isInRecord;
@@ -22,14 +15,6 @@ std::atomic<bool> isInRecord;
 void ExitRoutine(ULONG) {
     TraceCall("InExitList", 0);
     DosExitList(EXLST_EXIT, nullptr);
-}
-
-void AfterTheRuntime() {
-    TraceCall("TooLate", 0);
-    BeginRecord();
-    LogNote("too late");
-    EndRecord();
-    Print("survived\n");
 }
 
 void StopInMidLine(ULONG extraLines = 0) {
@@ -90,7 +75,6 @@ void HandleSignalInRecord() {
 
 int main(int, char** arguments) {
     const std::string_view how = arguments[1];
-    UseLateLibrary(AfterTheRuntime);
     DosExitList(EXLST_ADD, ExitRoutine);
     TraceCall("Before", 0);
 
