@@ -9,6 +9,7 @@
 #include "os2/system.h"
 
 extern "C" const Pointer16 CountChanges16;
+extern "C" const volatile PIDINFO Ids; // as CountChanges16 last got them
 extern "C" ULONG UnwindAndContinue(EXCEPTIONREGISTRATIONRECORD* target);
 
 #define EXPECT(actual, expected) Expect(ULONG(actual), ULONG(expected), __LINE__)
@@ -104,6 +105,13 @@ void CheckGates() {
     Join(Start(CheckIdentity));
     CheckIdentity(0);
 
+    USHORT id = 0;
+    BYTE* const stack = Allocate(PageSize, ReadWrite | PAG_COMMIT);
+    EXPECT(Call16(Dos16CreateThread, CountChanges16, ToFar16(&id), ToFar16(stack + PageSize)),
+           NO_ERROR);
+    Join(id);
+    EXPECT(Ids.tid, id);
+
     SEL global, local;
     EXPECT(Call16(Dos16GetInfoSeg, ToFar16(&global), ToFar16(&local)), NO_ERROR);
     EXPECT((Far16<LINFOSEG>{0, local}.Flat()->tidCurrent), 1);
@@ -164,6 +172,13 @@ void CheckThreads() {
     EXPECT(DosExitCritSec(), ERROR_CRITSEC_UNDERFLOW);
     isDone = true;
     Join(id);
+
+    TIB* tib;
+    DosGetInfoBlocks(&tib, nullptr);
+    EXPECT(DosSetPriority(PRTYS_THREAD, PRTYC_TIMECRITICAL, 5, 0), NO_ERROR);
+    EXPECT(DosSetPriority(PRTYS_PROCESS, PRTYC_NOCHANGE, PRTYD_MAXIMUM, 0), NO_ERROR);
+    EXPECT(DosSetPriority(PRTYS_THREAD, PRTYC_REGULAR, 0, id), ERROR_INVALID_THREADID);
+    EXPECT(tib->tib_ptib2->tib2_ulpri, 0x31F);
 
     // Each ends inside its critical section, and leaves its id to a later one.
     constexpr ULONG Batches = 100;

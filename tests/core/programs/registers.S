@@ -3,12 +3,12 @@
 #define MARK(n) (0x11111111 * n)
 
     .data
-    .globl CountChanges16
+    .globl CountChanges16, Ids
 CountChanges16:
     .long far16.CountChanges
 
     .section .data16, "aw"
-Ids:
+Ids:                            // a PIDINFO
     .space 6
     .space 96
 TinyStack:
