@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 #include "common/version.h"
@@ -19,16 +20,16 @@ constexpr LONG SlowHundredths = 26;
 constexpr LONG HundredthsInDay = 24 * 60 * 60 * 100;
 
 // Each line further from the diagonal is longer, and starts at another place in the text.
-constexpr int LinesEachSide = 6;
+constexpr int LinesEachSide = 5;
 constexpr int MiddleLength = 14;
 constexpr int LengthStep = 2;
 constexpr int StartStep = 6;
-constexpr int MiddleStart = (LinesEachSide - 1) * StartStep;
+constexpr int MiddleStart = LinesEachSide * StartStep;
 constexpr int DiagonalParts = 16;
 
 // The name and a blank, repeated as far as the last line reaches.
 constexpr auto Text = [] {
-    std::array<char, 2 * MiddleStart + MiddleLength + (LinesEachSide - 1) * LengthStep> text;
+    std::array<char, 2 * MiddleStart + MiddleLength + LinesEachSide * LengthStep> text;
     for (size_t index = 0; index < text.size(); ++index) {
         const char letter = ProductName[index % sizeof ProductName];
         text[index] = letter ? letter : ' ';
@@ -104,12 +105,10 @@ void DrawLines(HPS space, SIZEL size) {
     GpiSetCharBox(space, &box);
     GpiSetColor(space, CLR_WHITE);
 
-    for (int line = 0; line < LinesEachSide; ++line) {
-        for (const int offset : {line, -line}) {
-            const POINTL start{step - offset * step, offset * step};
-            GpiCharStringAt(space, &start, MiddleLength + line * LengthStep,
-                            &Text[MiddleStart + offset * StartStep]);
-        }
+    for (int line = -LinesEachSide; line <= LinesEachSide; ++line) {
+        const POINTL start{step - line * step, line * step};
+        GpiCharStringAt(space, &start, MiddleLength + std::abs(line) * LengthStep,
+                        &Text[MiddleStart + line * StartStep]);
     }
 }
 
