@@ -12,7 +12,6 @@ inline constexpr ULONG HM_QUERY_KEYS_HELP = 0x0230;
 inline constexpr ULONG HM_RESOURCEID = 0;
 inline constexpr ULONG CMIC_HIDE_PANEL_ID = 0;
 
-inline constexpr ULONG HMERR_INVALID_HELP_INSTANCE_HDL = 0x1006;
 inline constexpr ULONG HMERR_HELPTABLE_UNDEFINE = 0x1009;
 inline constexpr ULONG HMERR_OPEN_LIB_FILE = 0x2001;
 inline constexpr ULONG HMERR_CONTENT_NOT_FOUND = 0x3001;

@@ -31,7 +31,6 @@ inline constexpr ULONG WM_CREATE = 0x01;
 inline constexpr ULONG WM_DESTROY = 0x02;
 inline constexpr ULONG WM_SIZE = 0x07;
 inline constexpr ULONG WM_COMMAND = 0x20;
-inline constexpr ULONG WM_HELP = 0x22;
 inline constexpr ULONG WM_PAINT = 0x23;
 inline constexpr ULONG WM_CLOSE = 0x29;
 inline constexpr ULONG WM_QUIT = 0x2A;
@@ -39,7 +38,7 @@ inline constexpr ULONG WM_CONTROL = 0x30;
 inline constexpr ULONG WM_INITDLG = 0x3B;
 inline constexpr ULONG WM_USER = 0x1000;
 
-// Where a WM_COMMAND or a WM_HELP came from.
+// Where a WM_COMMAND came from.
 inline constexpr USHORT CMDSRC_PUSHBUTTON = 1;
 inline constexpr USHORT CMDSRC_MENU = 2;
 inline constexpr USHORT CMDSRC_ACCELERATOR = 3;

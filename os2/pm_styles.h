@@ -29,23 +29,18 @@ inline constexpr USHORT MIA_CHECKED = 0x2000;
 inline constexpr USHORT MIA_DISABLED = 0x4000;
 
 inline constexpr ULONG SS_TEXT = 0x0001;
-inline constexpr ULONG SS_GROUPBOX = 0x0002;
 inline constexpr ULONG SS_ICON = 0x0003;
 inline constexpr ULONG SS_PRIMARYSTYLES = 0x007F;
 
 inline constexpr ULONG DT_CENTER = 0x0100;
-inline constexpr ULONG DT_RIGHT = 0x0200;
 inline constexpr ULONG DT_VCENTER = 0x0400;
 inline constexpr ULONG DT_MNEMONIC = 0x2000;
 inline constexpr ULONG DT_WORDBREAK = 0x4000;
 
 inline constexpr ULONG BS_PUSHBUTTON = 0x0000;
-inline constexpr ULONG BS_CHECKBOX = 0x0001;
 inline constexpr ULONG BS_AUTOCHECKBOX = 0x0002;
-inline constexpr ULONG BS_RADIOBUTTON = 0x0003;
 inline constexpr ULONG BS_AUTORADIOBUTTON = 0x0004;
 inline constexpr ULONG BS_PRIMARYSTYLES = 0x000F;
-inline constexpr ULONG BS_HELP = 0x0100;
 inline constexpr ULONG BS_DEFAULT = 0x0400;
 
 inline constexpr ULONG ES_AUTOSCROLL = 0x0004;

@@ -14,10 +14,8 @@ inline constexpr USHORT RT_HELPSUBTABLE = 19;
 enum class ControlClass : USHORT {
     Frame = 0x01,
     Button = 0x03,
-    Menu = 0x04,
     Static = 0x05,
     EntryField = 0x06,
-    ListBox = 0x07,
     Mle = 0x0A,
     SpinButton = 0x20,
 };

@@ -21,8 +21,6 @@ inline constexpr ULONG SWP_ACTIVATE = 0x0080;
 inline constexpr LONG QW_PARENT = 5;
 inline constexpr LONG QWL_USER = 0;
 
-inline constexpr LONG SV_CXSCREEN = 20;
-inline constexpr LONG SV_CYSCREEN = 21;
 inline constexpr LONG SV_CXBORDER = 26;
 inline constexpr LONG SV_CYMENU = 35;
 

@@ -46,17 +46,14 @@ struct Button {
             return other.parent == button.parent && other.group == button.group &&
                    other.kind == ViewKind::RadioButton;
         };
-        switch (button.style & BS_PRIMARYSTYLES) {
-        case BS_PUSHBUTTON:
+        if (button.kind == ViewKind::PushButton)
             return Post(*button.parent,
                         {WM_COMMAND, MPFROMLONG(button.id), MPFROMLONG(CMDSRC_PUSHBUTTON)});
-        case BS_AUTOCHECKBOX:
+        if (button.kind == ViewKind::CheckBox) {
             SetCheck(button, !checked);
-            break;
-        case BS_AUTORADIOBUTTON:
+        } else {
             for (const WindowPointer& member : WindowsWhere(isInGroup))
                 SetCheck(*member, member.get() == &button);
-            break;
         }
         Notify(button, BN_CLICKED, button.handle);
     }
@@ -85,7 +82,8 @@ struct SpinButton {
         const LONG first = LONGFROMMP(message.first);
         switch (message.id) {
         case SPBM_QUERYVALUE:
-            return MPFROMLONG(Query(message.first, SHORT1FROMMP(message.second)));
+            return MPFROMLONG(
+                Query(static_cast<LONG*>(message.first), SHORT1FROMMP(message.second)));
         case SPBM_SETLIMITS:
             names.clear();
             upper = first;
@@ -112,14 +110,11 @@ struct SpinButton {
         return ULONG(value) < names.size() ? names[value] : std::to_string(value);
     }
 
-    // With no size, the program wants the number, or the index of the name.
-    bool Query(void* buffer, USHORT size) const {
-        if (size == 0 && IsWritable(buffer, sizeof value))
-            *static_cast<LONG*>(buffer) = value;
-        else if (Text().size() < size && IsWritable(buffer, size))
-            std::ranges::copy(Text() + '\0', static_cast<char*>(buffer));
-        else
+    // Gives the number, or the index of the name. A size would ask for text.
+    bool Query(LONG* result, USHORT size) const {
+        if (size != 0 || !IsWritable(result))
             return false;
+        *result = value;
         return true;
     }
 

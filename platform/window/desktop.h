@@ -41,7 +41,6 @@ enum class ViewKind {
     Canvas,
     Text,
     Heading,
-    GroupBox,
     Icon,
     Symbol, // of a message box; its style is the MB_ icon
     PushButton,

@@ -30,16 +30,13 @@ std::vector<TemplateItem> ReadTemplate(Resource& resource) {
 
 std::optional<ViewKind> KindOf(const DLGTITEM& item) {
     const ULONG button = item.flStyle & BS_PRIMARYSTYLES;
-    const ULONG text = item.flStyle & SS_PRIMARYSTYLES;
     switch (ControlClass(item.cchClassName ? 0 : item.offClassName)) {
     case ControlClass::Button:
-        return button == BS_PUSHBUTTON     ? ViewKind::PushButton
-               : button <= BS_AUTOCHECKBOX ? ViewKind::CheckBox
-                                           : ViewKind::RadioButton;
+        if (button == BS_AUTOCHECKBOX)
+            return ViewKind::CheckBox;
+        return button == BS_AUTORADIOBUTTON ? ViewKind::RadioButton : ViewKind::PushButton;
     case ControlClass::Static:
-        return text == SS_ICON       ? ViewKind::Icon
-               : text == SS_GROUPBOX ? ViewKind::GroupBox
-                                     : ViewKind::Text;
+        return (item.flStyle & SS_PRIMARYSTYLES) == SS_ICON ? ViewKind::Icon : ViewKind::Text;
     case ControlClass::EntryField:
         return ViewKind::EntryField;
     case ControlClass::SpinButton:

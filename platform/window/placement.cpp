@@ -112,13 +112,7 @@ BOOL WinShowWindow(HWND handle, BOOL show) {
 }
 
 LONG WinQuerySysValue(HWND, LONG index) {
-    if (!ConnectToDesktop())
-        return Fail(PMERR_NOT_IN_A_PM_SESSION);
     switch (index) {
-    case SV_CXSCREEN:
-        return Screen().width;
-    case SV_CYSCREEN:
-        return Screen().height;
     case SV_CXBORDER:
         return 0;
     case SV_CYMENU:

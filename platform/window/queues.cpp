@@ -104,6 +104,9 @@ void ServeInput(const Input& input) {
     const WindowPointer window = WindowOf(input);
     if (!window || window->style & WS_DISABLED)
         return;
+    // A menu may have been open when another thread's dialog came up.
+    if (TopLevelOf(*window).blockedCount && input.gesture != Gesture::Resize)
+        return;
     if (input.gesture == Gesture::Help)
         ShowContextHelp(TopLevelOf(*window), input.value ? input.value : window->id);
     else if (input.gesture == Gesture::Close)

@@ -41,8 +41,6 @@ struct Static : Viewing<Blank> {
     void draw() override {
         fl_font(FL_HELVETICA, TextSize);
         switch (view.kind) {
-        case ViewKind::GroupBox:
-            return DrawGroupBox();
         case ViewKind::Symbol:
             return DrawSymbol();
         case ViewKind::Icon:
@@ -56,22 +54,9 @@ struct Static : Viewing<Blank> {
     }
 
     Fl_Align Alignment() const {
-        Fl_Align align = FL_ALIGN_CLIP;
-        if (!(view.style & DT_CENTER))
-            align |= view.style & DT_RIGHT ? FL_ALIGN_RIGHT : FL_ALIGN_LEFT;
-        if (!(view.style & DT_VCENTER))
-            align |= FL_ALIGN_TOP;
-        return view.style & DT_WORDBREAK ? align | FL_ALIGN_WRAP : align;
-    }
-
-    void DrawGroupBox() const {
-        const int line = fl_height();
-        fl_rect(x(), y() + line / 2, w(), h() - line / 2, BorderColor);
-        if (view.text.empty())
-            return;
-        const Box title{x() + Gap, y(), int(fl_width(label())) + Gap, line};
-        fl_rectf(title.x, title.y, title.width, title.height, DialogColor);
-        DrawLabel(label(), title, FL_ALIGN_CENTER, TextColor);
+        return FL_ALIGN_CLIP | (view.style & DT_CENTER ? 0 : FL_ALIGN_LEFT) |
+               (view.style & DT_VCENTER ? 0 : FL_ALIGN_TOP) |
+               (view.style & DT_WORDBREAK ? FL_ALIGN_WRAP : 0);
     }
 
     void DrawSymbol() const {
@@ -242,7 +227,7 @@ struct List : Field<Fl_Hold_Browser> {
 
     int handle(int event) override {
         const int before = value();
-        const int used = Field::handle(event);
+        const int used = event == FL_KEYDOWN ? MoveSelection() : Field::handle(event);
         if (value() == 0)
             return used;
         if (value() != before)
@@ -250,6 +235,18 @@ struct List : Field<Fl_Hold_Browser> {
         else if (event == FL_PUSH && Fl::event_clicks() && !Fl::event_inside(&scrollbar))
             Report(view, Gesture::Choose, value() - 1);
         return used;
+    }
+
+    bool MoveSelection() {
+        const int page = h() / incr_height();
+        const std::pair<int, int> moves[] = {{FL_Up, -1},         {FL_Down, 1},
+                                             {FL_Page_Up, -page}, {FL_Page_Down, page},
+                                             {FL_Home, -size()},  {FL_End, size()}};
+        for (const auto& [key, distance] : moves) {
+            if (key == Fl::event_key() && size() > 0)
+                return select(std::clamp(value() + distance, 1, size()));
+        }
+        return false;
     }
 };
 

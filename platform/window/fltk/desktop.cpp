@@ -1,4 +1,4 @@
-// The desktop, made of FLTK widgets, and the thread that runs FLTK's event loop.
+// The desktop, made of FLTK widgets.
 #include <FL/Fl.H>
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Image.H>
@@ -8,12 +8,9 @@
 #include <FL/x.H>
 
 #include <algorithm>
-#include <csignal>
-#include <cstdio>
 #include <map>
-#include <thread>
-#include <utility>
 
+#include "platform/window/fltk/event_loop.h"
 #include "platform/window/fltk/glyphs.h"
 #include "platform/window/fltk/menu_bar.h"
 #include "platform/window/fltk/text.h"
@@ -22,20 +19,10 @@
 
 namespace {
 
-InputHandler inputHandler;
-std::vector<Input> reported;
-
 class FltkDesktop final : public Desktop {
 public:
     void Lock() override { Fl::lock(); }
-
-    // The event loop must look again: there may be damage, or events that Xlib has read ahead.
-    void Unlock() override {
-        const bool wake = !std::exchange(isAwake, true);
-        Fl::unlock();
-        if (wake)
-            Fl::awake();
-    }
+    void Unlock() override { UnlockAndWakeEventLoop(); }
 
     void Create(HWND window, HWND parent, int group, const ViewPlan& plan) override {
         const View model{window, plan.kind, plan.style, group, {}};
@@ -188,8 +175,6 @@ public:
         return RenderGlyph(CodePageToUnicode(character), transform, hollow);
     }
 
-    bool isAwake = false;
-
 private:
     template <class Widget>
     Widget& As(HWND window) {
@@ -209,67 +194,16 @@ private:
     std::map<HWND, Fl_Widget*> widgets;
 };
 
-FltkDesktop desktop;
-
-void DeliverInput() {
-    while (!reported.empty()) {
-        const std::vector<Input> inputs = std::exchange(reported, {});
-        Fl::unlock();
-        for (const Input& input : inputs)
-            inputHandler(input);
-        Fl::lock();
-    }
-}
-
-// Each event has had its effect before the next is looked at, so that typing ahead works.
-int Dispatch(int event, Fl_Window* window) {
-    const bool isFromUser = event == FL_KEYDOWN || event == FL_PUSH || event == FL_RELEASE;
-    const int used = TopLevel::Dispatch(event, window);
-    if (isFromUser)
-        DeliverInput();
-    return used;
-}
-
-// Xlib allows no return from here, and every thread may be waiting for FLTK's lock.
-int LoseDisplay(Display*) {
-    std::fputs("os2run: the connection to the display was lost\n", stderr);
-    _exit(EXIT_FAILURE);
-}
-
-void RunEventLoop() {
-    constexpr double Forever = 1e20;
-    Fl::lock();
-    for (;;) {
-        Fl::wait(Forever);
-        DeliverInput();
-    }
-}
-
 } // namespace
-
-void Report(const View& view, Gesture gesture, ULONG value) {
-    reported.push_back({view.window, gesture, value});
-    Fl::awake();
-}
 
 extern "C" [[gnu::visibility("default")]] Desktop* OpenDesktop(InputHandler handler) {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return nullptr;
-    inputHandler = handler;
     Fl::lock();
     fl_open_display(display);
-    XSetIOErrorHandler(LoseDisplay);
     InstallTheme();
-    Fl::event_dispatch(Dispatch);
-    Fl::add_check([](void*) { desktop.isAwake = false; });
+    StartEventLoop(handler);
     Fl::unlock();
-
-    // Signals are for the program's threads.
-    sigset_t all, before;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &before);
-    std::thread(RunEventLoop).detach();
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    return &desktop;
+    return new FltkDesktop;
 }

@@ -11,12 +11,6 @@ namespace {
 
 std::vector<TopLevel*> onScreen; // the most recently active comes last
 
-TopLevel* Active() {
-    const auto found = std::find_if(onScreen.rbegin(), onScreen.rend(),
-                                    [](const TopLevel* window) { return window->enabled; });
-    return found == onScreen.rend() ? nullptr : *found;
-}
-
 XWindowAttributes AttributesOf(Window window) {
     XWindowAttributes attributes{};
     XGetWindowAttributes(fl_display, window, &attributes);
@@ -28,9 +22,8 @@ bool HasWindowManager() {
            SubstructureRedirectMask;
 }
 
-// A key that was typed ahead still names the window that had the keyboard at the time.
 int DispatchKey() {
-    TopLevel* window = Active();
+    TopLevel* window = ActiveWindow();
     if (!window)
         return 0;
     window->Focus(window->focused);
@@ -38,6 +31,12 @@ int DispatchKey() {
 }
 
 } // namespace
+
+TopLevel* ActiveWindow() {
+    const auto found = std::find_if(onScreen.rbegin(), onScreen.rend(),
+                                    [](const TopLevel* window) { return window->enabled; });
+    return found == onScreen.rend() ? nullptr : *found;
+}
 
 TopLevel::TopLevel(const View& model, Box bounds) : Viewing(model, bounds) {
     end();
@@ -62,9 +61,10 @@ void TopLevel::Show(TopLevel* owner) {
 void TopLevel::Hide() {
     const bool wasLast = !onScreen.empty() && onScreen.back() == this;
     std::erase(onScreen, this);
-    hide();
-    if (TopLevel* next = Active(); next && wasLast)
+    // In this order no key falls between two windows.
+    if (TopLevel* next = ActiveWindow(); next && wasLast)
         next->Activate();
+    hide();
 }
 
 void TopLevel::MoveToFront() {
@@ -85,7 +85,7 @@ void TopLevel::Activate() {
 
 void TopLevel::Focus(Fl_Widget* control) {
     focused = control;
-    if (this != Active() || Fl::focus() == (control ? control : this))
+    if (this != ActiveWindow() || Fl::focus() == (control ? control : this))
         return;
     if (control)
         control->handle(FL_FOCUS);
@@ -129,11 +129,11 @@ int TopLevel::Dispatch(int event, Fl_Window* target) {
     if (!window || !window->shown())
         return Fl::handle_(event, target);
     if (!window->enabled && (event == FL_PUSH || event == FL_CLOSE)) {
-        if (Active())
-            Active()->Activate();
+        if (ActiveWindow())
+            ActiveWindow()->Activate();
         return 0;
     }
-    if (event == FL_PUSH && window != Active())
+    if (event == FL_PUSH && window != ActiveWindow())
         window->Activate();
     if (event == FL_FOCUS && window->enabled && HasWindowManager())
         window->MoveToFront();

@@ -27,6 +27,9 @@ private:
     void MoveToFront();
 };
 
+// The window that gets the keys: the last to be active of those that are enabled.
+TopLevel* ActiveWindow();
+
 // Whether the key of the present event was one of the window's own, rather than its control's.
 bool HandleKey(TopLevel& window);
 

@@ -1,0 +1,120 @@
+// The window system, driven by real key and mouse events.
+#include <gtest/gtest.h>
+
+#include "tests/support/screen.h"
+
+namespace {
+
+TEST(WindowSystem, WithoutADisplayOnlyTheLastErrorIsThere) {
+    Sandbox sandbox;
+    EXPECT_EQ(sandbox.Run(TestModule("window/SENDERS.EXE")).out, "no queue: 81051, then 0\n");
+}
+
+TEST(WindowSystem, MessagesRunOnTheWindowsThreadAndOutliveIt) {
+    Sandbox sandbox;
+    const Screen screen(sandbox);
+    EXPECT_EQ(sandbox.Run(TestModule("window/SENDERS.EXE")).out, "2 on thread 2\n"
+                                                                 "1 on thread 1\n"
+                                                                 "0 on thread 2\n"
+                                                                 "answer 42\n"
+                                                                 "destroyed 0: 81009\n"
+                                                                 "posted 0: 81001\n");
+}
+
+class Reporter : public testing::Test {
+protected:
+    struct Case {
+        const char* keys;
+        const char* line;
+    };
+
+    Process Start() {
+        WriteFile(sandbox.Folder() / "reporter.hlp", "; comment\n.panel 100 General\nAll\nof it\n"
+                                                     ".panel 7,101 Item\nThe item\n"
+                                                     ".panel 102 Field\nThe field\n");
+        Process started = sandbox.Start(TestModule("window/REPORTER.EXE"));
+        screen.Await("Reporter");
+        return started;
+    }
+
+    std::string NextLine() {
+        size_t end = 0;
+        if (!WaitUntil(
+                [&] { return (end = program.Output().find('\n', seen)) != std::string::npos; }))
+            throw std::runtime_error("no line comes after: " + program.Output());
+        const std::string line = program.Output().substr(seen, end - seen);
+        seen = end + 1;
+        return line;
+    }
+
+    // No key waits for its window, so this also shows that typing ahead works.
+    void Check(std::initializer_list<Case> cases) {
+        for (const auto& [keys, line] : cases) {
+            screen.Press(keys);
+            ASSERT_EQ(NextLine(), line) << keys;
+        }
+    }
+
+    Sandbox sandbox;
+    Screen screen{sandbox};
+    Process program = Start();
+    size_t seen = 0;
+};
+
+TEST_F(Reporter, MenusAndDialogsWorkFromTheKeyboard) {
+    Check({
+        {"F5", "command 21"},
+        {"alt+m p", "command 21"},
+        {"F10 Right Down Return", "command 21"},
+        {"ctrl+n shift+F5 alt+o n Escape ctrl+D Escape", "end 2"},
+        {"ctrl+d F5 a b Return", "'ab' end 37"},
+        {"ctrl+d eacute alt+o", "'\x82' end 38"},
+        {"ctrl+d Tab Left Right Right Return", "34=1 32=1 33=1 end 37"},
+        {"ctrl+d alt+b Tab shift+Tab Right t space d", "33=1 34=1 35=1 35=0 end 37"},
+        {"ctrl+d Tab Tab Tab Down Up Up Tab Right Return", "36=2 36=0 36=1 end 38"},
+        {"ctrl+d alt+F4", "end 2"},
+    });
+    screen.Press("alt+F4");
+    EXPECT_EQ(program.Finish().exitCode, 0);
+}
+
+TEST_F(Reporter, MenusAndDialogsWorkWithTheMouse) {
+    screen.Press("ctrl+d");
+    screen.Await("Sample");
+    screen.Click(70, 52);   // radio button B
+    screen.Click(190, 125); // the up arrow
+    screen.Click(80, -206); // the menu bar of the frame, which has to wait
+    screen.Click(140, 174); // Other
+    EXPECT_EQ(NextLine(), "33=1 36=1 end 38");
+
+    screen.Await("Reporter");
+    screen.Click(80, 14);
+    screen.Click(80, 40);
+    EXPECT_EQ(NextLine(), "command 21");
+}
+
+// The text of the panel is copied, and pasted into the dialog.
+TEST_F(Reporter, F1ShowsThePanelOfWhatHasTheFocus) {
+    Check({
+        {"F1 ctrl+a ctrl+c Escape ctrl+d ctrl+v Return", "'All of it' end 37"},
+        {"alt+m Down F1 ctrl+a ctrl+c Escape ctrl+d ctrl+v Return", "'The item' end 37"},
+        {"ctrl+d F1 ctrl+a ctrl+c Escape ctrl+v Return", "'The field' end 37"},
+        {"F1 shift+Tab Down Tab ctrl+a ctrl+c Escape ctrl+d ctrl+v Return", "'The item' end 37"},
+    });
+}
+
+TEST_F(Reporter, TheFileDialogListsWhatMatchesAndFollowsFolders) {
+    fs::create_directories(sandbox.DriveC() / "sub");
+    for (const char* name : {"a.txt", "b.dll", "C.EXE", "sub/d.exe"})
+        WriteFile(sandbox.DriveC() / name, "");
+    Check({
+        {"alt+o f alt+f Down Return", "file C:\\b.dll"},
+        {"alt+o f alt+f Down Down alt+o", "file C:\\C.EXE"},
+        {"alt+o f alt+d Down Return Tab Down Return", "file C:\\sub\\d.exe"},
+        {"alt+o f asterisk t Return alt+f Down Return", "file C:\\a.txt"},
+        {"alt+o f s u b Return n e w Return", "file C:\\sub\\new"},
+        {"alt+o f n o slash x Return Return Escape", "file none"},
+    });
+}
+
+} // namespace
