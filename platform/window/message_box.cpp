@@ -16,6 +16,22 @@ constexpr int TextLeft = 2 * Margin + SymbolSize;
 constexpr int NarrowestText = 220;
 constexpr int WidestText = 380;
 
+// Text wraps only at blanks, and a path may be wider than the screen.
+std::string WithLongWordsBroken(const std::string& text) {
+    constexpr int LongestWord = 80;
+    std::string broken;
+    int length = 0;
+    for (const char character : text) {
+        length = character == ' ' || character == '\n' ? 0 : length + 1;
+        if (length > LongestWord) {
+            broken += '\n';
+            length = 1;
+        }
+        broken += character;
+    }
+    return broken;
+}
+
 void AddMessage(Window& box, const std::string& text, Box extent, ULONG symbol) {
     if (symbol)
         CreateControl(box, 0,
@@ -28,7 +44,8 @@ void AddMessage(Window& box, const std::string& text, Box extent, ULONG symbol) 
 ULONG pm::ShowMessage(HWND owner, const std::string& text, const std::string& caption, ULONG id,
                       ULONG style) {
     const bool isQuestion = (style & ButtonStyles) == MB_YESNO;
-    const Box needed = OnDesktop()->Measure(text, WidestText);
+    const std::string shown = WithLongWordsBroken(text);
+    const Box needed = OnDesktop()->Measure(shown, WidestText);
     const Box extent{TextLeft, Margin, std::max(needed.width + Spacing, NarrowestText),
                      std::max(needed.height, SymbolSize)};
     const WindowPointer box =
@@ -36,7 +53,7 @@ ULONG pm::ShowMessage(HWND owner, const std::string& text, const std::string& ca
                      CenteredOnScreen(TextLeft + extent.width + Margin,
                                       extent.height + FieldHeight + 3 * Margin),
                      caption);
-    AddMessage(*box, text, extent, style & SymbolStyles);
+    AddMessage(*box, shown, extent, style & SymbolStyles);
 
     const ULONG preferred = !isQuestion ? MBID_OK : style & MB_DEFBUTTON2 ? MBID_NO : MBID_YES;
     if (isQuestion)

@@ -55,7 +55,10 @@ public:
     }
 
     void Place(HWND window, Box box) override {
-        Changed(window).resize(box.x, box.y, box.width, box.height);
+        if (auto* top = dynamic_cast<TopLevel*>(widgets.at(window)))
+            top->Place(box);
+        else
+            Changed(window).resize(box.x, box.y, box.width, box.height);
     }
 
     Box Where(HWND window) override {
@@ -134,9 +137,9 @@ public:
 
     void SetIcon(HWND window, const Picture& icon) override {
         ViewOf(&Changed(window)).picture = icon;
-        if (Fl_Window* top = widgets.at(window)->as_window()) {
+        if (widgets.at(window)->as_window()) {
             const Fl_RGB_Image image(&icon.pels[0].red, icon.width, icon.height, sizeof(Pel));
-            top->icon(&image);
+            Fl_Window::default_icon(&image); // the dialogs have it too
         }
     }
 

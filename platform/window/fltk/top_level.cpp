@@ -41,10 +41,12 @@ TopLevel* ActiveWindow() {
 TopLevel::TopLevel(const View& model, Box bounds) : Viewing(model, bounds) {
     end();
     callback([](Fl_Widget* widget, void*) { Report(ViewOf(widget), Gesture::Close); });
-    if (view.kind == ViewKind::Frame)
+    if (view.kind == ViewKind::Frame) {
+        resizable(this);
         size_range(1, 1);
-    else
+    } else {
         box(FL_UP_BOX); // with no window manager, nothing else sets a dialog off
+    }
 }
 
 void TopLevel::Show(TopLevel* owner) {
@@ -65,6 +67,13 @@ void TopLevel::Hide() {
     if (TopLevel* next = ActiveWindow(); next && wasLast)
         next->Activate();
     hide();
+}
+
+// The program knows nothing of the title bar that a window manager adds, which must stay in reach.
+void TopLevel::Place(Box bounds) {
+    if (shown() && HasWindowManager())
+        bounds.y = std::max(bounds.y, decorated_h() - h() - (decorated_w() - w()) / 2);
+    resize(bounds.x, bounds.y, bounds.width, bounds.height);
 }
 
 void TopLevel::MoveToFront() {
@@ -107,10 +116,11 @@ void TopLevel::resize(int x, int y, int width, int height) {
     Fl_Double_Window::resize(x, y, width, height);
     if (!resized || view.kind != ViewKind::Frame)
         return;
-    for (int index = 0; index < children(); ++index) {
+    for (int index = 0, top = 0; index < children(); ++index) {
         Fl_Widget* part = child(index);
         const bool isBar = ViewOf(part).kind == ViewKind::MenuBar;
-        part->size(width, isBar ? MenuBarHeight : std::max(height - part->y(), 0));
+        part->resize(0, top, width, isBar ? MenuBarHeight : std::max(height - top, 0));
+        top += part->h();
     }
     redraw();
     Report(view, Gesture::Resize);

@@ -11,6 +11,7 @@ public:
 
     void Show(TopLevel* owner);
     void Hide();
+    void Place(Box bounds);
     void Activate();
     void Focus(Fl_Widget* control);
 
