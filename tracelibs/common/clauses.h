@@ -270,4 +270,8 @@ constexpr auto AfterUntracedCall(Row::Hook hook) {
     return Setting{[=](Draft& draft) { draft.row.followsUntracedCall = hook; }};
 }
 
+constexpr auto FreezingOtherThreads(bool (*when)(const Call&) = [](const Call&) { return true; }) {
+    return Setting{[=](Draft& draft) { draft.row.freezesOtherThreads = when; }};
+}
+
 } // namespace rows

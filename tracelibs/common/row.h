@@ -57,6 +57,7 @@ struct Row {
     Hook endsEntryRecord; // these two run inside their records, whatever the level
     Hook endsExitRecord;
     Hook followsUntracedCall;
+    bool (*freezesOtherThreads)(const Call&);
 
     char label[44];
     ParameterSlot parameters[14];

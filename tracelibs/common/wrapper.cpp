@@ -1,5 +1,5 @@
 // The one wrapper that serves every row: an entry record, the real call, an exit record.
-// It runs on the caller's stack, which may be a 16-bit one of 2 KB, and holds no lock in between.
+// It runs on the caller's stack, which may be a 16-bit one of 2 KB.
 #include "os2/errors.h"
 #include "os2/lib/call16.h"
 #include "os2/system.h"
@@ -59,19 +59,30 @@ void NoteMissingEntry(const Row& row) {
     EndRecord();
 }
 
+ULONG Forward(const Call& call, ULONG entry) {
+    // The one exception to holding no lock across the call: a thread that froze in the middle of a
+    // record would keep the trace file from the very thread that has to thaw it.
+    const Row& row = call.row;
+    const bool freezes = row.freezesOtherThreads && row.freezesOtherThreads(call);
+    if (freezes)
+        BeginRecord();
+    const ULONG registers =
+        row.Is16() ? CallFar16(Pointer16::FromBits(entry), call.arguments, row.argumentBytes)
+                   : CallFlat(entry, call.arguments, row.argumentBytes);
+    if (freezes)
+        EndRecord();
+    return registers;
+}
+
 // Returns all that the entry left in its result registers.
 ULONG CallRealEntry(Call& call) {
     const Row& row = call.row;
     const ULONG entry = *row.entryPointer;
     ULONG registers = row.rule.failure;
-    if (entry == 0) {
-        if (IsTraced(row))
-            NoteMissingEntry(row);
-    } else if (row.Is16()) {
-        registers = CallFar16(Pointer16::FromBits(entry), call.arguments, row.argumentBytes);
-    } else {
-        registers = CallFlat(entry, call.arguments, row.argumentBytes);
-    }
+    if (entry != 0)
+        registers = Forward(call, entry);
+    else if (IsTraced(row))
+        NoteMissingEntry(row);
     call.result = row.hasResult16 ? USHORT(registers) : registers;
     return registers;
 }

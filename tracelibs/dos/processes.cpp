@@ -6,6 +6,10 @@ static void DumpCallerStack(const Call& call) {
     CallInFrame<logStackDump>(call);
 }
 
+static bool NamesAnotherThread(const Call& call) {
+    return TID(call.Parameter(1)) != CurrentThreadId();
+}
+
 namespace rows {
 using enum DosGroup;
 
@@ -21,8 +25,8 @@ API16(2, Dos16Cwait, PROC, In(USHORT, USHORT, PRESULTCODES, PPID, PID),
       Out(p3 = RESULTCODES.If(Rc(0)).Else(Pointer), p4 = PUShort), TimedIf(p2 == 0));
 API32(317, Dos32Debug, PROC, In(PVOID + DebugBuffer), Out(p1 = Pointer + DebugBuffer.If(Rc(0))),
       Timed);
-API16(3, Dos16EnterCritSec, PROC, In());
-API32(232, Dos32EnterCritSec, PROC, In());
+API16(3, Dos16EnterCritSec, PROC, In(), FreezingOtherThreads());
+API32(232, Dos32EnterCritSec, PROC, In(), FreezingOtherThreads());
 API16(144, Dos16ExecPgm, PROC,
       In(PCHAR, SHORT, USHORT, PSZ(PszList), PSZ(PszList), PRESULTCODES, PSZ),
       Out(p1 = Pointer + HexDump(p2).If(rc != 0), p6 = RESULTCODES.If(Rc(0)).Else(Pointer)),
@@ -58,8 +62,8 @@ API16(11, Dos16SetPrty, PROC, In(USHORT, USHORT, SHORT, USHORT));
 API32(564, Dos32SetThreadAffinity, PROC, In(PMPAFFINITY(MPAFFINITY)), Since(2, 45));
 API16(32, Dos16Sleep, PROC, In(ULONG), Timed);
 API32(229, Dos32Sleep, PROC, In(ULONG), Timed);
-API16(27, Dos16SuspendThread, PROC, In(TID));
-API32(238, Dos32SuspendThread, PROC, In(TID));
+API16(27, Dos16SuspendThread, PROC, In(TID), FreezingOtherThreads(NamesAnotherThread));
+API32(238, Dos32SuspendThread, PROC, In(TID), FreezingOtherThreads(NamesAnotherThread));
 API32(280, Dos32WaitChild, PROC, In(ULONG, ULONG, PRESULTCODES, PPID, PID),
       Out(p3 = RESULTCODES.If(Rc(0)).Else(Pointer), p4 = PULong), TimedIf(p2 == 0));
 API32(349, Dos32WaitThread, PROC, In(PTID(PULong), ULONG), Out(p1 = PULong),

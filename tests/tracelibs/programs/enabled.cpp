@@ -1,0 +1,82 @@
+// ENABLED SCENE: an ordinary program on the real system, for a test to enable with VARNOK.
+#include <string_view>
+
+#include "os2/exceptions.h"
+#include "os2/lib/call16.h"
+#include "os2/lib/text_file.h"
+#include "os2/modules.h"
+#include "os2/process.h"
+#include "tests/programs/test_memory.h"
+
+ENTRY16(VIOCALLS, 52)
+APIRET16 Vio16WrtNCell(Far16<char> cell, USHORT count, USHORT row, USHORT column, USHORT video);
+
+// In enabled.S: unwinds to `target`, and returns whether EBX, ESI and EDI came through.
+extern "C" BOOL Unwind(EXCEPTIONREGISTRATIONRECORD* target);
+
+namespace {
+
+void LookUp() {
+    HMODULE system = NULLHANDLE;
+    DosQueryModuleHandle("DOSCALL1", &system);
+    PFN sleep = nullptr;
+    DosQueryProcAddr(system, 229, nullptr, &sleep);
+    reinterpret_cast<decltype(&DosSleep)>(sleep)(0);
+
+    static Pointer16 sleep16;
+    const ULONG milliseconds = 0;
+    Call16(Dos16GetProcAddr, USHORT(system), Far16<const char>{32, 0}, ToFar16(&sleep16));
+    CallFar16(sleep16, &milliseconds, sizeof milliseconds);
+
+    Print("%lu", DosQueryProcAddr(system, 2000, nullptr, &sleep));
+}
+
+ULONG Handler(EXCEPTIONREPORTRECORD*, EXCEPTIONREGISTRATIONRECORD*, CONTEXTRECORD*, PVOID) {
+    Print("handler ");
+    return XCPT_CONTINUE_SEARCH;
+}
+
+void UnwindOneHandler() {
+    EXCEPTIONREGISTRATIONRECORD records[2]{{nullptr, Handler}, {nullptr, Handler}};
+    DosSetExceptionHandler(&records[1]);
+    DosSetExceptionHandler(&records[0]);
+    Print(Unwind(&records[1]) ? "arrived" : "lost registers");
+    DosUnsetExceptionHandler(&records[1]);
+}
+
+void KeepCalling(ULONG) {
+    for (ULONG type, attributes;;)
+        DosQueryHType(StandardOutput, &type, &attributes);
+}
+
+void FreezeBusyThreads() {
+    TID thread = 0;
+    for (int i = 0; i < 3; ++i)
+        DosCreateThread(&thread, KeepCalling, 0, 0, 0x4000);
+    for (ULONG round = 0, type, attributes; round < 300; ++round) {
+        DosEnterCritSec();
+        DosQueryHType(StandardOutput, &type, &attributes);
+        DosExitCritSec();
+        DosSuspendThread(thread);
+        DosQueryHType(StandardOutput, &type, &attributes);
+        DosResumeThread(thread);
+    }
+    Print("done");
+}
+
+} // namespace
+
+int main(int, char** argv) {
+    const std::string_view scene = argv[1];
+    if (scene == "look-up")
+        LookUp();
+    if (scene == "unwind")
+        UnwindOneHandler();
+    if (scene == "freeze")
+        FreezeBusyThreads();
+    if (scene == "cell")
+        Call16(Vio16WrtNCell, Place16("Aabcd"), 1, 2, 3, 0);
+    if (scene == "exit16")
+        Call16(Dos16Exit, EXIT_PROCESS, 7);
+    return 0;
+}
