@@ -105,6 +105,52 @@ struct OS2_PACKED FONTMETRICS {
 };
 static_assert(sizeof(FONTMETRICS) == 228);
 
+struct OS2_PACKED FACENAMEDESC {
+    USHORT usSize;
+    USHORT usWeightClass;
+    USHORT usWidthClass;
+    USHORT usReserved;
+    ULONG flOptions;
+};
+static_assert(sizeof(FACENAMEDESC) == 12);
+
+// One font of a font file.
+struct OS2_PACKED FFDESCS {
+    CHAR szFamilyname[FACESIZE];
+    CHAR szFacename[FACESIZE];
+};
+static_assert(sizeof(FFDESCS) == 64);
+
+// The same with names of any length. The face name and the next record follow, at the offsets
+// given.
+struct OS2_PACKED FFDESCS2 {
+    ULONG cbLength;
+    ULONG cbFacenameOffset;
+    CHAR abFamilyName[4];
+};
+static_assert(sizeof(FFDESCS2) == 12);
+
+struct OS2_PACKED KERNINGPAIRS {
+    SHORT sFirstChar;
+    SHORT sSecondChar;
+    LONG lKerningAmount;
+};
+static_assert(sizeof(KERNINGPAIRS) == 8);
+
+struct OS2_PACKED KERNINGPAIRS16 {
+    SHORT sFirstChar;
+    SHORT sSecondChar;
+    SHORT sKerningAmount;
+};
+static_assert(sizeof(KERNINGPAIRS16) == 6);
+
+struct OS2_PACKED RASTERIZERCAPS {
+    ULONG cb;
+    ULONG ulAvailFlags;
+    ULONG ulEnabledFlags;
+};
+static_assert(sizeof(RASTERIZERCAPS) == 12);
+
 ENTRY(PMGPI, 368) LONG GpiCreateLogFont(HPS space, PCVOID name, LONG id, const FATTRS* attributes);
 ENTRY(PMGPI, 378) BOOL GpiDeleteSetId(HPS space, LONG id);
 ENTRY(PMGPI, 513) BOOL GpiSetCharSet(HPS space, LONG id);

@@ -29,6 +29,7 @@ void FormatAddress(Address pointer); // the same, but null is a number like any 
 void FormatPULong(Address pointer);
 void FormatPfn(Address function);
 void FormatPsz(Address text);
+void FormatBoundedPsz(Address text, ULONG limit); // for a name that may fill its field
 void FormatPszList(Address block);
 void FormatHexDump(Address bytes, ULONG size);
 

@@ -14,8 +14,8 @@ bool ShowsText(Address text) {
     return ShowsContents() && IsReadable(text, 1);
 }
 
-ULONG FinishWithText(Address address) {
-    const std::string_view text = TextAt(address);
+ULONG FinishWithText(Address address, ULONG limit = ImpossibleSize) {
+    const std::string_view text = TextAt(address, limit);
     Write(" [");
     PrintQuoted(text);
     Write("]", LineEnd);
@@ -55,7 +55,7 @@ void FormatText(Address text, ULONG limit) {
     Write(LineEnd);
 }
 
-void FormatPsz(Address text) {
+void FormatBoundedPsz(Address text, ULONG limit) {
     if (!ShowsText(text))
         return FormatPointer(text);
     // Here alone the offset has a "0x" of its own.
@@ -63,7 +63,11 @@ void FormatPsz(Address text) {
         Write(Number<SEL>{far.selector}, ":", Number<USHORT>{far.offset});
     else
         Write(text);
-    FinishWithText(text);
+    FinishWithText(text, limit);
+}
+
+void FormatPsz(Address text) {
+    FormatBoundedPsz(text, ImpossibleSize);
 }
 
 void FormatPAPSZ32(PCVOID slots) {
