@@ -9,6 +9,7 @@ using HWND = LHANDLE;
 using HDC = LHANDLE;
 using HPS = LHANDLE;
 using HBITMAP = LHANDLE;
+using HPOINTER = LHANDLE;
 
 // The severity in the high word, a PMERR_ code in the low word.
 using ERRORID = ULONG;
@@ -36,6 +37,12 @@ inline constexpr USHORT PMERR_INV_LENGTH_OR_COUNT = 0x2092;
 inline constexpr USHORT PMERR_INV_SETID = 0x20CA;
 inline constexpr USHORT PMERR_NO_BITMAP_SELECTED = 0x20E4;
 inline constexpr USHORT PMERR_SETID_IN_USE = 0x2102;
+
+// What WinCatch saves for WinThrow.
+struct OS2_PACKED CATCHBUF {
+    ULONG reserved[4];
+};
+static_assert(sizeof(CATCHBUF) == 16);
 
 ENTRY(PMWIN, 763) HAB WinInitialize(ULONG options);
 ENTRY(PMWIN, 888) BOOL WinTerminate(HAB anchor);

@@ -33,3 +33,9 @@ inline constexpr ULONG SPBM_SETCURRENTVALUE = 0x0208;
 inline constexpr USHORT SPBN_UPARROW = 0x020A;
 inline constexpr USHORT SPBN_DOWNARROW = 0x020B;
 inline constexpr USHORT SPBQ_DONOTUPDATE = 3;
+
+struct OS2_PACKED CTLCOLOR {
+    LONG clrIndex;
+    LONG clrValue;
+};
+static_assert(sizeof(CTLCOLOR) == 8);

@@ -1,6 +1,7 @@
-// Dialogs, message boxes and the standard file dialog.
+// Dialogs, message boxes and the standard file and font dialogs.
 #pragma once
 
+#include "os2/gpi_text.h"
 #include "os2/pm_messages.h"
 
 inline constexpr ULONG DID_OK = 1;
@@ -32,6 +33,26 @@ inline constexpr ULONG MBID_ERROR = 0xFFFF;
 ENTRY(PMWIN, 789)
 ULONG WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, ULONG id, ULONG style);
 
+inline constexpr ULONG MAX_MBDTEXT = 70;
+
+struct OS2_PACKED MB2D {
+    CHAR achText[MAX_MBDTEXT + 1];
+    BYTE padding;
+    ULONG idButton;
+    ULONG flStyle;
+};
+static_assert(sizeof(MB2D) == 80);
+
+struct OS2_PACKED MB2INFO {
+    ULONG cb;
+    HPOINTER hIcon;
+    ULONG cButtons;
+    ULONG flStyle;
+    HWND hwndNotify;
+    MB2D mb2d[1];
+};
+static_assert(sizeof(MB2INFO) == 100);
+
 inline constexpr ULONG FDS_CENTER = 0x0001;
 inline constexpr ULONG FDS_OPEN_DIALOG = 0x0100;
 inline constexpr ULONG FDS_SAVEAS_DIALOG = 0x0200;
@@ -61,3 +82,40 @@ struct OS2_PACKED FILEDLG {
 static_assert(sizeof(FILEDLG) == 328);
 
 ENTRY(PMCTLS, 4) HWND WinFileDlg(HWND parent, HWND owner, FILEDLG* request);
+
+struct OS2_PACKED FONTDLG {
+    ULONG cbSize;
+    HPS hpsScreen;
+    HPS hpsPrinter;
+    PCSZ pszTitle;
+    PCSZ pszPreview;
+    PCSZ pszPtSizeList;
+    PFNWP pfnDlgProc;
+    PSZ pszFamilyname;
+    FIXED fxPointSize;
+    ULONG fl;
+    ULONG flFlags;
+    ULONG flType;
+    ULONG flTypeMask;
+    ULONG flStyle;
+    ULONG flStyleMask;
+    LONG clrFore;
+    LONG clrBack;
+    ULONG ulUser;
+    LONG lReturn;
+    LONG lSRC;
+    LONG lEmHeight;
+    LONG lXHeight;
+    LONG lExternalLeading;
+    HMODULE hMod;
+    FATTRS fAttrs;
+    SHORT sNominalPointSize;
+    USHORT usWeight;
+    USHORT usWidth;
+    SHORT x;
+    SHORT y;
+    USHORT usDlgId;
+    USHORT usFamilyBufLen;
+    USHORT usReserved;
+};
+static_assert(sizeof(FONTDLG) == 168);

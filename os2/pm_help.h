@@ -19,12 +19,15 @@ inline constexpr ULONG HMERR_CONTENT_NOT_FOUND = 0x3001;
 // Combined with a resource id, this takes the place of HELPINIT's pointer to a help table.
 inline constexpr ULONG HelpTableIsResource = 0xFFFF0000;
 
-struct OS2_PACKED HELPTABLE {
+template <class Form>
+struct OS2_PACKED HelpTableEntry {
     USHORT idAppWindow;
-    USHORT* phstHelpSubTable;
+    PointerIn<Form, USHORT> phstHelpSubTable;
     USHORT idExtPanel;
 };
-static_assert(sizeof(HELPTABLE) == 8);
+using HELPTABLE = HelpTableEntry<Form32>;
+using HELPTABLE16 = HelpTableEntry<Form16>;
+static_assert(sizeof(HELPTABLE) == 8 && sizeof(HELPTABLE16) == 8);
 
 struct OS2_PACKED HELPINIT {
     ULONG cb;
@@ -40,6 +43,21 @@ struct OS2_PACKED HELPINIT {
     PCSZ pszHelpLibraryName;
 };
 static_assert(sizeof(HELPINIT) == 44);
+
+struct OS2_PACKED HELPINIT16 {
+    USHORT cb;
+    ULONG ulReturnCode;
+    Far16<char> pszTutorialName;
+    Far16<HELPTABLE16> phtHelpTable;
+    USHORT hmodHelpTableModule;
+    USHORT hmodAccelActionBarModule;
+    USHORT idAccelTable;
+    USHORT idActionBar;
+    Far16<char> pszHelpWindowTitle;
+    USHORT usShowPanelId;
+    Far16<char> pszHelpLibraryName;
+};
+static_assert(sizeof(HELPINIT16) == 32);
 
 ENTRY(HELPMGR, 51) HWND WinCreateHelpInstance(HAB anchor, HELPINIT* init);
 ENTRY(HELPMGR, 52) BOOL WinDestroyHelpInstance(HWND instance);

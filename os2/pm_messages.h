@@ -54,6 +54,28 @@ struct OS2_PACKED QMSG {
 };
 static_assert(sizeof(QMSG) == 32);
 
+struct OS2_PACKED QMSG16 {
+    HWND hwnd;
+    USHORT msg;
+    MPARAM mp1;
+    MPARAM mp2;
+    ULONG time;
+    POINTL ptl;
+};
+static_assert(sizeof(QMSG16) == 26);
+
+template <class Form>
+struct OS2_PACKED QueueInfo {
+    typename Form::UInt cb;
+    typename Form::UInt pid;
+    typename Form::UInt tid;
+    typename Form::UInt cmsgs;
+    PointerIn<Form, void> pReserved;
+};
+using MQINFO = QueueInfo<Form32>;
+using MQINFO16 = QueueInfo<Form16>;
+static_assert(sizeof(MQINFO) == 20 && sizeof(MQINFO16) == 12);
+
 ENTRY(PMWIN, 716) HMQ WinCreateMsgQueue(HAB anchor, LONG size);
 ENTRY(PMWIN, 726) BOOL WinDestroyMsgQueue(HMQ queue);
 

@@ -39,6 +39,50 @@ struct OS2_PACKED SWP {
 };
 static_assert(sizeof(SWP) == 36);
 
+struct OS2_PACKED SWP16 {
+    USHORT fs;
+    SHORT cy;
+    SHORT cx;
+    SHORT y;
+    SHORT x;
+    HWND hwndInsertBehind;
+    HWND hwnd;
+};
+static_assert(sizeof(SWP16) == 18);
+
+struct OS2_PACKED CLASSINFO {
+    ULONG flClassStyle;
+    PFNWP pfnWindowProc;
+    ULONG cbWindowData;
+};
+static_assert(sizeof(CLASSINFO) == 12);
+
+struct OS2_PACKED CLASSINFO16 {
+    ULONG flClassStyle;
+    Pointer16 pfnWindowProc;
+    USHORT cbWindowData;
+};
+static_assert(sizeof(CLASSINFO16) == 10);
+
+struct OS2_PACKED FRAMECDATA {
+    USHORT cb;
+    ULONG flCreateFlags;
+    USHORT hmodResources;
+    USHORT idResources;
+};
+static_assert(sizeof(FRAMECDATA) == 10);
+
+struct OS2_PACKED DESKTOP {
+    ULONG cbSize;
+    HBITMAP hbm;
+    LONG x;
+    LONG y;
+    ULONG fl;
+    LONG lTileCount;
+    CHAR szFile[CCHMAXPATH];
+};
+static_assert(sizeof(DESKTOP) == 284);
+
 ENTRY(PMWIN, 926)
 BOOL WinRegisterClass(HAB anchor, PCSZ name, PFNWP procedure, ULONG style, ULONG dataSize);
 ENTRY(PMWIN, 908)

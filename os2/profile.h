@@ -15,6 +15,17 @@ inline constexpr USHORT PMERR_INVALID_PARM = 0x1303;
 inline constexpr USHORT PMERR_NOT_IN_IDX = 0x1304;
 inline constexpr USHORT PMERR_INI_WRITE_FAIL = 0x1306;
 
+template <class Form>
+struct OS2_PACKED ProfileNames {
+    ULONG cchUserName;
+    PointerIn<Form, char> pszUserName;
+    ULONG cchSysName;
+    PointerIn<Form, char> pszSysName;
+};
+using PRFPROFILE = ProfileNames<Form32>;
+using PRFPROFILE16 = ProfileNames<Form16>;
+static_assert(sizeof(PRFPROFILE) == 16 && sizeof(PRFPROFILE16) == 16);
+
 // In a query a null application asks for the list of applications, and a null key for the list of
 // keys. In a write a null value removes the key, and a null key the whole application.
 
