@@ -2,6 +2,7 @@
 #include "os2/pm_dialogs.h"
 #include "os2/pm_templates.h"
 #include "runtime/fields.h"
+#include "runtime/formatters/font_printers.h"
 #include "runtime/formatters/windows.h"
 
 namespace {
@@ -110,19 +111,6 @@ void PrintFILEDLG(View<FILEDLG> dialog) {
     FIELD(dialog, x);
     FIELD(dialog, y);
     FIELD(dialog, sEAType);
-}
-
-void PrintFATTRS(View<FATTRS> font) {
-    FIELD(font, usRecordLength);
-    FIELD(font, fsSelection);
-    FIELD(font, lMatch);
-    FIELD(font, szFacename);
-    FIELD(font, idRegistry);
-    FIELD(font, usCodePage);
-    FIELD(font, lMaxBaselineExt);
-    FIELD(font, lAveCharWidth);
-    FIELD(font, fsType);
-    FIELD(font, fsFontUse);
 }
 
 void PrintFONTDLG(View<FONTDLG> dialog) {
