@@ -19,6 +19,14 @@ inline constexpr ULONG FAPPTYP_VIRTDRV = 0x0080;
 inline constexpr ULONG FAPPTYP_PROTDLL = 0x0100;
 inline constexpr ULONG FAPPTYP_32BIT = 0x4000;
 
+// The module that a 16-bit code selector belongs to.
+struct OS2_PACKED QMRESULT {
+    USHORT seg;
+    USHORT hmte;
+    CHAR name[CCHMAXPATH];
+};
+static_assert(sizeof(QMRESULT) == 264);
+
 ENTRY(DOSCALLS, 318)
 APIRET DosLoadModule(PSZ failedName, ULONG failedNameSize, PCSZ name, HMODULE* module);
 ENTRY(DOSCALLS, 319) APIRET DosQueryModuleHandle(PCSZ name, HMODULE* module);

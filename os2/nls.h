@@ -34,6 +34,13 @@ using COUNTRYINFO = CountryInfo<Form32>;
 using COUNTRYINFO16 = CountryInfo<Form16>;
 static_assert(sizeof(COUNTRYINFO) == 44 && sizeof(COUNTRYINFO16) == 38);
 
+// DosQueryMessageCP returns a USHORT count, that many code pages, and then this.
+struct OS2_PACKED MessageLanguage {
+    USHORT family;
+    USHORT sublanguage;
+};
+static_assert(sizeof(MessageLanguage) == 4);
+
 ENTRY(DOSCALLS, 291) APIRET DosQueryCp(ULONG size, ULONG* codePages, ULONG* actual);
 ENTRY(NLS, 5)
 APIRET DosQueryCtryInfo(ULONG size, const COUNTRYCODE* code, COUNTRYINFO* info, ULONG* actual);

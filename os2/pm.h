@@ -14,6 +14,19 @@ using HPOINTER = LHANDLE;
 // The severity in the high word, a PMERR_ code in the low word.
 using ERRORID = ULONG;
 
+// offaoffszMsg leads to cDetailLevel offsets of messages. All count from the start of the block.
+template <class Form>
+struct OS2_PACKED ErrorInfo {
+    typename Form::UInt cbFixedErrInfo;
+    ERRORID idError;
+    typename Form::UInt cDetailLevel;
+    typename Form::UInt offaoffszMsg;
+    typename Form::UInt offBinaryData;
+};
+using ERRINFO = ErrorInfo<Form32>;
+using ERRINFO16 = ErrorInfo<Form16>;
+static_assert(sizeof(ERRINFO) == 20 && sizeof(ERRINFO16) == 12);
+
 inline constexpr USHORT SEVERITY_ERROR = 8;
 
 inline constexpr USHORT PMERR_INVALID_HWND = 0x1001;

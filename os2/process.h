@@ -125,6 +125,22 @@ inline constexpr ULONG PRTYC_TIMECRITICAL = 3;
 inline constexpr ULONG PRTYC_FOREGROUNDSERVER = 4;
 inline constexpr LONG PRTYD_MAXIMUM = 31;
 
+struct OS2_PACKED THREADCREATE {
+    ULONG cbSize;
+    TID* pTid;
+    PFNTHREAD pfnStart;
+    ULONG lParam;
+    ULONG lFlag;
+    PVOID pStack;
+    ULONG cbStack;
+};
+static_assert(sizeof(THREADCREATE) == 28);
+
+struct OS2_PACKED MPAFFINITY {
+    ULONG mask[2]; // a bit for each processor
+};
+static_assert(sizeof(MPAFFINITY) == 8);
+
 ENTRY(DOSCALLS, 311)
 APIRET DosCreateThread(TID* id, PFNTHREAD routine, ULONG argument, ULONG flags, ULONG stackSize);
 ENTRY(DOSCALLS, 349) APIRET DosWaitThread(TID* id, ULONG option);
@@ -156,6 +172,15 @@ inline constexpr ULONG TC_EXIT = 0;
 inline constexpr ULONG TC_TRAP = 2;
 inline constexpr ULONG TC_KILLPROCESS = 3;
 inline constexpr ULONG TC_EXCEPTION = 4;
+
+template <class Form>
+struct OS2_PACKED ResultCodes {
+    typename Form::UInt codeTerminate;
+    typename Form::UInt codeResult;
+};
+using RESULTCODES = ResultCodes<Form32>;
+using RESULTCODES16 = ResultCodes<Form16>;
+static_assert(sizeof(RESULTCODES) == 8 && sizeof(RESULTCODES16) == 4);
 
 using PFNEXITLIST = void (*)(ULONG reason);
 

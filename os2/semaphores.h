@@ -23,6 +23,54 @@ struct OS2_PACKED SEMRECORD {
 };
 static_assert(sizeof(SEMRECORD) == 8);
 
+struct OS2_PACKED MUXSEM {
+    USHORT zero;
+    HSEM hsem;
+};
+static_assert(sizeof(MUXSEM) == 6);
+
+struct OS2_PACKED MUXSEMLIST {
+    USHORT cmxs;
+    MUXSEM amxs[16];
+};
+static_assert(sizeof(MUXSEMLIST) == 98);
+
+// The fast, safe RAM semaphore, in its two layouts.
+struct OS2_PACKED DOSFSRSEM {
+    USHORT cb;
+    USHORT pid;
+    USHORT tid;
+    USHORT cUsage;
+    USHORT client;
+    ULONG sem;
+};
+static_assert(sizeof(DOSFSRSEM) == 14);
+
+struct OS2_PACKED FSRSEM2 {
+    USHORT Length;
+    USHORT Padding;
+    USHORT ProcID;
+    USHORT ThrdID;
+    USHORT Usage;
+    USHORT Client;
+    ULONG Timeout;
+    ULONG RAMSem;
+};
+static_assert(sizeof(FSRSEM2) == 20);
+
+// The semaphore of the graphics engine.
+struct OS2_PACKED GRESEMT {
+    UCHAR gs_acIdent[7];
+    UCHAR gs_fcSet;
+    ULONG gs_ulProcessThread;
+    ULONG gs_ulNestedUseCount;
+    ULONG gs_ulWaitingCount;
+    ULONG gs_ulUseCount;
+    ULONG gs_ulEventHandle;
+    ULONG gs_ulCallerAddr;
+};
+static_assert(sizeof(GRESEMT) == 32);
+
 ENTRY(DOSCALLS, 324) APIRET DosCreateEventSem(PCSZ name, HEV* event, ULONG flags, BOOL32 posted);
 ENTRY(DOSCALLS, 325) APIRET DosOpenEventSem(PCSZ name, HEV* event);
 ENTRY(DOSCALLS, 326) APIRET DosCloseEventSem(HEV event);

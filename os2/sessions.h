@@ -37,4 +37,18 @@ using STARTDATA = StartData<Form32>;
 using STARTDATA16 = StartData<Form16>;
 static_assert(sizeof(STARTDATA) == 60 && sizeof(STARTDATA16) == 60);
 
+struct OS2_PACKED STATUSDATA {
+    USHORT Length;
+    USHORT SelectInd;
+    USHORT BondInd;
+};
+static_assert(sizeof(STATUSDATA) == 6);
+
+struct OS2_PACKED REGISTERDATA {
+    USHORT Length;
+    USHORT NotifType;
+    Far16<const char> DDName;
+};
+static_assert(sizeof(REGISTERDATA) == 8);
+
 ENTRY(SESMGR, 37) APIRET DosStartSession(const STARTDATA* start, ULONG* session, PID* process);

@@ -62,6 +62,12 @@ struct OS2_PACKED DATETIME {
 };
 static_assert(sizeof(DATETIME) == 11);
 
+struct OS2_PACKED QWORD {
+    ULONG ulLo;
+    ULONG ulHi;
+};
+static_assert(sizeof(QWORD) == 8);
+
 ENTRY(DOSCALLS, 348) APIRET DosQuerySysInfo(ULONG first, ULONG last, PVOID buffer, ULONG size);
 ENTRY(DOSCALLS, 230) APIRET DosGetDateTime(DATETIME* now);
 ENTRY(DOSCALLS, 212) APIRET DosError(ULONG flags);

@@ -70,6 +70,15 @@ View<T> Read(Address address, Size Holder::*) {
     return size ? Read<T>(address, std::max<ULONG>(size.Value(), sizeof(Size))) : View<T>{address};
 }
 
+// For a structure whose head tells how many bytes follow it: tailSize(View<T>) is that number.
+template <class T, class TailSize>
+View<T> ReadWithTail(Address address, ULONG headSize, TailSize tailSize) {
+    const View<T> head = Read<T>(address, headSize);
+    if (!head)
+        return head;
+    return Read<T>(address, headSize + std::min<ULONG>(tailSize(head), ImpossibleSize - headSize));
+}
+
 // The pointer stored in a slot, which has the form of the slot's own address. Null if unreadable.
 inline Address PointerAt(Address slot) {
     return Address::FromBits(Read<ULONG>(slot).Value(), slot.Is16());

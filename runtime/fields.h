@@ -101,6 +101,15 @@ bool PrintField(PCSZ label, const View<char[Length]>& field) {
     return field.IsWhole() && PrintTextField(label, field.address, Length);
 }
 
+// "label: 0x01 0x02 0x03": a short array of numbers on one line.
+template <class T, size_t Count>
+void PrintRow(PCSZ label, const View<T[Count]>& row) {
+    Write(DetailStart{}, Name{label}, ":");
+    for (ULONG index = 0; index < Count; ++index)
+        Write(" ", Number<T>{row.Element(index).Value()});
+    Write(LineEnd);
+}
+
 // What the printer writes, one level deeper. Nothing for an empty view.
 template <class T>
 void PrintBelow(View<T> view, Printer<T> print) {
@@ -153,6 +162,11 @@ ULONG ShownCount(ULONG count, ULONG elementSize);
 
 void PrintMore(); // "-- More --"
 
+// "name[ 3 ] = 0x00000001"
+inline void PrintIndexed(PCSZ name, ULONG index, ULONG value) {
+    PrintDetailPrefix("%s[ %ld ] = 0x%08lX\n", name, index, value);
+}
+
 // Probes the whole array, and calls print(index, View<T>) for its elements, one level deeper.
 template <class T, class Print>
 void FormatElements(Address array, ULONG count, Limit limit, Print print) {
@@ -164,6 +178,14 @@ void FormatElements(Address array, ULONG count, Limit limit, Print print) {
         print(index, View<T>{array + index * sizeof(T), sizeof(T)});
     if (shown < count)
         PrintMore();
+}
+
+// Calls print(index, View<T>) for the elements, at the current depth, until one cannot be read.
+template <class T, class Print>
+void ForEachReadable(Address array, ULONG count, Print print) {
+    for (ULONG index = 0; index < count && IsReadable(array, sizeof(T));
+         ++index, array += sizeof(T))
+        print(index, View<T>{array, sizeof(T)});
 }
 
 // The elements alone, each under a heading "NAME[ 3 ]:".
