@@ -5,7 +5,7 @@
 #include "common/notices.h"
 #include "os2/process.h"
 #include "os2/queues.h"
-#include "os2/system.h"
+#include "runtime/clock.h"
 #include "runtime/log_file.h"
 #include "runtime/reports.h"
 #include "runtime/runtime.h"
@@ -23,18 +23,21 @@ HEV pauseEvent = 0;
 HEV resumeEvent = 0;
 HEV quitEvent = 0;
 HMUX controlMuxWait = 0;
+TID controlThreadId = 0;
+ULONG savedLevel = PausedLevel;
 
-// The semaphore goes with its last user, who may end between the two calls.
+// The semaphore goes with its last user, who may end between the two calls. A semaphore of another
+// kind under the same name looks just like that, every time.
 bool CreateOrOpen(PCSZ name, HEV& event) {
-    APIRET error = NO_ERROR;
-    do {
-        event = 0;
+    constexpr int Attempts = 10;
+    APIRET error = ERROR_SEM_NOT_FOUND;
+    for (int attempt = 0; attempt < Attempts && error == ERROR_SEM_NOT_FOUND; ++attempt) {
         error = DosCreateEventSem(name, &event, 0, FALSE);
-        if (error != ERROR_DUPLICATE_NAME)
-            break;
-        event = 0;
-        error = DosOpenEventSem(name, &event);
-    } while (error == ERROR_SEM_NOT_FOUND);
+        if (error == ERROR_DUPLICATE_NAME) {
+            event = 0;
+            error = DosOpenEventSem(name, &event);
+        }
+    }
     return error == NO_ERROR;
 }
 
@@ -43,7 +46,7 @@ void Reply(ControlReply reply) {
     HQUEUE queue = 0;
     if (DosOpenQueue(&controller, &queue, ControlQueueName) != NO_ERROR)
         return;
-    DosWriteQueue(queue, reply, runtime.programModule, nullptr, 0);
+    DosWriteQueue(queue, reply, CurrentProgramModule(), nullptr, 0);
     DosCloseQueue(queue);
 }
 
@@ -57,9 +60,8 @@ void SaveRecords() {
 void Obey(Request request) {
     const bool pauses = request == Pause;
     BeginRecord();
-    InformationLevel = pauses ? PausedLevel : runtime.options.informationLevel;
-    DATETIME now{};
-    DosGetDateTime(&now);
+    InformationLevel = pauses ? PausedLevel : savedLevel;
+    const ClockReading now = ReadClock();
     LogNote("%s trace at %02u:%02u:%02u.%02u", pauses ? "Pausing" : "Resuming", now.hours,
             now.minutes, now.seconds, now.hundredths);
     EndRecord();
@@ -121,8 +123,8 @@ bool SetUpTraceControl() {
                             DC_SEM_SHARED | DCMW_WAIT_ANY) != NO_ERROR)
         return GiveUp("create control semaphore");
 
-    TID thread = 0;
-    if (DosCreateThread(&thread, ControlThread, 0, CREATE_READY, ControlStackSize) != NO_ERROR)
+    if (DosCreateThread(&controlThreadId, ControlThread, 0, CREATE_READY, ControlStackSize) !=
+        NO_ERROR)
         return GiveUp("create control thread");
     return true;
 }
@@ -132,6 +134,7 @@ bool SetUpTraceControl() {
 // Inside a record, or the new thread could obey a request and have it undone here.
 void StartTraceControl() {
     BeginRecord();
+    savedLevel = InformationLevel;
     if (SetUpTraceControl() && runtime.options.traceControlFlags & Paused) {
         InformationLevel = PausedLevel;
         LogNote("Tracing initially paused");

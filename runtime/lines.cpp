@@ -77,7 +77,7 @@ ULONG OrdinalInName(Address name) {
 }
 
 void LogInterception(HMODULE module, ULONG ordinal, int digits) {
-    static char path[CCHMAXPATH];
+    auto& path = runtime.moduleNameBuffer;
     if (DosQueryModuleName(module, sizeof path, path) != NO_ERROR) {
         LogNote("Intercepting ordinal 0x%0*lX in module 0x%0*lX", digits, ordinal, digits, module);
         return;

@@ -28,6 +28,11 @@ ULONG recordStart = 0; // the end of the last finished record
 ULONG savedEnd = 0;    // the end of the last finished record that has been written
 ULONG fileLength = 0;
 
+// Offsets are signed to the system, and ours wrap round at 4 GB, where a seek or a cut would hit
+// the start of the file. So a file that has grown past this is only ever added to.
+constexpr ULONG LargestOffset = 0x7FFFFFFF;
+bool isOversize = false;
+
 void KeepOrder() {
     std::atomic_signal_fence(std::memory_order_seq_cst);
 }
@@ -42,12 +47,20 @@ ULONG Position() {
 
 bool Seek(ULONG offset) {
     ULONG position = 0;
-    return DosSetFilePtr(logFile, offset, FILE_BEGIN, &position) == NO_ERROR;
+    return !isOversize && DosSetFilePtr(logFile, offset, FILE_BEGIN, &position) == NO_ERROR;
+}
+
+// The seek fails on a device, which is written all the same.
+void GoOnAtEnd() {
+    DosSetFilePtr(logFile, 0, FILE_END, &fileLength);
+    isOversize = fileLength > LargestOffset;
+    bufferStart = recordStart = savedEnd = fileLength;
+    logSink.next = buffer;
 }
 
 bool Truncate(ULONG length) {
     fileLength = length;
-    return DosSetFileSize(logFile, length) == NO_ERROR;
+    return !isOversize && DosSetFileSize(logFile, length) == NO_ERROR;
 }
 
 ULONG ReadIntoBuffer(ULONG offset, ULONG size) {
@@ -79,8 +92,10 @@ bool CopyToStart(ULONG from, ULONG length) {
     return true;
 }
 
+// The closing lines are still to come.
 [[noreturn]] void GiveUpWrapping(PCSZ message) {
-    hasFailed = true;
+    --wrapCount;
+    GoOnAtEnd();
     ReportFatalError("%s", message);
 }
 
@@ -134,10 +149,7 @@ void OpenLogFile() {
                 nullptr) != NO_ERROR)
         ReportFatalError("Unable to open log file: %s", runtime.logPath);
     isOpen = true;
-
-    // This fails on a device, which is written all the same.
-    DosSetFilePtr(logFile, 0, FILE_END, &fileLength);
-    bufferStart = recordStart = savedEnd = fileLength;
+    GoOnAtEnd();
 }
 
 bool IsLogFileOpen() {
@@ -152,6 +164,7 @@ void CloseLogFile() {
 
 void FlushLogFile() {
     Save(Buffered());
+    isOversize |= Position() > LargestOffset;
     KeepOrder();
     bufferStart = Position();
     KeepOrder();
@@ -177,7 +190,7 @@ void FinishLogRecord() {
 }
 
 void DropUnfinishedRecord() {
-    if (recordStart < bufferStart) {
+    if (LONG(recordStart - bufferStart) < 0) {
         // A start of 0 means that the thread was stopped in Wrap, with the file still whole.
         if (recordStart != 0 && !hasFailed)
             Truncate(recordStart);

@@ -66,7 +66,7 @@ void PrintQuoted(std::string_view text) {
 }
 
 void WriteModulePart(Address code) {
-    static char name[CCHMAXPATH];
+    auto& name = runtime.moduleNameBuffer;
     HMODULE module = 0;
     ULONG object = 0;
     ULONG offset = 0;

@@ -5,6 +5,7 @@
 #include "os2/memory.h"
 #include "os2/process.h"
 #include "os2/system.h"
+#include "runtime/clock.h"
 #include "runtime/runtime.h"
 #include "runtime/state.h"
 
@@ -22,7 +23,7 @@ char ErrorFileName[] = "C:\\VARNOK.ERR";
 
 // Too much for the stack of a 16-bit program. A message may hold a path and an entry a file name.
 struct ReportSpace {
-    char message[2 * CCHMAXPATH];
+    char messageBuffer[2 * CCHMAXPATH];
     char output[4 * CCHMAXPATH];
 };
 
@@ -44,11 +45,10 @@ void AppendEntry(BOOL fatal, ReportSpace& space) {
     if (runtime.processId != 0)
         Print(file, isNamed ? "(PID %04lX) " : "PID %04lX ", runtime.processId);
 
-    DATETIME now{};
-    DosGetDateTime(&now);
+    const ClockReading now = ReadClock();
     Print(file, "%s at %02u:%02u:%02u.%02u on %02u/%02u/%u:\n  %s\n", fatal ? "error" : "warning",
           now.hours, now.minutes, now.seconds, now.hundredths, now.month, now.day, now.year,
-          space.message);
+          space.messageBuffer);
 
     DosSetFilePtr(handle, 0, FILE_END, &ignored);
     static_cast<void>(Close(file)); // there is nowhere left to report a failure
@@ -61,10 +61,10 @@ void Report(BOOL fatal, PCSZ format, va_list arguments) {
         DosAllocMem(&memory, sizeof(ReportSpace), PAG_COMMIT | PAG_READ | PAG_WRITE) == NO_ERROR;
     ReportSpace& space = isAllocated ? *static_cast<ReportSpace*>(memory) : lastResort;
 
-    FormatList(space.message, sizeof space.message, format, arguments);
+    FormatList(space.messageBuffer, sizeof space.messageBuffer, format, arguments);
     AppendEntry(fatal, space);
     TextFile output = TextFileOver(StandardOutput, space.output);
-    Print(output, "\n%s: %s\n", ApplicationName, space.message);
+    Print(output, "\n%s: %s\n", ApplicationName, space.messageBuffer);
     Flush(output);
 
     if (isAllocated)

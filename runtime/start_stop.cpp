@@ -3,6 +3,7 @@
 #include "os2/lib/start.h"
 #include "os2/pm.h"
 #include "os2/process.h"
+#include "runtime/clock.h"
 #include "runtime/control.h"
 #include "runtime/log_naming.h"
 #include "runtime/log_text.h"
@@ -28,13 +29,7 @@ enum LoaderFlag : ULONG { Initialise, Terminate };
 constexpr ULONG FirstLevelWithModuleLookup = 0x20A;
 constexpr ULONG QueryModFromEipOrdinal = 360;
 
-DATETIME startTime;
-
-DATETIME ReadClock() {
-    DATETIME now{};
-    DosGetDateTime(&now);
-    return now;
-}
+ClockReading startTime;
 
 void IdentifyProcess() {
     TIB* thread = nullptr;
@@ -60,7 +55,7 @@ void ReadOptions() {
 
 void FindExecutable() {
     char* const path = runtime.executablePath;
-    if (DosQueryModuleName(runtime.programModule, CCHMAXPATH, path) != NO_ERROR || path[1] != ':')
+    if (DosQueryModuleName(CurrentProgramModule(), CCHMAXPATH, path) != NO_ERROR || path[1] != ':')
         ReportFatalError("Unable to obtain executable file name");
 }
 
@@ -81,7 +76,7 @@ void IdentifySystem() {
         runtime.queryModFromEip = reinterpret_cast<decltype(runtime.queryModFromEip)>(entry);
 }
 
-void WriteProcessLine(PCSZ event, const DATETIME& time) {
+void WriteProcessLine(PCSZ event, const ClockReading& time) {
     PrintPlain("%s (%04lX) %s at ", FileNamePart(runtime.executablePath), runtime.processId, event);
     Write(TimeOfDay{time});
     PrintPlain(" on %02u/%02u/%04u\n", time.month, time.day, time.year);
@@ -99,8 +94,9 @@ void WriteOpeningLines() {
 }
 
 void WriteClosingLines() {
+    const ClockReading stopTime = ReadClock();
     PrintPlain("\n");
-    WriteProcessLine("stopping", ReadClock());
+    WriteProcessLine("stopping", stopTime);
     PrintPlain("\n");
     if (const ULONG count = WrapCount()) {
         WriteOpeningLines();

@@ -15,6 +15,11 @@ struct RuntimeState {
 
     // Belongs to the thread whose record is open.
     ULONG nestingDepth = 0;
+    char moduleNameBuffer[CCHMAXPATH]{};
 };
 
 extern RuntimeState runtime;
+
+inline HMODULE CurrentProgramModule() {
+    return runtime.programModule;
+}

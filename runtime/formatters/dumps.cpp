@@ -7,11 +7,12 @@ namespace {
 constexpr ULONG BytesPerLine = 16;
 
 // Code page 037, with a dot for each character that is not printable ASCII.
-constexpr char EbcdicColumn[] = "................................................................"
-                                " ...........<(+|&.........!$*);.-/.........,%_>?.........`:#@'=\""
-                                ".abcdefghi.......jklmnopqr.......~stuvwxyz......^.........[]...."
-                                "{ABCDEFGHI......}JKLMNOPQR......\\.STUVWXYZ......0123456789......";
-static_assert(sizeof EbcdicColumn == 256 + 1);
+constexpr char EbcdicToPcTable[] =
+    "................................................................"
+    " ...........<(+|&.........!$*);.-/.........,%_>?.........`:#@'=\""
+    ".abcdefghi.......jklmnopqr.......~stuvwxyz......^.........[]...."
+    "{ABCDEFGHI......}JKLMNOPQR......\\.STUVWXYZ......0123456789......";
+static_assert(sizeof EbcdicToPcTable == 256 + 1);
 
 // The pieces of a line of bytes.
 
@@ -41,7 +42,7 @@ char* Append(char* out, CharacterColumns line) {
         out = std::fill_n(out, BytesPerLine - line.bytes.size(), ' ');
     out = ::Append(out, "  ");
     for (const UCHAR byte : line.bytes)
-        *out++ = EbcdicColumn[byte];
+        *out++ = EbcdicToPcTable[byte];
     return out;
 }
 

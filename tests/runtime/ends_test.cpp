@@ -1,5 +1,6 @@
 // However a process ends, its trace has every finished record, no torn line, and the stop line.
 #include <csignal>
+#include <fstream>
 
 #include "tests/runtime/counted_calls.h"
 
@@ -43,6 +44,24 @@ TEST(RuntimeEnds, FaultsReportsAndStoppedThreads) {
             const std::string trace = Masked(ReadTrace(box, program));
             EXPECT_EQ(Records(trace), CallRecords("Before") + middle + CallRecords("InExitList"));
             EXPECT_THAT(trace, testing::EndsWith("stopping at hh:mm:ss.cc on mm/dd/yyyy\n\n"));
+        }
+    }
+}
+
+// The file is one hole, and takes no room.
+TEST(RuntimeEnds, AFileBeyondThirtyTwoBitsIsOnlyAddedTo) {
+    constexpr uintmax_t FourGigabytes = 0x100000000;
+    for (const uintmax_t length : {FourGigabytes - 1000, FourGigabytes + 1000}) {
+        for (const std::string how : {"other-in-record", "other-in-long-record"}) {
+            Sandbox box;
+            const fs::path trace = box.Folder() / "ENDS.TRC";
+            WriteFile(trace, "");
+            fs::resize_file(trace, length);
+            box.Run(box.Install(EndsProgram), {how});
+
+            std::string added;
+            std::getline(std::ifstream(trace).seekg(length), added, '\0');
+            EXPECT_THAT(added, testing::HasSubstr(") stopping at ")) << how;
         }
     }
 }

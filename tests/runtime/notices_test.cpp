@@ -63,6 +63,17 @@ TEST(RuntimeNotices, OnePostReachesEveryProcessWithControlOnce) {
     EXPECT_EQ(records("DEAF.EXE"), call + call + CallRecords("Counted", 1) + call);
 }
 
+TEST(RuntimeNotices, WithoutItsSemaphoreAProcessWarnsAndIsTracedUnpaused) {
+    Sandbox box;
+    SetOptions(
+        box, {{LevelOption, 2}, {TraceFlagsOption, TracingControl}, {ControlFlagsOption, Paused}});
+    Process squatter = box.Start(PeerProgram, {"squat"});
+    ASSERT_TRUE(squatter.WaitForOutput("taken"));
+    EXPECT_EQ(box.Run(box.Install(CallsProgram), {"repeat", "1"}).out,
+              "\nVARNOK: Unable to create/open resume semaphore, tracing control disabled\n");
+    EXPECT_EQ(Masked(Records(ReadTrace(box, CallsProgram))), CallRecords("Counted"));
+}
+
 TEST(RuntimeNotices, TheMonitorHearsTheStartTheCountsAndTheEnd) {
     Sandbox box;
     EXPECT_EQ(Monitor({{FileLengthOption, 0}}, box),

@@ -2,6 +2,7 @@
 //
 //     PEER pause|resume COUNT   posts, and resets only after COUNT replies and a word from the test
 //     PEER monitor              prints notices until a process ends
+//     PEER squat                takes the name of the resume semaphore for a mutex
 #include <string_view>
 
 #include "common/names.h"
@@ -66,12 +67,19 @@ int Monitor() {
     }
 }
 
+int Squat() {
+    HMTX mutex = 0;
+    return DosCreateMutexSem(ResumeSemaphoreName, &mutex, 0, FALSE) || Await("taken");
+}
+
 } // namespace
 
 int main(int, char** arguments) {
     const std::string_view role = arguments[1];
     if (role == "monitor")
         return Monitor();
+    if (role == "squat")
+        return Squat();
     return Control(role == "pause" ? PauseSemaphoreName : ResumeSemaphoreName,
                    NumberIn(arguments[2]));
 }
