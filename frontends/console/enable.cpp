@@ -3,9 +3,7 @@
 
 namespace {
 
-void RefuseUnservedImports(const ExecutableFile& file, LibrarySet& selected) {
-    std::vector<Refusal> refusals;
-    Require(CheckImportFixups(file.source, file.tables, selected, refusals));
+void RefuseUnservedImports(const std::vector<Refusal>& refusals, LibrarySet& selected) {
     for (const Refusal& refusal : refusals) {
         const PCSZ library = TraceLibraryTable[refusal.row].systemName;
         if (refusal.name)
@@ -65,13 +63,21 @@ void EnableTrace(const CommandLine& line, ExecutableFile& file) {
                                            : ExecutableUse::Rewrite))
         ReportFatalError("Unable to open file: %s", name);
     Require(ReadExecutableImports(file.source, file.tables));
-    Print("%s (%s Executable File) -\n", name, FormatName(file.tables.format));
 
     LibrarySet selected = line.selected;
+    std::vector<Refusal> refusals;
+    const Failure damage =
+        *line.enable ? CheckImportFixups(file.source, file.tables, selected, refusals) : Failure{};
+    // The heading says that the import tables are sound. Only in an LX file do they hold the
+    // fixups.
+    if (file.tables.format == ExecutableFormat::LX)
+        Require(damage);
+    Print("%s (%s Executable File) -\n", name, FormatName(file.tables.format));
+    RefuseUnservedImports(refusals, selected);
+    Require(damage);
+
     if (file.tables.format == ExecutableFormat::ELF)
         RefuseLibrariesThatElfLacks(selected, *line.enable);
-    if (*line.enable)
-        RefuseUnservedImports(file, selected);
     RewriteModuleNames(file.tables, selected, *line.enable);
     Require(WriteModuleNames(file));
     Require(CloseExecutable(file));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <ctime>
+#include <deque>
 #include <limits>
 
 #include "os2/files16.h"
@@ -52,6 +53,26 @@ timespec ToHostTime(Stamp stamp, time_t present) {
     return {.tv_sec = mktime(&local), .tv_nsec = 0};
 }
 
+// A stamp is coarser than the host's time. A program that reads it, writes to the file and puts it
+// back means the very time it was told of, so the last few that it asked for are kept.
+thread_local std::deque<struct stat> recentlyTold;
+
+void NoteAsTold(const struct stat& status) {
+    constexpr size_t Kept = 4;
+    if (recentlyTold.size() == Kept)
+        recentlyTold.pop_front();
+    recentlyTold.push_back(status);
+}
+
+timespec ToHostWriteTime(Stamp stamp, const struct stat& present) {
+    for (const struct stat& told : recentlyTold) {
+        if (told.st_dev == present.st_dev && told.st_ino == present.st_ino &&
+            ToStamp(told.st_mtime).Bits() == stamp.Bits())
+            return told.st_mtim;
+    }
+    return ToHostTime(stamp, present.st_mtime);
+}
+
 // The host keeps no creation time that a program could set, so the last write stands in for it.
 template <class Form, class Size>
 std::string Encode(const struct stat& status, bool withEaSize) {
@@ -77,6 +98,7 @@ std::string Encode(const struct stat& status, bool withEaSize) {
 
 template <class Form>
 APIRET StoreStatus(const struct stat& status, ULONG level, PVOID buffer, ULONG size) {
+    NoteAsTold(status);
     const std::string bytes = EncodeStatus<Form>(status, level);
     return bytes.empty() ? ERROR_INVALID_LEVEL : StoreBytes(bytes, buffer, size);
 }
@@ -120,7 +142,7 @@ APIRET Apply(const Subject& subject, PCVOID buffer, ULONG size) {
         return ERROR_INVALID_PARAMETER;
     const timespec times[] = {
         ToHostTime({wanted->fdateLastAccess, wanted->ftimeLastAccess}, subject.status.st_atime),
-        ToHostTime({wanted->fdateLastWrite, wanted->ftimeLastWrite}, subject.status.st_mtime)};
+        ToHostWriteTime({wanted->fdateLastWrite, wanted->ftimeLastWrite}, subject.status)};
     if (utimensat(AT_FDCWD, subject.host.c_str(), times, 0) != 0)
         return ErrorFromHost();
     return SetAttributes(subject, wanted->attrFile);

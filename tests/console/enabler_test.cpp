@@ -132,7 +132,9 @@ TEST_F(Enabler, LeavesADamagedFileAsItWas) {
     };
     for (const auto& [image, message] : cases) {
         WriteFile(file, image);
-        EXPECT_THAT(Varnok("-ON -ALL a.exe", 1), EndsWith("VARNOK: " + message + ": a.exe\n"));
+        const std::string out = Varnok("-ON -ALL a.exe", 1);
+        EXPECT_THAT(out, EndsWith("VARNOK: " + message + ": a.exe\n"));
+        EXPECT_THAT(out, Not(HasSubstr("LX Executable File")));
         EXPECT_TRUE(ReadFile(file) == image) << message;
     }
     EXPECT_EQ(Varnok("-ON -ALL b.exe", 1), "VARNOK: Unable to open file: b.exe\n");
@@ -140,7 +142,8 @@ TEST_F(Enabler, LeavesADamagedFileAsItWas) {
 
 TEST_F(Enabler, KeepsTheDateWhenAskedOrWhenNothingChanges) {
     WriteFile(file, LxImage({"DOSCALLS"}));
-    const auto old = std::chrono::floor<std::chrono::minutes>(fs::last_write_time(file)) - 48h;
+    const auto old =
+        std::chrono::floor<std::chrono::minutes>(fs::last_write_time(file)) - 48h + 1500ms;
     fs::last_write_time(file, old);
 
     Varnok("-OFF -ALL a.exe");
