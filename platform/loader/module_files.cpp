@@ -94,6 +94,10 @@ Result Parse(const std::string& hostPath, Result (*parse)(Bytes)) {
 
 } // namespace
 
+std::string ModuleFolder() {
+    return InstallationFolder() + "/os2";
+}
+
 std::string LauncherPath() {
     return InstallationFolder() + "/bin/os2run";
 }
@@ -121,7 +125,7 @@ std::optional<std::string> SearchUsualFolders(const std::string& moduleName,
                                               const std::string& programHostPath) {
     if (auto found = SearchFolder(FolderOf(programHostPath), moduleName))
         return found;
-    return SearchFolder(InstallationFolder() + "/os2", moduleName);
+    return SearchFolder(ModuleFolder(), moduleName);
 }
 
 std::string ModuleNameOf(std::string_view path) {

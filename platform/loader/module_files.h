@@ -7,7 +7,8 @@
 
 #include "platform/loader/formats/image.h"
 
-// The host path of build/bin/os2run.
+// The host paths of build/os2 and of build/bin/os2run.
+std::string ModuleFolder();
 std::string LauncherPath();
 
 // These give host paths of existing files. A name may leave out its ".EXE" or ".DLL".

@@ -6,6 +6,7 @@
 #include "os2/modules.h"
 #include "platform/core/process.h"
 #include "platform/files/paths.h"
+#include "platform/loader/module_files.h"
 
 namespace pm {
 namespace {
@@ -53,7 +54,8 @@ std::vector<HelpPanel> ReadPanels(std::istream& file) {
 } // namespace
 
 std::optional<std::vector<HelpPanel>> ReadHelpFile(const std::string& name) {
-    for (const std::string& path : {name, ProgramFolder() + name}) {
+    for (const std::string& path :
+         {name, ProgramFolder() + name, ToOs2Path(ModuleFolder() + "/" + name)}) {
         std::string host;
         if (ToHostPath(path, host) != NO_ERROR)
             continue;

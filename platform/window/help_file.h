@@ -15,7 +15,7 @@ struct HelpPanel {
     std::string text; // a paragraph is one line
 };
 
-// Looks in the current directory, then beside the program.
+// Looks in the current directory, then beside the program, then among the installed modules.
 std::optional<std::vector<HelpPanel>> ReadHelpFile(const std::string& name);
 
 } // namespace pm
