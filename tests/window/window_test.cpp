@@ -68,7 +68,7 @@ TEST_F(Reporter, MenusAndDialogsWorkFromTheKeyboard) {
         {"F10 Right Down Return", "command 21"},
         {"ctrl+n shift+F5 alt+o n Escape ctrl+D Escape", "end 2"},
         {"ctrl+d F5 a b Return", "'ab' end 37"},
-        {"ctrl+d eacute alt+o", "'\x82' end 38"},
+        {"ctrl+d plusminus alt+o", "'\xF1' end 38"},
         {"ctrl+d Tab Left Right Right Return", "34=1 32=1 33=1 end 37"},
         {"ctrl+d alt+b Tab shift+Tab Right t space d", "33=1 34=1 35=1 35=0 end 37"},
         {"ctrl+d Tab Tab Tab Down Up Up Tab Right Return", "36=2 36=0 36=1 end 38"},
