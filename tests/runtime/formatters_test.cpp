@@ -10,3 +10,11 @@ TEST(RuntimeFormatters, ValuesStringsAndDumps) {
 TEST(RuntimeFormatters, Geometry) {
     RunFormatterChecks(TestModule("runtime/GEOMETRY.EXE"), 32);
 }
+
+TEST(RuntimeFormatters, ControlProgram) {
+    RunFormatterChecks(TestModule("runtime/CONTROL.EXE"), 32);
+}
+
+TEST(RuntimeFormatters, FilesAndPipes) {
+    RunFormatterChecks(TestModule("runtime/FILES.EXE"), 32);
+}
