@@ -3,20 +3,25 @@
 //
 // The wrapper runs on the flat alias of that same stack, and builds this around EBP:
 //
-//     28  the caller's arguments
-//     24  its far return address           -+
-//     12  its ES and DS, EBX, EBP          -+ the EntryFrame16
+//         the caller's arguments
+//         its far return address           -+
+//         its ES and DS, EBX, EBP          -+ the EntryFrame16
+//         two bytes, where compiled code needs them to find the stack aligned
+//     12  the flat address of the EntryFrame16
 //      8  the 16:16 address of the EntryFrame16
 //      4  the address of the line above, where the runtime looks for it
 //      0  zero, which ends the chain of frames
 //    -12  the ReturnRecord16, if the return is redirected
 
-#define CALLER_RETURN 24
-#define SAVED_DS 14
-#define SAVED_ES 12
+#define ENTRY_FRAME 12
 #define ENTRY_FRAME_SELECTOR 10
 #define ENTRY_FRAME_OFFSET 8
 #define RECORD -12
+
+// In the EntryFrame16.
+#define SAVED_ES 0
+#define SAVED_DS 2
+#define CALLER_RETURN 12
 
 #define RedirectReturn16 VARNOKRT.323
 #define PassReturnRecord16 VARNOKRT.322
@@ -43,6 +48,9 @@
     movl %ebp, %es
     cld
 
+    movl %esp, %ebp
+    andl $-4, %esp
+    pushl %ebp
     pushl %ebx
     pushl %esp
     pushl $0
@@ -52,9 +60,9 @@
 
 // The call may have freed a segment that the caller still had in a register.
     .macro FORGET_IF_FREED selector
-    verr \selector(%ebp)
+    verr \selector(%ebx)
     jz 1f
-    movw $0, \selector(%ebp)
+    movw $0, \selector(%ebx)
 1:
     .endm
 
@@ -94,8 +102,9 @@ Enter16:
 // There is no far return with a variable count, so the return address moves over the arguments.
 Leave16:
     movzbl (%ebx), %ecx
-    movl CALLER_RETURN(%ebp), %ebx
-    movl %ebx, CALLER_RETURN(%ebp,%ecx)
+    movl ENTRY_FRAME(%ebp), %ebx
+    pushl CALLER_RETURN(%ebx)
+    popl CALLER_RETURN(%ebx,%ecx)
     FORGET_IF_FREED SAVED_DS
     FORGET_IF_FREED SAVED_ES
 
