@@ -46,6 +46,8 @@ ENTRY(NLS, 5)
 APIRET DosQueryCtryInfo(ULONG size, const COUNTRYCODE* code, COUNTRYINFO* info, ULONG* actual);
 ENTRY(NLS, 6) APIRET DosQueryDBCSEnv(ULONG size, const COUNTRYCODE* code, PSZ ranges);
 ENTRY(NLS, 7) APIRET DosMapCase(ULONG size, const COUNTRYCODE* code, PSZ text);
+ENTRY(NLS, 8)
+APIRET DosQueryCollate(ULONG size, const COUNTRYCODE* code, PSZ weights, ULONG* actual);
 
 ENTRY16(DOSCALLS, 130)
 APIRET16 Dos16GetCp(USHORT size, Far16<USHORT> codePages, Far16<USHORT> actual);
@@ -56,3 +58,6 @@ ENTRY16(NLS, 4)
 APIRET16 Dos16GetDBCSEv(USHORT size, Far16<const COUNTRYCODE16> code, Far16<char> ranges);
 ENTRY16(NLS, 1)
 APIRET16 Dos16CaseMap(USHORT size, Far16<const COUNTRYCODE16> code, Far16<char> text);
+ENTRY16(NLS, 2)
+APIRET16 Dos16GetCollate(USHORT size, Far16<const COUNTRYCODE16> code, Far16<char> weights,
+                         Far16<USHORT> actual);

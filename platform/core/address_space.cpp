@@ -58,10 +58,12 @@ bool IsAccessible(Page page, Page anyPermission) {
 }
 
 // The processors that OS/2 was made for execute whatever they can read, and programs rely on it.
-int HostProtection(ULONG flags) {
+// But shared memory is a file in the home folder, whose file system may let nothing be executed.
+int HostProtection(ULONG flags, bool isShared = false) {
     if (!IsAccessible(flags, fPERM))
         return PROT_NONE;
-    return PROT_READ | PROT_EXEC | (flags & PAG_WRITE ? PROT_WRITE : 0);
+    return PROT_READ | (flags & PAG_WRITE ? PROT_WRITE : 0) |
+           (flags & PAG_EXECUTE || !isShared ? PROT_EXEC : 0);
 }
 
 bool MapFresh(ULONG address, ULONG size, ULONG flags) {
@@ -155,8 +157,7 @@ bool MapSharedMemory(ULONG address, ULONG size, ULONG flags, int file, off_t off
     const std::lock_guard lock(mutex);
     if (!IsFree(address, size))
         return false;
-    // A home folder may be on a file system that lets nothing be executed.
-    const int protection = HostProtection(flags) & (flags & PAG_EXECUTE ? ~0 : ~PROT_EXEC);
+    const int protection = HostProtection(flags, true);
     if (mmap(PointerTo(address), size, protection, MAP_SHARED | MAP_FIXED, file, offset) ==
         MAP_FAILED)
         return false;
@@ -255,7 +256,8 @@ APIRET DosSetMem(PVOID address, ULONG size, ULONG flags) {
         return !(page & Shared) && (page & PAG_COMMIT) == (flags & PAG_COMMIT);
     };
     const bool isDecommit = flags & PAG_DECOMMIT;
-    if (std::ranges::any_of(range, refuses) || (isDecommit && (range.front() & Shared)))
+    const bool isShared = range.front() & Shared;
+    if (std::ranges::any_of(range, refuses) || (isDecommit && isShared))
         return ERROR_ACCESS_DENIED;
 
     const ULONG start = AddressOf(address) & -PageSize;
@@ -264,7 +266,7 @@ APIRET DosSetMem(PVOID address, ULONG size, ULONG flags) {
         flags & (PAG_DEFAULT | PAG_DECOMMIT) ? range.front() >> DefaultShift : flags & fPERM;
     const Page access = permissions | (flags & PAG_GUARD) | (isDecommit ? 0 : PAG_COMMIT);
     if (isDecommit ? !MapFresh(start, length, access)
-                   : mprotect(PointerTo(start), length, HostProtection(access)) != 0)
+                   : mprotect(PointerTo(start), length, HostProtection(access, isShared)) != 0)
         return ERROR_NOT_ENOUGH_MEMORY;
     for (Page& page : range)
         page = (page & ~AccessBits) | access;

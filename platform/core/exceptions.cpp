@@ -10,6 +10,7 @@
 #include "platform/core/served_table.h"
 #include "platform/core/thread_control.h"
 #include "platform/core/tiles.h"
+#include "platform/core/vectors.h"
 
 namespace {
 
@@ -130,6 +131,18 @@ void SetLayerSegments(CONTEXTRECORD& context) {
     context.ctx_SegDs = context.ctx_SegEs = context.ctx_SegSs = LayerDataSelector;
 }
 
+// The host reports the range checks that compilers make with INTO and BOUND as it does a protection
+// fault, and qemu gives no trap number to tell them by.
+void RecogniseRangeCheck(Report& report, const CONTEXTRECORD& context) {
+    constexpr BYTE Into = 0xCE, Bound = 0x62;
+    constexpr ULONG OverflowFlag = 0x800;
+    const BYTE* const next = static_cast<const BYTE*>(report.ExceptionAddress);
+    if (IsReadable(next - 1) && next[-1] == Into && context.ctx_EFlags & OverflowFlag)
+        report = ReportAt(XCPT_INTEGER_OVERFLOW, context);
+    else if (IsReadable(next) && *next == Bound)
+        report = ReportAt(XCPT_ARRAY_BOUNDS_EXCEEDED, context);
+}
+
 constexpr ULONG OrdinaryFlags = 0x202;
 
 } // namespace
@@ -188,7 +201,11 @@ void RaiseFault(Report report, const CONTEXTRECORD& context) {
             ResumeContext(&context, false);
         if (DisarmGuardPage(address))
             report.ExceptionNum = XCPT_GUARD_PAGE_VIOLATION;
+        else if (report.ExceptionInfo[0] == XCPT_UNKNOWN_ACCESS)
+            RecogniseRangeCheck(report, context);
     }
+    if (const auto handler = ContextOfVector(report.ExceptionNum, context))
+        ResumeContext(&*handler, false);
     Raise({report, context});
 }
 

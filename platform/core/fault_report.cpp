@@ -20,6 +20,8 @@ constexpr std::pair<ULONG, const char*> ExceptionNames[] = {
     {XCPT_FLOAT_OVERFLOW, "floating-point overflow"},
     {XCPT_FLOAT_UNDERFLOW, "floating-point underflow"},
     {XCPT_INTEGER_DIVIDE_BY_ZERO, "division by zero"},
+    {XCPT_INTEGER_OVERFLOW, "integer overflow"},
+    {XCPT_ARRAY_BOUNDS_EXCEEDED, "index out of bounds"},
     {XCPT_BREAKPOINT, "breakpoint"},
     {XCPT_SINGLE_STEP, "single step"},
 };

@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr size_t FewestHandles = 20;
 constexpr size_t InitialHandleCount = 50;
 constexpr size_t MostHandles = 0x8000;
 
@@ -187,11 +188,12 @@ APIRET DosSetFHState(HFILE file, ULONG mode) {
     return NO_ERROR;
 }
 
+// Programs take 20 handles for granted, so any higher count is meant as an increase.
 APIRET DosSetMaxFH(ULONG count) {
     const std::lock_guard lock(handlesMutex);
-    if (count < handles.size() || count > MostHandles)
+    if (count < FewestHandles || count > MostHandles)
         return ERROR_INVALID_PARAMETER;
-    handles.resize(count);
+    handles.resize(std::max<size_t>(count, handles.size()));
     return NO_ERROR;
 }
 

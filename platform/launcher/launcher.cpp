@@ -5,6 +5,8 @@
 //     os2run --child PID PROGRAM TAIL     a session started by another; nothing is converted
 //     varnok [ARGUMENT...]                os2run with VARNOK.EXE; likewise the other front ends
 
+#include <asm/ldt.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,11 +61,18 @@ Request MakeRequest(const std::string& program, std::span<char*> arguments) {
     return {"0", ToOs2Form(program), tail};
 }
 
+// Hardened kernels and sandboxes may run i386 programs and yet refuse them 16-bit segments.
+bool KernelGives16BitSegments() {
+    constexpr int WriteDescriptor = 0x11;
+    user_desc descriptor{};
+    descriptor.limit = 1;
+    return syscall(SYS_modify_ldt, WriteDescriptor, &descriptor, sizeof descriptor) == 0;
+}
+
 int Run(const fs::path& root, const Request& request) {
     const std::string system = root / "libexec/os2run-i386";
     const char* const command[] = {Emulator,
                                    system.c_str(),
-
                                    request.processId.c_str(),
                                    request.program.c_str(),
                                    request.tail.c_str(),
@@ -71,14 +80,13 @@ int Run(const fs::path& root, const Request& request) {
     const auto arguments = const_cast<char* const*>(command);
 
     // Not execvp, which hands a file that the kernel refuses to the shell.
-    execv(system.c_str(), arguments + 1);
-    if (errno != ENOEXEC) {
+    if (KernelGives16BitSegments() && execv(system.c_str(), arguments + 1) && errno != ENOEXEC) {
         std::fprintf(stderr, "os2run: cannot run %s: %s\n", system.c_str(), std::strerror(errno));
         return ExitCannotRun;
     }
     execvp(Emulator, arguments);
     std::fprintf(stderr,
-                 "os2run: this kernel runs no i386 programs, and %s (package qemu-user) cannot be "
+                 "os2run: this kernel cannot run OS/2 code, and %s (package qemu-user) cannot be "
                  "started: %s\n",
                  Emulator, std::strerror(errno));
     return ExitCannotRun;

@@ -15,7 +15,8 @@ ULONG AllocationSize(const ImageObject& object) {
 }
 
 ULONG AllocateAsLinked(const ImageObject& object) {
-    if (object.linkedBase == 0 || object.linkedBase % TileSize != 0)
+    // An empty object may have been given the address of the next.
+    if (object.size == 0 || (!object.is32Bit && object.linkedBase % TileSize != 0))
         return 0;
     return AddressOf(AllocateMemoryAt(object.linkedBase, AllocationSize(object)));
 }
@@ -63,21 +64,38 @@ void Apply(const Fixup& fixup, ULONG site, Target target, ULONG addend) {
     }
 }
 
+// The tiles of a 32-bit object serve to pass its data to 16-bit code, and to run the 16-bit thunks
+// that lie among its code. A tile that code shares with data is data.
+void DescribeTiles(const ImageObject& object, ULONG base) {
+    if (!object.is32Bit) {
+        const SegmentKind data = object.writable ? SegmentKind::Data : SegmentKind::ReadOnlyData;
+        return DescribeTile(base, object.executable ? SegmentKind::Code16 : data,
+                            std::clamp<ULONG>(object.size, 1, TileSize));
+    }
+    if (object.writable || !object.executable)
+        return DescribeTile(base, SegmentKind::Data);
+    for (ULONG tile = RoundUp(base, TileSize); tile < base + object.size; tile += TileSize)
+        DescribeTile(tile, SegmentKind::Code16);
+}
+
 } // namespace
 
 void PlaceObjects(Module& module) {
     const Image& image = module.image;
     module.bases.resize(image.objects.size());
-    if (!image.isLibrary || !image.isRelocatable)
+    if (!image.isLibrary || image.isPrelinked)
         for (size_t i = 0; i < image.objects.size(); ++i)
             module.bases[i] = AllocateAsLinked(image.objects[i]);
+
+    // Linkers leave the fixups that they have applied out of a program, but not out of a library.
+    const bool mustStay = image.isPrelinked && !image.isLibrary;
 
     // High memory is given out downwards. Taking the last object first puts them in adjacent tiles
     // in their own order, as linkers do, so that one offset relocates all symbols for a debugger.
     for (size_t i = image.objects.size(); i-- > 0;) {
         const ImageObject& object = image.objects[i];
         ULONG& base = module.bases[i];
-        if (base == 0 && !image.isRelocatable && !object.holdsResources && object.size != 0)
+        if (base == 0 && mustStay && !object.holdsResources && object.size != 0)
             throw LoadFailure{ERROR_BAD_EXE_FORMAT, module.name,
                               "cannot load " + module.path + " at the address it was linked for"};
         if (base == 0)
@@ -116,15 +134,7 @@ void ProtectObjects(const Module& module) {
             DosSetMem(PointerTo(base), size,
                       PAG_READ | (object.writable ? PAG_WRITE : 0) |
                           (object.executable ? PAG_EXECUTE : 0));
-
-        // The tiles of a 32-bit object stay as they are: they serve to pass its data to 16-bit
-        // code.
-        if (!object.is32Bit)
-            DescribeTile(base,
-                         object.executable ? SegmentKind::Code16
-                         : object.writable ? SegmentKind::Data
-                                           : SegmentKind::ReadOnlyData,
-                         std::clamp<ULONG>(object.size, 1, TileSize));
+        DescribeTiles(object, base);
     }
 }
 

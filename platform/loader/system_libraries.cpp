@@ -70,7 +70,7 @@ constexpr Alias Aliases[] = {
 
 // Entries of DOSCALLS that are not called in the usual way.
 std::optional<Target> SpecialEntry(ULONG ordinal) {
-    enum { HugeShift = 135, HugeIncrement, FlatCs = 369, FlatDs };
+    enum { HugeShift = 135, HugeIncrement, FlatCs = 369, FlatDs, TibOffset = 419 };
     constexpr ULONG SelectorShift = 3;
     switch (ordinal) {
     case HugeShift:
@@ -81,6 +81,8 @@ std::optional<Target> SpecialEntry(ULONG ordinal) {
         return Target{Target::Constant, FlatCodeSelector()};
     case FlatDs:
         return Target{Target::Constant, FlatDataSelector()};
+    case TibOffset: // from FS
+        return Target{Target::Constant, 0};
     }
     return std::nullopt;
 }

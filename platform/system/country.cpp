@@ -1,5 +1,6 @@
 // National language support, for the one country this system has.
 #include <algorithm>
+#include <climits>
 
 #include "os2/nls.h"
 #include "platform/system/code_page.h"
@@ -89,6 +90,18 @@ APIRET MapCase(ULONG size, const CountryCode<Form>* code, PSZ text) {
     return NO_ERROR;
 }
 
+// Each character sorts as its capital.
+template <class Form>
+APIRET QueryWeights(ULONG size, const CountryCode<Form>* code, PSZ weights,
+                    typename Form::UInt* actual) {
+    if (const APIRET error = CheckCountry(code))
+        return error;
+    std::string table;
+    for (int c = 0; c <= UCHAR_MAX; ++c)
+        table += ToUpper(c);
+    return StoreTable(table, weights, size, actual, ERROR_NLS_TABLE_TRUNCATED);
+}
+
 } // namespace
 
 APIRET DosQueryCp(ULONG size, ULONG* codePages, ULONG* actual) {
@@ -107,6 +120,10 @@ APIRET DosMapCase(ULONG size, const COUNTRYCODE* code, PSZ text) {
     return MapCase(size, code, text);
 }
 
+APIRET DosQueryCollate(ULONG size, const COUNTRYCODE* code, PSZ weights, ULONG* actual) {
+    return QueryWeights(size, code, weights, actual);
+}
+
 APIRET16 Dos16GetCp(USHORT size, Far16<USHORT> codePages, Far16<USHORT> actual) {
     return QueryCodePages(size, codePages.Flat(), actual.Flat());
 }
@@ -122,4 +139,9 @@ APIRET16 Dos16GetDBCSEv(USHORT size, Far16<const COUNTRYCODE16> code, Far16<char
 
 APIRET16 Dos16CaseMap(USHORT size, Far16<const COUNTRYCODE16> code, Far16<char> text) {
     return MapCase(size, code.Flat(), text.Flat());
+}
+
+APIRET16 Dos16GetCollate(USHORT size, Far16<const COUNTRYCODE16> code, Far16<char> weights,
+                         Far16<USHORT> actual) {
+    return QueryWeights(size, code.Flat(), weights.Flat(), actual.Flat());
 }

@@ -46,6 +46,19 @@ TEST(Loader, RunsProgramsOfOtherLinkers) {
     }
 }
 
+// Some linkers apply a library's fixups for the very addresses that programs have.
+TEST(Loader, MovesAPrelinkedLibrary) {
+    std::string library = ReadFile(Fixture("BASE.DLL"));
+    char* const start = &library[library.find("LX")];
+    auto* const header = reinterpret_cast<LxHeader*>(start);
+    header->moduleFlags |= LxInternalFixupsApplied;
+    reinterpret_cast<LxObject*>(start + header->objectTable)->base = TileSize;
+    Sandbox sandbox;
+    WriteFile(sandbox.Folder() / "BASE.DLL", library);
+    EXPECT_EQ(sandbox.Run(Fixture("MODCALLS.EXE"), Words("load ./BASE.DLL call 1")).out,
+              "start BASE\nBASE\nend BASE\n");
+}
+
 TEST(Loader, InitialisesLibrariesInDependencyOrderAndEndsThemInReverse) {
     EXPECT_EQ(Sandbox().Run(Fixture("IMPORTER.EXE")).out, "start FRONT\nstart BASE\nstart MIDDLE\n"
                                                           "BASE through MIDDLE\n"

@@ -27,7 +27,7 @@ inline ULONG MappedSize(const ImageObject& object) {
     return RoundUp(std::max<ULONG>(object.size, 1), PageSize);
 }
 
-// The address space that an object takes, as each begins a tile.
+// The address space that an object takes when it has its tiles to itself.
 inline ULONG SpanOf(const ImageObject& object) {
     return RoundUp(MappedSize(object), TileSize);
 }
@@ -86,7 +86,7 @@ struct Resource {
 struct Image {
     ULONG applicationType = 0; // FAPPTYP_ bits
     bool isLibrary = false;
-    bool isRelocatable = true;
+    bool isPrelinked = false; // its contents suit the addresses that it was linked for
 
     std::vector<ImageObject> objects;
     ULONG span = 0; // of all objects

@@ -104,7 +104,7 @@ void LxFile::ReadPage(ULONG index, Location place) {
         Table(header.pageTable + uint64_t(index) * sizeof(LxPage), "its page table is cut off")
             .Read<LxPage>();
     pages.emplace_back(index, place);
-    if (page.kind == LxPageKind::Zero || page.kind == LxPageKind::Invalid)
+    if (page.kind == LxPageKind::Zero || page.kind == LxPageKind::Invalid || page.dataSize == 0)
         return;
 
     const bool iterated = page.kind == LxPageKind::Iterated;
@@ -265,7 +265,8 @@ void LxFile::ReadStartingPoint() {
     if (!image.isLibrary && header.espObject) {
         const ULONG index = ObjectIndex(image, header.espObject);
         image.stackTop = {index, header.esp ? header.esp : image.objects[index].size};
-        image.stackSize = header.stackSize;
+        // Early headers end before this field.
+        image.stackSize = header.objectTable > offsetof(LxHeader, stackSize) ? header.stackSize : 0;
     }
 
     // Only 16-bit code has a use for these, and linkers leave anything in them for other code.
@@ -288,7 +289,7 @@ Image ParseLx(Bytes file, ULONG headerOffset) {
 
     LxFile lx{file, headerOffset, header, {}, {}};
     lx.image.isLibrary = type & LxLibrary;
-    lx.image.isRelocatable = !(header.moduleFlags & LxInternalFixupsApplied);
+    lx.image.isPrelinked = header.moduleFlags & LxInternalFixupsApplied;
     lx.ReadImportedModules();
     lx.ReadObjects();
     if (header.fixupPageTable)

@@ -251,6 +251,9 @@ void CheckExceptions() {
     asm volatile("divl %%ecx" : "+a"(quotient), "+d"(remainder), "+c"(divisor) : : "memory");
     EXPECT(quotient, 6);
 
+    asm volatile("addl %0, %0; into" : "+r"(quotient = 0x7FFFFFFF) : : "memory");
+    EXPECT(outer.last.ExceptionNum, XCPT_INTEGER_OVERFLOW);
+
     EXCEPTIONREPORTRECORD own{0xE0000001, 0, nullptr, nullptr, 1, {99}};
     EXPECT(DosRaiseException(&own), NO_ERROR);
     EXPECT(outer.last.ExceptionInfo[0], 99);

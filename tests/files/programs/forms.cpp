@@ -75,6 +75,7 @@ void CheckHandleLimit() {
     const auto open = [&] {
         return DosOpen("NUL", &file, &action, 0, 0, Create, Exclusive, nullptr);
     };
+    CHECK(DosSetMaxFH(25) == NO_ERROR);
     CHECK(DosSetRelMaxFH(&change, &limit) == NO_ERROR);
     while (open() == NO_ERROR) {
     }

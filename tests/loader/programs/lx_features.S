@@ -90,6 +90,15 @@ Back:
     cmp $0x1616, %dx
     EXPECT_EQUAL
 
+    ljmpw $0, $0                // to 16-bit code in this 32-bit object
+    FIXUP 4, POINTER16 | ALIAS, INTERNAL, CODE, ".word Thunk - Code"
+    .code16
+Thunk:
+    ljmpl $0, $0
+    FIXUP 6, POINTER48, INTERNAL, CODE, ".word Back32 - Code"
+    .code32
+Back32:
+
     lea AT(Size), %edx
     push %edx
     push $77

@@ -1,4 +1,5 @@
-// An NE program that checks its registers at entry, its segments and each kind of relocation.
+// An NE program that checks its registers at entry, its segments, each kind of relocation and a
+// handler of its own for a fault.
 
 #include "tests/loader/programs/ne_file.inc"
 
@@ -50,10 +51,25 @@ Start:
     cmp $0x123, %ax
     EXPECT_EQUAL
 
+    pushw $0
+    push %cs
+    pushw $MendDivisor - Segment1
+    PUSH_FAR Packed
+    API doscalls, 89            // DosSetVec
+    mov $21, %ax
+    xor %cl, %cl
+    div %cl
+    cmp $3, %ax
+    EXPECT_EQUAL
+
     xor %al, %al
 Finish:
     xor %ah, %ah
     lret
+
+MendDivisor:
+    mov $7, %cl
+    iret
 
 Seven:
     mov $7, %ax
