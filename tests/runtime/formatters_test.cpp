@@ -18,3 +18,15 @@ TEST(RuntimeFormatters, ControlProgram) {
 TEST(RuntimeFormatters, FilesAndPipes) {
     RunFormatterChecks(TestModule("runtime/FILES.EXE"), 32);
 }
+
+TEST(RuntimeFormatters, Terminal) {
+    RunFormatterChecks(TestModule("runtime/TERMINAL.EXE"), 32);
+}
+
+TEST(RuntimeFormatters, Shell) {
+    RunFormatterChecks(TestModule("runtime/SHELL.EXE"), 32);
+}
+
+TEST(RuntimeFormatters, Windows) {
+    RunFormatterChecks(TestModule("runtime/WINDOWS.EXE"), 32);
+}
