@@ -104,6 +104,8 @@ bool PrintField(PCSZ label, const View<char[Length]>& field) {
 // "label: 0x01 0x02 0x03": a short array of numbers on one line.
 template <class T, size_t Count>
 void PrintRow(PCSZ label, const View<T[Count]>& row) {
+    if (!row.IsWhole())
+        return;
     Write(DetailStart{}, Name{label}, ":");
     for (ULONG index = 0; index < Count; ++index)
         Write(" ", Number<T>{row.Element(index).Value()});

@@ -74,23 +74,13 @@ void PrintPROGTYPE(View<Type> type) {
     FIELD(type, fbVisible);
 }
 
-template <size_t Count>
-void PrintPadding(PCSZ label, View<USHORT[Count]> words) {
-    if (!words.IsWhole())
-        return;
-    PrintDetailPrefix("%s:", label);
-    for (ULONG index = 0; index < Count; ++index)
-        Write(" ", Number<USHORT>{words.Element(index).Value()});
-    Write(LineEnd);
-}
-
 template <class Details>
 void PrintPROGDETAILS(View<Details> program) {
     constexpr bool IsPadded = std::is_same_v<Details, PROGDETAILS16>;
     FIELD(program, Length);
     NESTED(program, progt, PrintPROGTYPE);
     if constexpr (IsPadded)
-        PrintPadding("pad1", PART(program, pad1));
+        PrintRow("pad1", PART(program, pad1));
     FIELD(program, pszTitle);
     FIELD(program, pszExecutable);
     FIELD(program, pszParameters);
@@ -99,7 +89,7 @@ void PrintPROGDETAILS(View<Details> program) {
     FIELD(program, pszEnvironment);
     NESTED(program, swpInitial, PrintSWP);
     if constexpr (IsPadded)
-        PrintPadding("pad2", PART(program, pad2));
+        PrintRow("pad2", PART(program, pad2));
 }
 
 template <class Title>
@@ -107,7 +97,7 @@ void PrintPROGTITLE(View<Title> program) {
     FIELD(program, hprog);
     NESTED(program, progt, PrintPROGTYPE);
     if constexpr (std::is_same_v<Title, PROGTITLE16>)
-        PrintPadding("pad1", PART(program, pad1));
+        PrintRow("pad1", PART(program, pad1));
     FIELD(program, pszTitle);
 }
 
@@ -194,7 +184,7 @@ void FormatSWBLOCK16(Pointer16 block) {
 void FormatHPROGARRAY16(Pointer16 handles, ULONG count) {
     FormatPointer(handles);
     FormatElements<HPROGRAM>(handles, count, Limit::None, [](ULONG index, View<HPROGRAM> handle) {
-        PrintDetailPrefix("ahprog[ %ld ] = 0x%08lX\n", index, handle.Value());
+        PrintIndexed("ahprog", index, handle.Value());
     });
 }
 

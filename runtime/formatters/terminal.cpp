@@ -14,12 +14,9 @@ void PrintDataWords(Address structure, USHORT offset) {
         return;
     const Indent deeper;
     PrintField("Number of Data words", count);
-    for (ULONG number = 1; number <= count.Value(); ++number) {
-        const View<USHORT> word = Read<USHORT>(count.address + number * sizeof(USHORT));
-        if (!word)
-            return;
-        PrintDetailPrefix("Data word %ld = 0x%04hX\n", number, word.Value());
-    }
+    ForEachReadable<USHORT>(count.Element(1).address, count.Value(), [](ULONG index, auto word) {
+        PrintDetailPrefix("Data word %ld = 0x%04hX\n", index + 1, word.Value());
+    });
 }
 
 // "name[ 3 ] = 0x0012" for every word in the view.

@@ -77,9 +77,8 @@ void PrintCTLCOLOR(View<CTLCOLOR> color) {
 }
 
 void PrintCATCHBUF(View<CATCHBUF> buffer) {
-    const CATCHBUF saved = buffer.Value();
-    for (ULONG index = 0; index < std::extent_v<decltype(saved.reserved)>; ++index)
-        PrintDetailPrefix("reserved[ %ld ] = 0x%08lX\n", index, saved.reserved[index]);
+    for (ULONG index = 0; index < std::extent_v<decltype(CATCHBUF::reserved)>; ++index)
+        PrintIndexed("reserved", index, PART(buffer, reserved).Element(index).Value());
 }
 
 template <class Track>

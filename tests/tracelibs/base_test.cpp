@@ -1,8 +1,6 @@
 // ZZDOSZZZ and the base trace libraries: each kind of row, the special wrappers, and start-up.
 #include <gmock/gmock.h>
 
-#include <regex>
-
 #include "common/api_group_bits.h"
 #include "tests/tracelibs/stand_in.h"
 
@@ -11,22 +9,10 @@ using testing::Not;
 
 namespace {
 
-// Leaves out the return addresses, but only those that lie in the calling program.
-std::string WithoutReturnAddresses(const std::string& records) {
-    return std::regex_replace(records, std::regex(R"(, Return Address = ADDRESS \(ROWS [^)]*\))"),
-                              "");
-}
-
 std::string Play(const std::string& scene, ULONG level = 3) {
     Sandbox box;
     UseStandIns(box, level, {"DOSCALLS", "QUECALLS", "MSG"});
     return WithoutReturnAddresses(RunTraced(box, TestModule("ROWS.EXE"), {scene}));
-}
-
-fs::path Enable(Sandbox& box, const fs::path& program) {
-    const fs::path copy = box.Install(program);
-    EXPECT_EQ(box.RunTool("varnok", {"-ON", "-ALL", copy.filename()}).exitCode, 0);
-    return copy;
 }
 
 struct Traced {
