@@ -136,6 +136,7 @@ static_assert(sizeof(LxResource) == 14);
 // The entry table is a run of bundles: a count, one of these kinds, and that many entries.
 enum class LxBundle : BYTE { Unused, Entry16, CallGate, Entry32, Forwarder };
 inline constexpr BYTE LxEntryExported = 0x01;
+inline constexpr BYTE LxEntrySharedData = 0x02; // runs on its library's data, whoever calls
 inline constexpr BYTE LxForwardByOrdinal = 0x01;
 
 // First byte of a fixup record: what is to be patched.

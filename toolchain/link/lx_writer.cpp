@@ -92,7 +92,7 @@ Entry EncodeEntry(const Module& module, ImportTables& tables, const Target& targ
                                                   : LxBundle::Entry16;
     Append<LxBundle>(entry.heading, kind);
     Append<USHORT>(entry.heading, place.object + 1);
-    Append<BYTE>(entry.body, LxEntryExported);
+    Append<BYTE>(entry.body, LxEntryExported | (module.flags & LxLibrary ? LxEntrySharedData : 0));
     if (kind == LxBundle::Entry16)
         Append<USHORT>(entry.body, place.offset);
     else // a call gate has a 16-bit offset and then a zero word that the loader fills
