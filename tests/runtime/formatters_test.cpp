@@ -11,6 +11,14 @@ TEST(RuntimeFormatters, Geometry) {
     RunFormatterChecks(TestModule("runtime/GEOMETRY.EXE"), 32);
 }
 
+TEST(RuntimeFormatters, FontsBitmapsAndBundles) {
+    RunFormatterChecks(TestModule("runtime/GRAPHICS.EXE"), 32);
+}
+
+TEST(RuntimeFormatters, SpoolerBuffers) {
+    RunFormatterChecks(TestModule("runtime/SPOOLER.EXE"), 32);
+}
+
 TEST(RuntimeFormatters, ControlProgram) {
     RunFormatterChecks(TestModule("runtime/CONTROL.EXE"), 32);
 }
