@@ -54,6 +54,11 @@ struct CountProduct {
     }
 };
 
+// Nor may a negative count be rounded to 0.
+struct CountQuotient {
+    LONG operator()(LONG a, LONG b) const { return a < 0 ? -1 : a / b; }
+};
+
 #define ROW_OPERATOR(symbol, Operation)                                                            \
     template <class A, class B>                                                                    \
     requires AreOperands<A, B>                                                                     \
@@ -67,11 +72,12 @@ ROW_OPERATOR(*, CountProduct)
 ROW_OPERATOR(&, std::bit_and<>)
 ROW_OPERATOR(==, std::equal_to<>)
 ROW_OPERATOR(!=, std::not_equal_to<>)
+ROW_OPERATOR(>=, std::greater_equal<>)
 ROW_OPERATOR(&&, std::logical_and<>)
 ROW_OPERATOR(||, std::logical_or<>)
 #undef ROW_OPERATOR
 
 // Only by a constant, so that no caller can make a wrapper divide by zero.
 constexpr auto operator/(IsExpression auto dividend, int divisor) {
-    return Combine<std::divides<>>(dividend, divisor);
+    return Combine<CountQuotient>(dividend, divisor);
 }

@@ -28,8 +28,12 @@ namespace rows {
 SCALAR(Fixed) BOTH(FixedArray) BOTH(HexDump) SCALAR(MessageIdULong) SCALAR(MessageIdUShort)
 FORMATTER(PszVector, FormatPAPSZ32) BOTH(PChar) BOTH(PFixed) BOTH(Pfn) ONLY32(PLongLong)
 BOTH(Pointer) BOTH(PPfn) BOTH(PPsz) BOTH(ProbedHexDump) BOTH(Psz) BOTH(PszArray) BOTH(PszList)
-BOTH(PULong) BOTH(PUShort) SCALAR(UChar) SCALAR(ULong) BOTH(ULongArray) SCALAR(UShort)
-ONLY16(UShortArray)
+BOTH(PULong) BOTH(PUShort) SCALAR(UChar) SCALAR(ULong) SCALAR(UShort) ONLY16(UShortArray)
+
+// The 16-bit form gets 0 in place of a negative count, and would still start a line for that.
+constexpr auto ULongArray(IsExpression auto count) {
+    return Apply<FormatULongArray32, FormatULongArray16>(count).If(count >= 0);
+}
 
 // control_program.h
 BOTH(COUNTRYCODE) BOTH(COUNTRYINFO) BOTH(DATETIME) ONLY16(DOSFSRSEM)

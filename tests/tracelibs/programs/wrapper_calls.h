@@ -31,12 +31,13 @@ struct Observation {
 // The stand-in answers with `result`.
 Observation Observe(const Signature& api, const BYTE* arguments, ULONG result);
 
+// Ends the program if the block has the wrong size, or the call spoils the stack or a register.
+ULONG CallWithBlock(const Signature& api, const BYTE* block, ULONG bytes, ULONG result);
+
 // CallApi("Dos16Close", NO_ERROR, USHORT(3)): each argument takes the room of its C++ type, and
 // together they must fill the API's argument block. Returns what the caller gets.
 template <class... Arguments>
 ULONG CallApi(PCSZ label, ULONG result, Arguments... arguments) {
-    ULONG CallWithBlock(const Signature&, const BYTE* block, ULONG bytes, ULONG result);
-
     const Signature& api = SignatureOf(label);
     constexpr ULONG bytes = (0 + ... + sizeof(Arguments));
     BYTE block[bytes + 1]{};
