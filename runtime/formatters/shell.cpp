@@ -56,16 +56,15 @@ void PrintSWENTRY(View<Entry> entry) {
 }
 
 template <class Block>
-void PrintSWBLOCK(View<Block> block) {
-    const ULONG count = GET(block, cswentry);
-    using Entry = std::remove_extent_t<decltype(Block::aswentry)>;
-    const auto entries =
-        Read<Entry>(PART(block, aswentry).address, SizeOfArray(count, sizeof(Entry)));
-    if (count != 0 && !entries)
+void PrintSWBLOCK(View<Block> head) {
+    const ULONG count = GET(head, cswentry);
+    const auto block = ReadWithTail<Block>(head.address, head.size, [=](auto) {
+        return SizeOfArray(count, sizeof(Block::aswentry[0]));
+    });
+    if (!FIELD(block, cswentry))
         return;
-    FIELD(block, cswentry);
     for (ULONG index = 0; index < count; ++index)
-        PrintElement("aswentry", index, entries.Element(index), PrintSWENTRY);
+        PrintElement("aswentry", index, PART(block, aswentry).Element(index), PrintSWENTRY);
 }
 
 template <class Type>
