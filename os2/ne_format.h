@@ -74,6 +74,7 @@ struct OS2_PACKED NeRelocation {
 static_assert(sizeof(NeRelocation) == 8);
 
 // NeRelocation::sourceType
+inline constexpr BYTE NeSourceMask = 0x0F;
 inline constexpr BYTE NeSourceByte = 0;
 inline constexpr BYTE NeSourceSelector = 2;
 inline constexpr BYTE NeSourcePointer16 = 3;

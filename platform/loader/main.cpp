@@ -39,6 +39,7 @@ void MakeEnvironment(const Module& program, const std::string& name, const std::
     if (!memory)
         AbandonProcess("there is not enough memory for the environment");
     block.copy(memory, block.size());
+    DescribeTile(AddressOf(memory), SegmentKind::Data, std::min(ObjectSize(memory), TileSize));
     ProcessInfoBlock().pib_pchenv = memory;
     ProcessInfoBlock().pib_pchcmd = memory + commandLine;
     LocalInfoSegment().selEnvironment = SelectorOf(AddressOf(memory));

@@ -14,7 +14,7 @@ ULONG SizeOf(USHORT stored) {
 }
 
 Fixup::Kind KindOf(const NeRelocation& record) {
-    switch (record.sourceType) {
+    switch (record.sourceType & NeSourceMask) {
     case NeSourceByte:
         return Fixup::Byte;
     case NeSourceSelector:
