@@ -1,4 +1,4 @@
-// ULONG CallFar16(Pointer16 entry, const void* arguments, ULONG bytes)
+// ULONG CallFar16(Pointer16 entry, const void* arguments, ULONG bytes, ULONG segments)
 
 // 16-bit code cannot cross the bottom of a tile, so it is promised at least this much of one.
 #define STACK_ROOM 0x1000
@@ -37,6 +37,8 @@ CallFar16:
     pushw $selector.Return16
     pushw $offset.Return16
     pushl 8(%ebp)
+    movw 20(%ebp), %es
+    movw 22(%ebp), %ds
 
     movl %esp, %eax
     shrl $13, %eax

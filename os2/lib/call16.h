@@ -8,7 +8,8 @@
 
 // Far-calls `entry` with `bytes` bytes of arguments, laid out as the callee finds them (the last
 // parameter first), and returns DX:AX. The callee runs on the 16:16 alias of this stack.
-extern "C" ULONG CallFar16(Pointer16 entry, const void* arguments, ULONG bytes);
+// `segments` has its DS in the high word and its ES in the low one.
+extern "C" ULONG CallFar16(Pointer16 entry, const void* arguments, ULONG bytes, ULONG segments = 0);
 
 // The linker gives the address of an imported ENTRY16 function in 16:16 form.
 template <class Result, class... Parameters>

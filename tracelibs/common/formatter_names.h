@@ -25,10 +25,10 @@ namespace rows {
 // clang-format off
 
 // scalars.h
-SCALAR(Fixed) BOTH(FixedArray) BOTH(HexDump) SCALAR(MessageIdULong) SCALAR(MessageIdUShort)
+BOTH(FixedArray) BOTH(HexDump) SCALAR(MessageIdULong) SCALAR(MessageIdUShort)
 FORMATTER(PszVector, FormatPAPSZ32) BOTH(PChar) BOTH(PFixed) BOTH(Pfn) ONLY32(PLongLong)
 BOTH(Pointer) BOTH(PPfn) BOTH(PPsz) BOTH(ProbedHexDump) BOTH(Psz) BOTH(PszArray) BOTH(PszList)
-BOTH(PULong) BOTH(PUShort) SCALAR(UChar) SCALAR(ULong) SCALAR(UShort) ONLY16(UShortArray)
+BOTH(PULong) BOTH(PUShort) SCALAR(ULong) ONLY16(UShortArray)
 
 // The 16-bit form gets 0 in place of a negative count, and would still start a line for that.
 constexpr auto ULongArray(IsExpression auto count) {

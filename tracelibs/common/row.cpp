@@ -1,5 +1,6 @@
 #include "tracelibs/common/row.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -10,6 +11,14 @@ LONG Load(const void* address, ULONG size) {
         return LONG(number);
     };
     return size == 1 ? load(UCHAR()) : size == 2 ? load(USHORT()) : load(LONG());
+}
+
+bool PointsToWord(TypeId type, bool is16) {
+    using enum TypeId;
+    constexpr TypeId Always[]{PSEL, PSHORT, PUSHORT};
+    constexpr TypeId In16BitApis[]{PHDIR,  PHFILE,  PHKBD,   PHMODULE, PHMONITOR, PHMOU,
+                                   PHPIPE, PHQUEUE, PHTIMER, PHVPS,    PPID,      PTID};
+    return std::ranges::count(Always, type) || (is16 && std::ranges::count(In16BitApis, type));
 }
 
 } // namespace
@@ -40,9 +49,6 @@ Value Call::Read(LONG pointer, ULONG offset, ULONG size) const {
 }
 
 Value Call::Pointee(int number) const {
-    using enum TypeId;
-    const TypeId type = row.parameters[number - 1].type;
-    const bool isWord =
-        type == PUSHORT || type == PSHORT || type == PSEL || (type == PHDIR && row.Is16());
-    return Read(Parameter(number), 0, isWord ? 2 : 4);
+    return Read(Parameter(number), 0,
+                PointsToWord(row.parameters[number - 1].type, row.Is16()) ? 2 : 4);
 }

@@ -59,6 +59,16 @@ void NoteMissingEntry(const Row& row) {
     EndRecord();
 }
 
+const EntryFrame16* EntryFrameOf(const WrapperFrame* frame) {
+    return static_cast<const EntryFrame16*>(frame->entryFrame->Flat());
+}
+
+// The real entry gets the caller's DS and ES too: a new thread inherits them.
+ULONG Forward16(const Call& call, ULONG entry) {
+    return CallFar16(Pointer16::FromBits(entry), call.arguments, call.row.argumentBytes,
+                     EntryFrameOf(call.frame)->saved[0]);
+}
+
 ULONG Forward(const Call& call, ULONG entry) {
     // The one exception to holding no lock across the call: a thread that froze in the middle of a
     // record would keep the trace file from the very thread that has to thaw it.
@@ -67,8 +77,7 @@ ULONG Forward(const Call& call, ULONG entry) {
     if (freezes)
         BeginRecord();
     const ULONG registers =
-        row.Is16() ? CallFar16(Pointer16::FromBits(entry), call.arguments, row.argumentBytes)
-                   : CallFlat(entry, call.arguments, row.argumentBytes);
+        row.Is16() ? Forward16(call, entry) : CallFlat(entry, call.arguments, row.argumentBytes);
     if (freezes)
         EndRecord();
     return registers;
@@ -160,6 +169,5 @@ void WrapEntryOnly32(const Row& row, const WrapperFrame* frame) {
 }
 
 ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record) {
-    const auto* entryFrame = static_cast<const EntryFrame16*>(frame->entryFrame->Flat());
-    return Wrap({row, frame, reinterpret_cast<const BYTE*>(entryFrame + 1)}, record);
+    return Wrap({row, frame, reinterpret_cast<const BYTE*>(EntryFrameOf(frame) + 1)}, record);
 }
