@@ -1,6 +1,7 @@
 #include "runtime/control.h"
 
 #include <iterator>
+#include <optional>
 
 #include "common/notices.h"
 #include "os2/process.h"
@@ -25,6 +26,9 @@ HEV quitEvent = 0;
 HMUX controlMuxWait = 0;
 TID controlThreadId = 0;
 ULONG savedLevel = PausedLevel;
+
+// Still posted when this process started, and so meant for others.
+std::optional<Request> earlierRequest;
 
 // The semaphore goes with its last user, who may end between the two calls. A semaphore of another
 // kind under the same name looks just like that, every time.
@@ -99,8 +103,8 @@ Request WaitForRequestAfter(Request obeyed) {
 }
 
 void ControlThread(ULONG) {
-    for (Request request = WaitForRequest(); request != Quit;
-         request = WaitForRequestAfter(request))
+    Request request = earlierRequest ? WaitForRequestAfter(*earlierRequest) : WaitForRequest();
+    for (; request != Quit; request = WaitForRequestAfter(request))
         Obey(request);
     DosExit(EXIT_THREAD, 0);
 }
@@ -123,6 +127,10 @@ bool SetUpTraceControl() {
                             DC_SEM_SHARED | DCMW_WAIT_ANY) != NO_ERROR)
         return GiveUp("create control semaphore");
 
+    if (IsPosted(pauseEvent))
+        earlierRequest = Pause;
+    else if (IsPosted(resumeEvent))
+        earlierRequest = Resume;
     if (DosCreateThread(&controlThreadId, ControlThread, 0, CREATE_READY, ControlStackSize) !=
         NO_ERROR)
         return GiveUp("create control thread");

@@ -1,6 +1,7 @@
 #include "frontends/common/trace_control.h"
 
 #include "os2/errors.h"
+#include "os2/exceptions.h"
 #include "os2/modules.h"
 #include "os2/process.h"
 #include "os2/queues.h"
@@ -8,14 +9,29 @@
 
 namespace {
 
+// A controller that was killed between its post and its reset has left the programs deaf to that
+// semaphore. They look at it from time to time, and listen again once they have seen it reset.
+void WithdrawAbandonedPost(PCSZ semaphoreName) {
+    constexpr ULONG RecoveryMilliseconds = 500;
+    HEV semaphore = NULLHANDLE;
+    if (DosOpenEventSem(semaphoreName, &semaphore) != NO_ERROR)
+        return;
+    ULONG posts = 0;
+    if (DosResetEventSem(semaphore, &posts) == NO_ERROR)
+        DosSleep(RecoveryMilliseconds);
+    DosCloseEventSem(semaphore);
+}
+
 // Releases just the programs that wait at this moment. False when none keeps the semaphore alive.
 bool Pulse(PCSZ semaphoreName) {
     HEV semaphore = NULLHANDLE;
     if (DosOpenEventSem(semaphoreName, &semaphore) != NO_ERROR)
         return false;
-    ULONG posts = 0;
+    ULONG posts = 0, nesting = 0;
+    DosEnterMustComplete(&nesting); // Ctrl+C must not leave it posted
     DosPostEventSem(semaphore);
     DosResetEventSem(semaphore, &posts);
+    DosExitMustComplete(&nesting);
     DosCloseEventSem(semaphore);
     return true;
 }
@@ -51,6 +67,9 @@ void ReadReply(HQUEUE queue, ControlReply wanted, std::vector<AnsweringProgram>&
 } // namespace
 
 ControlAnswers SignalTracedPrograms(ControlReply wanted, ULONG pollMilliseconds) {
+    WithdrawAbandonedPost(PauseSemaphoreName);
+    WithdrawAbandonedPost(ResumeSemaphoreName);
+
     // Without the queue the programs still obey; they only cannot say so.
     HQUEUE queue = NULLHANDLE;
     const bool listening = DosCreateQueue(&queue, QUE_FIFO, ControlQueueName) == NO_ERROR;
