@@ -69,6 +69,11 @@ ULONG ReadIntoBuffer(ULONG offset, ULONG size) {
     return Seek(offset) && DosRead(logFile, buffer, size, &actual) == NO_ERROR ? actual : 0;
 }
 
+// A run that was killed in the middle of a write leaves the file so.
+bool EndsInMidLine() {
+    return fileLength != 0 && ReadIntoBuffer(fileLength - 1, 1) == 1 && buffer[0] != '\n';
+}
+
 // After a failure nothing more is written: a trace that ends early misleads less than one with
 // holes in it.
 void Save(ULONG size) {
@@ -150,6 +155,8 @@ void OpenLogFile() {
         ReportFatalError("Unable to open log file: %s", runtime.logPath);
     isOpen = true;
     GoOnAtEnd();
+    if (EndsInMidLine())
+        Put(logSink, "\n");
 }
 
 bool IsLogFileOpen() {

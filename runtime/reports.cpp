@@ -50,8 +50,12 @@ void AppendEntry(BOOL fatal, ReportSpace& space) {
           now.hours, now.minutes, now.seconds, now.hundredths, now.month, now.day, now.year,
           space.messageBuffer);
 
-    DosSetFilePtr(handle, 0, FILE_END, &ignored);
-    static_cast<void>(Close(file)); // there is nowhere left to report a failure
+    // There is nowhere left to report a failure, but half an entry would spoil the next one too.
+    ULONG end = 0;
+    const bool isAtEnd = DosSetFilePtr(handle, 0, FILE_END, &end) == NO_ERROR;
+    if (Flush(file) != NO_ERROR && isAtEnd)
+        DosSetFileSize(handle, end);
+    DosClose(handle);
 }
 
 void Report(BOOL fatal, PCSZ format, va_list arguments) {

@@ -13,6 +13,11 @@ bool Seek(HFILE handle, ULONG offset) {
     return DosSetFilePtr(handle, offset, FILE_BEGIN, &reached) == NO_ERROR && reached == offset;
 }
 
+bool WriteAt(HFILE handle, const FileTable& table) {
+    return Seek(handle, table.offset) &&
+           WriteAll(handle, table.bytes.get(), table.size) == NO_ERROR;
+}
+
 bool QueryStatus(HFILE handle, FILESTATUS3& status) {
     return DosQueryFileInfo(handle, FIL_STANDARD, &status, sizeof status) == NO_ERROR;
 }
@@ -55,11 +60,16 @@ bool OpenExecutable(ExecutableFile& file, PCSZ name, ExecutableUse use) {
 Failure WriteModuleNames(ExecutableFile& file) {
     if (!file.tables.changed)
         return {};
-    file.stampToRestore = file.use == ExecutableUse::RewriteKeepingStamp;
     const FileTable& names = file.tables.names;
-    if (Seek(*file.handle, names.offset) &&
-        WriteAll(*file.handle, names.bytes.get(), names.size) == NO_ERROR)
+    FileTable original;
+    if (Failure failure = ReadTable(file.source, names.title, names.offset, names.size, original))
+        return failure;
+    file.stampToRestore = file.use == ExecutableUse::RewriteKeepingStamp;
+    if (WriteAt(*file.handle, names))
         return {};
+
+    // A full disk may have taken part of it. The old bytes get just as far, which is far enough.
+    WriteAt(*file.handle, original);
     return Formatted("Unable to write %s: %s", names.title, file.source.name.c_str());
 }
 

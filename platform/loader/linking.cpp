@@ -1,4 +1,5 @@
 #include "platform/loader/linking.h"
+#include "platform/core/home.h"
 
 #include <strings.h>
 
@@ -89,7 +90,7 @@ Module& LinkFile(const std::string& hostPath, bool asLibrary) {
     module.handle = AcquireModuleHandle(module.path);
     if (!module.handle)
         throw LoadFailure{ERROR_NOT_ENOUGH_MEMORY, module.name,
-                          "no module handle can be had for " + module.path};
+                          "no room in " + HomeFolder() + " to register " + module.path};
 
     // From here on its entries can be bound to, so modules may import from each other in a circle.
     PlaceObjects(module);

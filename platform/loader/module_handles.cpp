@@ -53,12 +53,15 @@ std::string ReadSlot(ULONG slot) {
     return count > 0 ? text.data() : "";
 }
 
-// Fails when another process uses the slot.
+// Fails when another process uses the slot, or the disk has no room for it.
 bool Overwrite(ULONG slot, const std::string& path) {
     Slot text{};
     path.copy(text.data(), text.size() - 1);
-    return Lock(slot, F_WRLCK) &&
-           pwrite(TableFile(), text.data(), text.size(), slot * sizeof text) == sizeof text;
+    if (!Lock(slot, F_WRLCK))
+        return false;
+    const ssize_t written = pwrite(TableFile(), text.data(), text.size(), slot * sizeof text);
+    Lock(slot, F_UNLCK);
+    return written == sizeof text;
 }
 
 } // namespace

@@ -112,6 +112,9 @@ bool UpdateProfile(const std::function<void(Profile&)>& change) {
     if (!profile)
         return false;
     change(*profile);
-    return WriteDraft(*profile) &&
-           rename(HomePath(DraftName).c_str(), HomePath(ProfileName).c_str()) == 0;
+    const std::string draft = HomePath(DraftName);
+    if (WriteDraft(*profile) && rename(draft.c_str(), HomePath(ProfileName).c_str()) == 0)
+        return true;
+    unlink(draft.c_str());
+    return false;
 }
