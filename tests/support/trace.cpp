@@ -23,13 +23,16 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 
 } // namespace
 
+std::string OptionText(ULONG value) {
+    char text[sizeof "0x00000000"];
+    std::snprintf(text, sizeof text, "0x%08X", value);
+    return text;
+}
+
 void SetOptions(Sandbox& box, const Settings& settings) {
     Sandbox::Arguments arguments;
-    for (const auto& [option, value] : settings) {
-        char text[sizeof "0x00000000"];
-        std::snprintf(text, sizeof text, "0x%08X", value);
-        arguments.insert(arguments.end(), {option.key, text});
-    }
+    for (const auto& [option, value] : settings)
+        arguments.insert(arguments.end(), {option.key, OptionText(value)});
     WriteProfile(box, arguments);
 }
 

@@ -12,6 +12,7 @@
 // SetOptions(box, {{LevelOption, 3}, {TraceFlagsOption, TimeStamping}}). VARNOK is not involved.
 using Settings = std::vector<std::pair<Option, ULONG>>;
 void SetOptions(Sandbox& box, const Settings& settings);
+std::string OptionText(ULONG value); // as the profile holds it
 void SetOptionText(Sandbox& box, const Option& option, const std::string& text);
 
 // The trace that a program in the working folder wrote. Checks that every line ends in CR LF, and

@@ -1,16 +1,15 @@
-// With a stand-in for PMSHAPI there is no profile, yet the runtime needs its options. They have
-// their defaults, except for the level, which is in the environment variable LEVEL.
+// With a stand-in for PMSHAPI there is no profile, yet the runtime needs its options. Each has its
+// default, unless there is an environment variable with the name of its key.
 #include <cstring>
 
-#include "common/trace_options.h"
 #include "os2/errors.h"
 #include "os2/system.h"
 
 extern "C" ULONG QueryOption(ULONG, PCSZ, PCSZ key, PCSZ fallback, PSZ buffer, ULONG) {
-    const size_t length = std::strlen(fallback);
-    std::memcpy(buffer, fallback, length + 1);
-    if (PCSZ level;
-        std::strcmp(key, LevelOption.key) == 0 && DosScanEnv("LEVEL", &level) == NO_ERROR)
-        buffer[length - 1] = *level;
-    return length + 1;
+    PCSZ text = nullptr;
+    if (DosScanEnv(key, &text) != NO_ERROR)
+        text = fallback;
+    const size_t size = std::strlen(text) + 1;
+    std::memcpy(buffer, text, size);
+    return size;
 }

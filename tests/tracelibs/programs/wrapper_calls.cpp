@@ -8,6 +8,7 @@
 #include "os2/lib/start.h"
 #include "os2/lib/text_file.h"
 #include "os2/modules.h"
+#include "tracelibs/common/row.h"
 
 struct Registers32 {
     ULONG removedBytes, ebx, esi, edi;
@@ -19,8 +20,7 @@ struct OS2_PACKED CallerBlock16 {
     Pointer16 outerStack;
     USHORT ax, dx, cx, bx, si, di, bp, sp, ds, es;
     BYTE arguments[ARGUMENT_LIMIT];
-    BYTE belowStack[0x1000];
-    BYTE stack[0x800];
+    BYTE stack[0x1000 + StackSize16]; // with room to overrun it
 };
 
 extern "C" {
@@ -60,6 +60,24 @@ PFN FindEntry(HMODULE module, ULONG ordinal, PCSZ subject) {
     return entry;
 }
 
+Pointer16 FindEntry16(HMODULE module, const Signature& api) {
+    const Far16<const char> ordinal{USHORT(api.ordinal), 0};
+    alignas(4) Pointer16 entry{};
+    Require(Call16(Dos16GetProcAddr, USHORT(module), ordinal, ToFar16(&entry)) == NO_ERROR,
+            "no entry", api.label);
+    return entry;
+}
+
+HMODULE LoadTraceLibrary(const Signature& api) {
+    return Load(TraceLibraryTable[FindTraceLibraryBySystemName(api.library)].traceName);
+}
+
+PCVOID OperandAt(PCVOID code, ULONG offset) {
+    PCVOID operand;
+    std::memcpy(&operand, static_cast<const BYTE*>(code) + offset, sizeof operand);
+    return operand;
+}
+
 Observation Observe32(const Signature& api, HMODULE module, Expectation& expected) {
     const PFN entry = FindEntry(module, api.ordinal, api.label);
     Registers32 after;
@@ -72,24 +90,27 @@ Observation Observe32(const Signature& api, HMODULE module, Expectation& expecte
 
 Observation Observe16(const Signature& api, HMODULE module, Expectation& expected) {
     CallerBlock16& block = CallerBlock;
-    const Far16<const char> ordinal{USHORT(api.ordinal), 0};
-    Require(Call16(Dos16GetProcAddr, USHORT(module), ordinal, ToFar16(&block.entry)) == NO_ERROR,
-            "no entry", api.label);
+    block.entry = FindEntry16(module, api);
     block.bytes = api.argumentBytes;
     std::memcpy(block.arguments, expected.arguments, api.argumentBytes);
     constexpr BYTE Untouched = 0xA5;
-    std::ranges::fill(block.belowStack, Untouched);
+    std::ranges::fill(block.stack, Untouched);
 
     expected.ordinal = api.ordinal;
     CallFar16(ObserveCall16Address, nullptr, 0);
     expected.ordinal = 0;
 
     const SEL data = ToFar16(&block).selector;
-    const bool overran = std::ranges::count(block.belowStack, Untouched) != sizeof block.belowStack;
-    return {ULONG(block.dx) << 16 | block.ax, expected.calls, block.sp == sizeof block && !overran,
+    const ULONG used = std::end(block.stack) - std::ranges::find_if(block.stack, [](BYTE byte) {
+                           return byte != Untouched;
+                       });
+    return {ULONG(block.dx) << 16 | block.ax,
+            expected.calls,
+            block.sp == sizeof block && used <= StackSize16,
             block.bx == 0x1111 && block.si == 0x4444 && block.di == 0x5555 && block.bp == 0x6666 &&
                 block.ds == data && block.es == data,
-            block.cx == 0x2222 && block.dx == 0x3333};
+            block.cx == 0x2222 && block.dx == 0x3333,
+            used};
 }
 
 } // namespace
@@ -105,9 +126,20 @@ const Signature& SignatureOf(PCSZ label) {
     return *found;
 }
 
+// The row's address is an operand among the first instructions of its wrapper (see notation.h).
+const Row& RowOf(const Signature& api) {
+    constexpr ULONG GateTarget = 2, MovedRow = 1, PushedRow = 4;
+    const HMODULE module = LoadTraceLibrary(api);
+    const auto* row = static_cast<const Row*>(
+        api.is16 ? OperandAt(OperandAt(FindEntry16(module, api).Flat(), GateTarget), MovedRow)
+                 : OperandAt(reinterpret_cast<PCVOID>(FindEntry(module, api.ordinal, api.label)),
+                             PushedRow));
+    Require(std::strcmp(row->label, api.label) == 0, "its row is not where it was", api.label);
+    return *row;
+}
+
 Observation Observe(const Signature& api, const BYTE* arguments, ULONG result) {
-    const HMODULE module =
-        Load(TraceLibraryTable[FindTraceLibraryBySystemName(api.library)].traceName);
+    const HMODULE module = LoadTraceLibrary(api);
     const PFN findExpectation = FindEntry(Load(api.library), EXPECTATION_ORDINAL, api.library);
     Expectation& expected = *reinterpret_cast<Expectation* (*)()>(findExpectation)();
     expected = {0, api.argumentBytes, result, 0, {}};

@@ -20,12 +20,18 @@ struct Signature {
 std::span<const Signature> AllSignatures();
 const Signature& SignatureOf(PCSZ label);
 
+struct Row;
+const Row& RowOf(const Signature& api);
+
+inline constexpr ULONG StackSize16 = 0x800;
+
 struct Observation {
     ULONG result;    // DX:AX of a 16-bit call
     ULONG realCalls; // that reached the stand-in with the same arguments
     bool keptStack;
     bool keptRegisters; // those that every callee must keep
     bool keptCxAndDx;
+    ULONG stackUsed = 0; // by a 16-bit call, with its arguments
 };
 
 // The stand-in answers with `result`.
