@@ -37,13 +37,13 @@ void Attack(const std::string& library, int expectedCount, int rounds) {
 }
 
 TEST(Hostile, Formatters) {
-    Attack("VARNOKRT", 286, 60);
+    Attack("VARNOKRT", 286, 40);
 }
 
 using HostileWrappers = testing::TestWithParam<Library>;
 
 TEST_P(HostileWrappers, Survive) {
-    Attack(GetParam().system, GetParam().wrappers, 12);
+    Attack(GetParam().system, GetParam().wrappers, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, HostileWrappers, testing::ValuesIn(Libraries));

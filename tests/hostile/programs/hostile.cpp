@@ -1,5 +1,5 @@
 // HOSTILE LIBRARY SEED ROUNDS: calls every wrapper of a system library, or every formatter of
-// VARNOKRT, ROUNDS times with hostile arguments. Prints what went wrong, and how many it called.
+// VARNOKRT, ROUNDS times or more with hostile arguments. Prints what went wrong and a count.
 #include <charconv>
 
 #include "all_formatters.h"
@@ -36,10 +36,11 @@ T HostileArgument() {
         return T::FromBits(HostilePointer(true));
 }
 
-// Returns how many formatters it has called.
+// Each further parameter makes it less likely that all of them fit together. Returns how many
+// formatters it has called.
 template <class... Parameters>
 int Attack(PCSZ name, void (*format)(Parameters...), ULONG rounds) {
-    for (; rounds != 0; --rounds) {
+    for (rounds *= sizeof...(Parameters) * sizeof...(Parameters); rounds != 0; --rounds) {
         BeginRecord();
         LogNote("%s", name);
         format(HostileArgument<Parameters>()...);
