@@ -35,7 +35,7 @@ struct Outcome {
 
 // A running process. It is killed, with all it started, when the object goes.
 class Process {
-  public:
+public:
     Process(pid_t id, int input, fs::path outputStem);
     Process(Process&& other) noexcept;
     ~Process();
@@ -52,14 +52,14 @@ class Process {
     // Closes the input and waits for the end; fails the test when it does not come.
     Outcome Finish();
 
-  private:
+private:
     pid_t id;
     int input;
     fs::path outputStem;
 };
 
 class Sandbox {
-  public:
+public:
     using Arguments = std::vector<std::string>;
 
     Sandbox();
@@ -88,7 +88,7 @@ class Sandbox {
     // Added to the environment of every process. DISPLAY and OS2RUN_* are not inherited.
     std::map<std::string, std::string> environment;
 
-  private:
+private:
     fs::path root;
     int started = 0;
 };
