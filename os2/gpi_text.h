@@ -13,10 +13,7 @@ inline constexpr USHORT FATTR_FONTUSE_OUTLINE = 0x0004;
 inline constexpr USHORT FATTR_FONTUSE_TRANSFORMABLE = 0x0008;
 
 inline constexpr LONG TXTBOX_TOPLEFT = 0;
-inline constexpr LONG TXTBOX_BOTTOMLEFT = 1;
 inline constexpr LONG TXTBOX_TOPRIGHT = 2;
-inline constexpr LONG TXTBOX_BOTTOMRIGHT = 3;
-inline constexpr LONG TXTBOX_CONCAT = 4;
 inline constexpr LONG TXTBOX_COUNT = 5;
 
 struct OS2_PACKED FATTRS {

@@ -31,10 +31,24 @@ std::string TextOf(HWND window) {
     return OnDesktop()->Text(window);
 }
 
-bool IsFolder(const std::string& path) {
+fs::file_type TypeOf(const std::string& path) {
     std::string host;
     std::error_code error;
-    return ToHostPath(path, host) == NO_ERROR && fs::is_directory(host, error);
+    return ToHostPath(path, host) == NO_ERROR ? fs::status(host, error).type()
+                                              : fs::file_type::not_found;
+}
+
+bool IsFolder(const std::string& path) {
+    return TypeOf(path) == fs::file_type::directory;
+}
+
+// The end of a path tells the most.
+std::string Shortened(const std::string& path, int width) {
+    constexpr int Unwrapped = 0;
+    std::string shown = path;
+    for (size_t start = 1; OnDesktop()->Measure(shown, Unwrapped).width > width; ++start)
+        shown = "..." + path.substr(start);
+    return shown;
 }
 
 // Patterns are separated by semicolons.
@@ -55,16 +69,15 @@ void Sort(std::vector<std::string>& names) {
 
 class FileDialog {
 public:
-    FileDialog(Window& window, const FILEDLG& request) : dialog(window) {
-        AddControls(request.fl & FDS_SAVEAS_DIALOG ? "~Save" : "~Open");
+    FileDialog(Window& window, const FILEDLG& request)
+        : dialog(window), isForSaving(request.fl & FDS_SAVEAS_DIALOG) {
+        AddControls(isForSaving ? "~Save" : "~Open");
         const std::string start(request.szFullFile, strnlen(request.szFullFile, CCHMAXPATH));
         const size_t nameStart = start.find_last_of("\\/:") + 1;
         const std::string name = start.substr(nameStart);
-        if (HasWildcards(name))
-            patterns = name;
+        (HasWildcard(name) ? patterns : proposal) = name;
         if (!Enter(start.substr(0, nameStart) + "."))
             Enter(".");
-        SetName(name);
     }
 
     void Serve(const Message& message) {
@@ -80,10 +93,6 @@ public:
     std::string chosen;
 
 private:
-    static bool HasWildcards(const std::string& name) {
-        return name.find_first_of("*?") != name.npos;
-    }
-
     HWND Handle(ControlId id) const { return FindChild(dialog, id)->handle; }
     void SetName(const std::string& name) const { OnDesktop()->SetText(Handle(NameField), name); }
 
@@ -128,17 +137,11 @@ private:
             return false;
         folder = path->ends_with('\\') ? *path : *path + '\\';
         ListFolder();
-        OnDesktop()->SetText(Handle(FolderText), Shortened(folder));
+        OnDesktop()->SetText(Handle(FolderText), Shortened(folder, Width - 2 * Margin));
         OnDesktop()->SetLines(Handle(FolderList), folders, -1);
         OnDesktop()->SetLines(Handle(FileList), files, -1);
-        SetName(patterns);
+        SetName(proposal.empty() ? patterns : proposal);
         return true;
-    }
-
-    // The end of a path tells the most.
-    static std::string Shortened(const std::string& path) {
-        constexpr size_t Room = 64;
-        return path.size() <= Room ? path : "..." + path.substr(path.size() - Room);
     }
 
     void ListFolder() {
@@ -174,27 +177,43 @@ private:
             SetName(name);
     }
 
+    ULONG Tell(const std::string& text, ULONG style) const {
+        return ShowMessage(dialog.handle, text, TextOf(dialog.handle), 0, style);
+    }
+
+    // The list of files is a double click away from overwriting a program or a trace.
+    bool MayWrite(const std::string& path) const {
+        return TypeOf(path) != fs::file_type::regular ||
+               Tell(path + " already exists, replace it?",
+                    MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) == MBID_YES;
+    }
+
     // A folder or a pattern changes the lists, and a file in a folder that exists ends the dialog.
     void Accept(const std::string& text) {
-        const std::optional<std::string> path = text.empty() ? std::nullopt : Resolve(text);
-        if (!path || Enter(*path))
+        if (text.empty() || Enter(text))
             return;
+        const std::optional<std::string> path = Resolve(text);
+        if (!path) {
+            Tell("This name is too long, or not valid: " + text, MB_WARNING);
+            return;
+        }
         const size_t nameStart = path->rfind('\\') + 1;
         const std::string parent = path->substr(0, nameStart) + ".";
         if (!IsFolder(parent)) {
-            const std::string complaint = "There is no directory " + path->substr(0, nameStart);
-            ShowMessage(dialog.handle, complaint, TextOf(dialog.handle), 0, MB_WARNING);
-        } else if (HasWildcards(path->substr(nameStart))) {
+            Tell("There is no directory " + path->substr(0, nameStart), MB_WARNING);
+        } else if (HasWildcard(path->substr(nameStart))) {
             patterns = path->substr(nameStart);
             Enter(parent);
-        } else {
+        } else if (!isForSaving || MayWrite(*path)) {
             chosen = *path;
             Dismiss(dialog, DID_OK);
         }
     }
 
     Window& dialog;
-    std::string folder; // ends with a backslash
+    const bool isForSaving;
+    std::string proposal; // the program's, which is offered in every folder
+    std::string folder;   // ends with a backslash
     std::string patterns = "*";
     std::vector<std::string> folders;
     std::vector<std::string> files;

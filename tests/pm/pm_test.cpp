@@ -145,7 +145,7 @@ TEST_F(Pm, EachOptionDialogStoresWhatItShows) {
         {"ctrl+b", "Buffer Length", "Up", "Maximum Buffer Length", "0x00000000"},
         {"ctrl+b", "Buffer Length", "Down Tab Up Up", "Maximum Buffer Length", "0x00000120"},
         {"ctrl+f", "File Wrapping", "Down Tab Up Tab Down", "File Wrapping Length", "0x00100000"},
-        {"ctrl+f", "File Wrapping", "Tab Tab Up alt+u Tab Tab Tab Up",
+        {"ctrl+f", "File Wrapping", "Tab Tab Up alt+u shift+Tab Up",
          "File Wrapping Length", "0x00101000"},
         {"alt+o a", "API Monitoring", "Tab Down Down Down Down",
          "Number APIs Monitoring", "0x000F4240"},
@@ -281,7 +281,7 @@ TEST_F(Pm, EnablementWritesOnlyWhatWasChosenAndAllowed) {
     OpenExecutable("B.DLL");
     Use({{Error, "Return"}, {"B.DLL Enablement", "alt+n Escape"}, {"B.DLL", "alt+y"}});
     OpenExecutable("C.DLL");
-    Use({{Error, "Return"}, {"C.DLL Enablement", "alt+n alt+o"}});
+    Use({{Error, "Return"}, {"C.DLL Enablement", "alt+n Return"}});
     EXPECT_TRUE(WaitUntil([&] {
         return File("C.DLL") == LxImage({"DOSCALLS", "ZZGPI", "ZZM"}, imports) &&
                fs::last_write_time(changed) == stamp;
@@ -306,6 +306,22 @@ TEST_F(Pm, ASummaryThatCannotBeWrittenIsNotSaved) {
     Use({{"A.TRC Summarization", "alt+o"}});
     Quit();
     EXPECT_THAT(File("B.SUM"), testing::EndsWith("\r\n\r\nUsed APIs:\r\n  Dos32Beep (1 Pass)\r\n"));
+}
+
+TEST_F(Pm, SavingAsksBeforeReplacingAFileAndKeepsItsNameInAnotherFolder) {
+    const char* const save = "Save Trace Information Summary File";
+    WriteFile(sandbox.Folder() / "A.TRC", OneCallTrace);
+    fs::create_directory(sandbox.Folder() / "SUMS");
+    Start();
+    OpenTrace("A.TRC");
+
+    // In a list a letter picks a name, even the mnemonic of Save. The question is answered No.
+    Use({{"A.TRC Summarization", "alt+s"},
+         {save, "alt+f a Return Return alt+d s Return alt+s"},
+         {"A.TRC Summarization", "Return"}});
+    Quit();
+    EXPECT_EQ(File("A.TRC"), OneCallTrace);
+    EXPECT_THAT(File("SUMS/A.SUM"), HasSubstr("Dos32Beep"));
 }
 
 TEST_F(Pm, OpensWhereItWasSavedAndRunsOnlyOnce) {

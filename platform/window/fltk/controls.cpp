@@ -6,6 +6,7 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Text_Display.H>
 #include <FL/fl_draw.H>
+#include <strings.h>
 
 #include <algorithm>
 
@@ -206,7 +207,7 @@ struct Field : Viewing<Widget> {
 };
 
 struct TextArea : Field<Fl_Text_Display> {
-    static constexpr int SecondColumn = 16;
+    static constexpr int SecondColumn = 18;
 
     TextArea(const View& model, Box box) : Field(model, box) {
         text.tab_distance(SecondColumn);
@@ -245,6 +246,15 @@ struct List : Field<Fl_Hold_Browser> {
         for (const auto& [key, distance] : moves) {
             if (key == Fl::event_key() && size() > 0)
                 return select(std::clamp(value() + distance, 1, size()));
+        }
+        return SelectByInitial();
+    }
+
+    bool SelectByInitial() {
+        for (int tried = 0; Fl::event_length() == 1 && tried < size(); ++tried) {
+            const int line = (value() + tried) % size() + 1;
+            if (strncasecmp(text(line), Fl::event_text(), 1) == 0)
+                return select(line);
         }
         return false;
     }

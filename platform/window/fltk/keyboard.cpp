@@ -65,9 +65,14 @@ bool MoveInGroup(TopLevel& dialog, bool forward) {
     return true;
 }
 
-// The mnemonic of a text leads to the control after it.
+bool TakesLetters(const View& view) {
+    return view.kind == ViewKind::EntryField || view.kind == ViewKind::List;
+}
+
+// The mnemonic of a text leads to the control after it. That of a push button leaves the focus
+// where it is, so that Enter still means the default button.
 bool FollowMnemonic(TopLevel& dialog) {
-    const bool typing = dialog.focused && ViewOf(dialog.focused).kind == ViewKind::EntryField;
+    const bool typing = dialog.focused && TakesLetters(ViewOf(dialog.focused));
     if (Fl::event_ctrl() || (typing && !Fl::event_alt()))
         return false;
     Fl_Widget* match = Search(dialog, dialog.focused, true,
@@ -77,7 +82,7 @@ bool FollowMnemonic(TopLevel& dialog) {
     if (!IsButton(ViewOf(match)))
         return MoveFocus(dialog, NextTabStop(dialog, match, true));
     Report(ViewOf(match), Gesture::Click);
-    return MoveFocus(dialog, match);
+    return ViewOf(match).kind == ViewKind::PushButton || MoveFocus(dialog, match);
 }
 
 void Confirm(TopLevel& dialog) {

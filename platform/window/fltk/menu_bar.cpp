@@ -13,6 +13,7 @@ namespace {
 constexpr Fl_Labeltype ItemLabel = FL_FREE_LABELTYPE;
 constexpr char Checked = '*';
 constexpr char Unchecked = ' ';
+constexpr char Submenu = '>';
 
 constexpr int Gutter = 22;
 constexpr int ItemHeight = 20;
@@ -22,8 +23,11 @@ constexpr int BarIndent = 6;
 constexpr int BarPadding = 16;
 
 bool wantsHelp;
+bool isOnSubmenu; // FLTK tells only by the color in which it has an item drawn
 
 void DrawItem(const Fl_Label* label, int x, int y, int width, int height, Fl_Align) {
+    if (label->color == FL_WHITE)
+        isOnSubmenu = label->value[0] == Submenu;
     if (label->value[0] == Checked)
         DrawMark("✔", TextSize, {x, y, Gutter - 2, height}, label->color);
     fl_font(FL_HELVETICA, TextSize);
@@ -81,7 +85,9 @@ void MenuBar::SetAttributes(USHORT id, USHORT attributes) {
             continue;
         attributes& MIA_DISABLED ? entry.deactivate() : entry.activate();
         if (entry.labeltype() == ItemLabel)
-            labels[index][0] = attributes & MIA_CHECKED ? Checked : Unchecked;
+            labels[index][0] = entry.submenu()            ? Submenu
+                               : attributes & MIA_CHECKED ? Checked
+                                                          : Unchecked;
     }
     redraw();
 }
@@ -100,7 +106,7 @@ Box MenuBar::Where(USHORT id) const {
 void MenuBar::Open(const Fl_Menu_Item* first) {
     // The frame may be destroyed while the menu is open.
     Fl_Widget_Tracker bar(this);
-    wantsHelp = false;
+    wantsHelp = isOnSubmenu = false;
     const Fl_Menu_Item* picked = menu()->pulldown(x(), y(), w(), h(), first, this, nullptr, 1);
     if (bar.exists() && picked && (wantsHelp || !picked->submenu()))
         Report(view, wantsHelp ? Gesture::Help : Gesture::Pick, picked->argument());
@@ -116,13 +122,16 @@ bool MenuBar::HandleKey() {
     return false;
 }
 
-// FLTK tells which item is highlighted only by picking it.
+// For help the item must be picked, to learn which it is. Enter would pick a submenu too, and so
+// close the menu with nothing done.
 void MenuBar::PreviewKey() {
     wantsHelp = Fl::event_key() == FL_F + 1;
     if (wantsHelp)
         Fl::e_keysym = FL_Enter;
     else if (Fl::event_key() == FL_F + 10)
         Fl::e_keysym = FL_Escape;
+    else if (isOnSubmenu && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter))
+        Fl::e_keysym = FL_Right;
 }
 
 int MenuBar::handle(int event) {
