@@ -232,10 +232,10 @@ constexpr auto TimedIf(IsExpression auto condition) {
 // An entry that not every system has is bound at start, not imported.
 
 constexpr auto Since(int major, int minor) {
-    return Setting{[=](Draft& draft) { draft.row.gate = major * 256 + minor; }};
+    return Setting{[=](Draft& draft) { draft.row.minimumOsLevel = major * 256 + minor; }};
 }
 
-inline constexpr Setting BoundIfTraced{[](Draft& draft) { draft.row.gate = GatedByGroup; }};
+inline constexpr Setting BoundIfTraced{[](Draft& draft) { draft.row.isBoundIfTraced = true; }};
 
 // Entry names. Vio16WrtTTY is VIOWRTTTY when Named, and VIO16WRTTTY when NamedWithForm.
 

@@ -42,27 +42,28 @@ bool Bind(const Row& row) {
 
 // By level, the 16-bit entries first, then by name.
 bool IsReportedBefore(const Row& one, const Row& other) {
-    if (one.gate != other.gate || one.Is16() != other.Is16())
-        return std::tuple(one.gate, !one.Is16()) < std::tuple(other.gate, !other.Is16());
+    const auto rank = [](const Row& row) { return std::tuple(row.minimumOsLevel, !row.Is16()); };
+    if (rank(one) != rank(other))
+        return rank(one) < rank(other);
     return std::ranges::lexicographical_compare(one.label, other.label, {}, UpperCase, UpperCase);
 }
 
 void BindGatedEntries() {
     const Row* missing = nullptr;
     for (const Row* row : Rows()) {
-        if (row->gate == GatedByGroup) {
+        if (row->isBoundIfTraced) {
             // Only a multiprocessor kernel has these, so going without is no error.
             if (IsTraced(*row))
                 Bind(*row);
-        } else if (row->gate != Ungated && row->gate <= OsLevel && !Bind(*row)) {
+        } else if (row->IsGated() && row->minimumOsLevel <= OsLevel && !Bind(*row)) {
             if (!missing || IsReportedBefore(*row, *missing))
                 missing = row;
         }
     }
     if (missing)
         ReportMessage(TRUE, UnableToObtainProcAddress, missing->Is16() ? 16 : 32,
-                      missing->gate / 256, missing->gate % 256, Descriptor.systemName,
-                      missing->ordinal);
+                      missing->minimumOsLevel / 256, missing->minimumOsLevel % 256,
+                      Descriptor.systemName, missing->ordinal);
 }
 
 void Initialise(HMODULE self) {

@@ -83,7 +83,7 @@
     ".endif"
 
 #define WRAPPER_OPERANDS(of)                                                                       \
-    [row] "i"(&of), [ordinal] "i"(of.ordinal), [isGated] "i"(of.gate != Ungated),                  \
+    [row] "i"(&of), [ordinal] "i"(of.ordinal), [isGated] "i"(of.IsGated()),                        \
         [is16] "i"(of.linkage == Linkage::Pascal16), [jumps] "i"(of.linkage == Linkage::Jump32),   \
         [removes4] "i"(of.linkage == Linkage::System32Removing4)
 

@@ -25,9 +25,7 @@ enum class Linkage : BYTE {
     Pascal16,
 };
 
-// Row::gate is one of these, or the lowest OsLevel that has the entry.
-inline constexpr USHORT Ungated = 0;
-inline constexpr USHORT GatedByGroup = 1;
+using ApiLabel = char[44]; // "Dos32Write"
 
 struct ParameterSlot {
     TypeId type;
@@ -41,7 +39,8 @@ struct Row {
     BYTE argumentBytes; // first, for entry16.S
     Linkage linkage;
     USHORT ordinal;
-    USHORT gate;
+    USHORT minimumOsLevel; // 0: every system has the entry
+    bool isBoundIfTraced;
     bool isTimed;
     bool hasResult16;
     ULONG groupBit;
@@ -59,9 +58,10 @@ struct Row {
     Hook followsUntracedCall;
     bool (*freezesOtherThreads)(const Call&);
 
-    char label[44];
+    ApiLabel label;
     ParameterSlot parameters[14];
 
+    constexpr bool IsGated() const { return minimumOsLevel != 0 || isBoundIfTraced; }
     constexpr bool Is16() const { return linkage == Linkage::Pascal16; }
 };
 
