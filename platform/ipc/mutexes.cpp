@@ -1,5 +1,9 @@
 // A mutex is one word that names its owner. Taking and releasing it are one atomic instruction
 // each, so it has an owner or none whenever a process dies, and only contention involves the host.
+//
+// A free mutex goes to whoever comes first, which is fast, but on a loaded host that is always the
+// thread that has just released it. OS/2 starves nobody, so one who has waited long becomes its
+// heir.
 
 #include "platform/ipc/mutexes.h"
 
@@ -22,6 +26,11 @@ constexpr ULONG MostRequests = 0xFFFF;
 // Nobody is told when a process is killed, be it the owner or a sleeper that was just woken to take
 // its turn. So sleepers look for themselves this often, in milliseconds.
 constexpr ULONG WatchInterval = 50;
+
+// After how long a sleeper claims the next turn, and for how long a free mutex is kept for it. It
+// may have been suspended or killed since.
+constexpr ULONG LongWait = 10;
+constexpr ULONG HeirsGrace = 200;
 
 constexpr ThreadName OwnerIn(ULONG state) {
     return ThreadName(state & ~(MayHaveSleepers | OwnerDied));
@@ -48,6 +57,44 @@ bool TryToTake(Mutex& mutex, ULONG newState) {
     return true;
 }
 
+void Disinherit(Mutex& mutex, ThreadName heir) {
+    if (mutex.heir.compare_exchange_strong(heir, ThreadName::Nobody))
+        WakeSleepers(&mutex.heir);
+}
+
+void StandBack(Mutex& mutex, ThreadName heir, ULONG timeout) {
+    const Deadline grace(HeirsGrace);
+    SleepWhileEqual(&mutex.heir, ULONG(heir), std::min(timeout, grace.Remaining() + 1));
+    if (grace.Remaining() == 0 && mutex.state == Unowned)
+        Disinherit(mutex, heir);
+}
+
+// Another thread may close the handle while this one sleeps.
+APIRET AwaitTurn(HMTX handle, Mutex& mutex, ThreadName self, ULONG timeout) {
+    for (const Deadline deadline(timeout), longWait(LongWait); FindOpen(handle, Kind::Mutex);) {
+        if (HasOwnerDied(mutex))
+            return ERROR_SEM_OWNER_DIED;
+        const ULONG remaining = deadline.Remaining();
+        ThreadName heir = mutex.heir;
+        if (heir != ThreadName::Nobody && heir != self && remaining != 0) {
+            StandBack(mutex, heir, remaining);
+            continue;
+        }
+        if (TryToTake(mutex, ULONG(self) | MayHaveSleepers))
+            return NO_ERROR;
+        ULONG state = mutex.state;
+        if (state == Unowned || state & OwnerDied ||
+            !mutex.state.compare_exchange_strong(state, state | MayHaveSleepers))
+            continue;
+        if (remaining == 0)
+            return ERROR_TIMEOUT;
+        if (longWait.Remaining() == 0)
+            mutex.heir.compare_exchange_strong(heir, self);
+        SleepWhileEqual(&mutex.state, state | MayHaveSleepers, std::min(remaining, WatchInterval));
+    }
+    return ERROR_INVALID_HANDLE;
+}
+
 [[gnu::noinline]] APIRET RequestOwned(HMTX handle, Mutex& mutex, ULONG timeout) {
     const ThreadName self = CurrentThreadName();
     if (IsOwner(mutex.state, self)) {
@@ -56,29 +103,24 @@ bool TryToTake(Mutex& mutex, ULONG newState) {
         SetRequests(mutex, Requests(mutex) + 1);
         return NO_ERROR;
     }
+    const APIRET result = AwaitTurn(handle, mutex, self, timeout);
+    if (result != ERROR_INVALID_HANDLE)
+        Disinherit(mutex, self);
+    return result;
+}
 
-    // Another thread may close the handle while this one sleeps.
-    for (const Deadline deadline(timeout); FindOpen(handle, Kind::Mutex);) {
-        if (TryToTake(mutex, ULONG(self) | MayHaveSleepers))
-            return NO_ERROR;
-        if (HasOwnerDied(mutex))
-            return ERROR_SEM_OWNER_DIED;
-        ULONG state = mutex.state;
-        if (state == Unowned || state & OwnerDied ||
-            !mutex.state.compare_exchange_strong(state, state | MayHaveSleepers))
-            continue;
-        const ULONG remaining = deadline.Remaining();
-        if (remaining == 0)
-            return ERROR_TIMEOUT;
-        SleepWhileEqual(&mutex.state, state | MayHaveSleepers, std::min(remaining, WatchInterval));
-    }
-    return ERROR_INVALID_HANDLE;
+[[gnu::noinline]] void WakeNext(Mutex& mutex) {
+    if (mutex.heir == ThreadName::Nobody)
+        WakeSleepers(&mutex.state, 1);
+    else
+        WakeSleepers(&mutex.state);
 }
 
 } // namespace
 
 // A thread that is gone cannot release the mutex, so the owner seen here is still the owner.
 void LeaveMutex(Mutex& mutex, ThreadName thread) {
+    Disinherit(mutex, thread);
     if (!IsOwner(mutex.state, thread))
         return;
     mutex.state |= OwnerDied;
@@ -126,7 +168,8 @@ APIRET DosRequestMutexSem(HMTX handle, ULONG timeout) {
     Object* const object = FindOpen(handle, Kind::Mutex);
     if (!object)
         return ERROR_INVALID_HANDLE;
-    if (TryToTake(object->mutex, ULONG(CurrentThreadName()))) [[likely]]
+    if (object->mutex.heir == ThreadName::Nobody &&
+        TryToTake(object->mutex, ULONG(CurrentThreadName()))) [[likely]]
         return NO_ERROR;
     return RequestOwned(handle, object->mutex, timeout);
 }
@@ -141,7 +184,7 @@ APIRET DosReleaseMutexSem(HMTX handle) {
     if (Requests(mutex) > 1)
         SetRequests(mutex, Requests(mutex) - 1);
     else if (mutex.state.exchange(Unowned) & MayHaveSleepers) [[unlikely]]
-        WakeSleepers(&mutex.state, 1);
+        WakeNext(mutex);
     return NO_ERROR;
 }
 

@@ -29,8 +29,9 @@ constexpr TID ThreadOf(ThreadName name) {
 
 // Changed without the table's lock, and so without the journal.
 struct Mutex {
-    std::atomic<ULONG> state;    // the owner's ThreadName, and flags
-    std::atomic<ULONG> requests; // only the owner writes it
+    std::atomic<ULONG> state;     // the owner's ThreadName, and flags
+    std::atomic<ULONG> requests;  // only the owner writes it
+    std::atomic<ThreadName> heir; // has waited so long that the others stand back
 };
 
 struct Event {
