@@ -57,6 +57,12 @@ struct View {
     }
 };
 
+// The same bytes as another type.
+template <class Other, class T>
+View<Other> As(View<T> view) {
+    return {view.address, view.size};
+}
+
 // The view is empty when the probe fails.
 template <class T>
 View<T> Read(Address address, ULONG size = sizeof(T)) {

@@ -46,10 +46,6 @@ void FormatText(Address text, ULONG limit = ImpossibleSize);
 // The same with a formatter for the value: FIELD_BY(size, cx, FormatFixed).
 #define FIELD_BY(view, member, formatter) PrintField(#member, PART(view, member), formatter)
 
-// A name that starts at the member and ends at its zero, however the member is declared and however
-// far the view goes.
-#define TEXT_FIELD(view, member) PrintTextField(#member, PART(view, member).address)
-
 // "name:", and below it what the printer writes for the member.
 #define NESTED(view, member, printer) PrintNested(#member, PART(view, member), printer)
 
@@ -137,6 +133,52 @@ void PrintElement(PCSZ name, ULONG index, View<T> element, Printer<T> print) {
     PrintBelow(element, print);
 }
 
+// Elements that lie inside a view, which may end before their count does.
+
+inline constexpr ULONG AllThatFit = ImpossibleSize;
+
+// Calls print(index, View<T>) for each element of which at least `leastSize` bytes are there. The
+// view of an element reaches to the end of the bytes. Returns what is left behind them.
+template <class T, class Print>
+View<T> ForEachElement(View<T> rest, ULONG count, Print print, ULONG leastSize = sizeof(T)) {
+    for (ULONG index = 0; index < count && rest.size >= leastSize;
+         ++index, rest = rest.At(sizeof(T)))
+        print(index, rest);
+    return rest;
+}
+
+// The same, each under a heading. `elements` may be a view of an array or of its first element.
+template <class T, class Elements>
+View<T> PrintElements(PCSZ name, View<Elements> elements, ULONG count, Printer<T> print,
+                      ULONG leastSize = sizeof(T)) {
+    const auto printOne = [=](ULONG index, View<T> element) {
+        PrintElement(name, index, element, print);
+    };
+    return ForEachElement(As<T>(elements), count, printOne, leastSize);
+}
+
+// For elements whose size the program chooses. Each is cut at that size.
+template <class T>
+void PrintSizedElements(PCSZ name, View<T> rest, ULONG count, ULONG size, Printer<T> print) {
+    for (ULONG index = 0; index < count && rest.size >= size; ++index, rest = rest.At(size))
+        PrintElement(name, index, {rest.address, size}, print);
+}
+
+// "name[ 3 ] = 0x00000001"
+template <class T>
+void PrintIndexed(PCSZ name, ULONG index, View<T> number) {
+    Write(DetailStart{}, Name{name}, "[ ", Decimal{LONG(index)}, " ] = ", Number<T>{number.Value()},
+          LineEnd);
+}
+
+// Such a line for each number.
+template <class Numbers>
+void PrintNumbers(PCSZ name, View<Numbers> numbers, ULONG count, ULONG firstIndex = 0) {
+    ForEachElement(numbers.Element(0), count, [=](ULONG index, auto number) {
+        PrintIndexed(name, firstIndex + index, number);
+    });
+}
+
 // Structures. `extent` is what to probe, as for Read: a number of bytes, or the size field that the
 // structure begins with, as in &STARTDATA::Length.
 
@@ -154,6 +196,16 @@ void FormatStructure(Address structure, Printer<T> print, Extent extent = sizeof
     FormatContents(structure, print, extent);
 }
 
+// For a printer that takes further arguments. It is called even for a buffer of no bytes.
+template <class T, class... Parameters, class... Arguments>
+void FormatBuffer(Address buffer, ULONG size, void (*print)(View<T>, Parameters...),
+                  Arguments... arguments) {
+    if (!ShowsContents() || !IsReadable(buffer, size))
+        return;
+    const Indent deeper;
+    print({buffer, size}, arguments...);
+}
+
 // Arrays.
 
 // Whether the option "Maximum Buffer Length" cuts an array.
@@ -163,11 +215,6 @@ enum class Limit { None, BufferLength };
 ULONG ShownCount(ULONG count, ULONG elementSize);
 
 void PrintMore(); // "-- More --"
-
-// "name[ 3 ] = 0x00000001"
-inline void PrintIndexed(PCSZ name, ULONG index, ULONG value) {
-    PrintDetailPrefix("%s[ %ld ] = 0x%08lX\n", name, index, value);
-}
 
 // Probes the whole array, and calls print(index, View<T>) for its elements, one level deeper.
 template <class T, class Print>

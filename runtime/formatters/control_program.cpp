@@ -44,9 +44,7 @@ void PrintMUXSEM(View<MUXSEM> entry) {
 
 void PrintMUXSEMLIST(View<MUXSEMLIST> list) {
     FIELD(list, cmxs);
-    const auto entries = PART(list, amxs);
-    for (ULONG index = 0; index < GET(list, cmxs) && entries.Element(index); ++index)
-        PrintElement("amxs", index, entries.Element(index), PrintMUXSEM);
+    PrintElements("amxs", PART(list, amxs), GET(list, cmxs), PrintMUXSEM);
 }
 
 void PrintDOSFSRSEM(View<DOSFSRSEM> semaphore) {
@@ -118,7 +116,7 @@ void PrintMessageCodePages(View<USHORT> words) {
     const ULONG count = words.Value();
     for (ULONG number = 1; number <= count && words.Element(number).IsWhole(); ++number)
         PrintDetailPrefix("Code Page %ld: 0x%04hX\n", number, words.Element(number).Value());
-    const auto language = words.Element(1 + count).At<MessageLanguage>(0);
+    const auto language = As<MessageLanguage>(words.Element(1 + count));
     PrintWord("Language Family", PART(language, family));
     PrintWord("Sublanguage", PART(language, sublanguage));
 }

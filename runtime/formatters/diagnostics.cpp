@@ -12,8 +12,8 @@ namespace {
 constexpr ULONG MostExceptionWords = 15;
 
 void PrintFloatingPointContext(View<CONTEXTRECORD> context) {
-    for (ULONG index = 0; index < std::extent_v<decltype(CONTEXTRECORD::ctx_env)>; ++index)
-        PrintIndexed("ctx_env", index, PART(context, ctx_env).Element(index).Value());
+    PrintNumbers("ctx_env", PART(context, ctx_env),
+                 std::extent_v<decltype(CONTEXTRECORD::ctx_env)>);
     for (ULONG index = 0; index < std::extent_v<decltype(CONTEXTRECORD::ctx_stack)>; ++index) {
         const FPREG number = PART(context, ctx_stack).Element(index).Value();
         PrintDetailPrefix("ctx_stack[ %ld ]: losig = 0x%08lX, hisig = 0x%08lX, signexp = 0x%04hX\n",
@@ -62,7 +62,7 @@ void PrintReport(View<EXCEPTIONREPORTRECORD> report) {
     FIELD(report, cParameters);
     ForEachReadable<ULONG>(
         PART(report, ExceptionInfo).address, std::min(GET(report, cParameters), MostExceptionWords),
-        [](ULONG index, View<ULONG> word) { PrintIndexed("ExceptionInfo", index, word.Value()); });
+        [](ULONG index, View<ULONG> word) { PrintIndexed("ExceptionInfo", index, word); });
 }
 
 // Debugging
@@ -145,11 +145,7 @@ void PrintPIR(View<PIR> record) {
 
 void FormatCONTEXTRECORD32(PCVOID context, UCHAR groups) {
     FormatPointer(context);
-    if (!ShowsContents())
-        return;
-    const Indent deeper;
-    if (const auto record = Read<CONTEXTRECORD>(context))
-        PrintCONTEXTRECORD(record, groups);
+    FormatBuffer(context, sizeof(CONTEXTRECORD), PrintCONTEXTRECORD, groups);
 }
 
 void FormatEXCEPTIONREGISTRATIONRECORD32(PCVOID registration) {

@@ -7,13 +7,6 @@
 
 namespace {
 
-// The items that end a structure: up to `count` of them, while one has room for its first field.
-template <class T>
-void PrintItems(PCSZ name, View<T[1]> items, ULONG count, ULONG firstFieldSize, Printer<T> print) {
-    for (ULONG index = 0; index < count && items.Element(index).size >= firstFieldSize; ++index)
-        PrintElement(name, index, items.Element(index), print);
-}
-
 void PrintDLGTITEM(View<DLGTITEM> item) {
     FIELD(item, fsItemStatus);
     FIELD(item, cChildren);
@@ -39,15 +32,15 @@ void PrintDLGTEMPLATE(View<DLGTEMPLATE> dialog) {
     FIELD(dialog, fsTemplateStatus);
     FIELD(dialog, iItemFocus);
     FIELD(dialog, coffPresParams);
-    PrintItems("adlgti", PART(dialog, adlgti), ImpossibleSize, sizeof(DLGTITEM::fsItemStatus),
-               PrintDLGTITEM);
+    PrintElements("adlgti", PART(dialog, adlgti), AllThatFit, PrintDLGTITEM,
+                  sizeof(DLGTITEM::fsItemStatus));
 }
 
 void PrintMTI(View<MTI> item) {
     FIELD(item, afStyle);
     FIELD(item, pad);
     FIELD(item, idItem);
-    PrintField("c", PART(item, c).At<USHORT>(0));
+    PrintField("c", As<USHORT>(PART(item, c)));
 }
 
 void PrintMT(View<MT> menu) {
@@ -55,7 +48,7 @@ void PrintMT(View<MT> menu) {
     FIELD(menu, codepage);
     FIELD(menu, reserved);
     FIELD(menu, cMti);
-    PrintItems("rgMti", PART(menu, rgMti), GET(menu, cMti), sizeof(MTI::afStyle), PrintMTI);
+    PrintElements("rgMti", PART(menu, rgMti), GET(menu, cMti), PrintMTI, sizeof(MTI::afStyle));
 }
 
 void PrintACCEL(View<ACCEL> accelerator) {
@@ -71,7 +64,7 @@ void PrintACCELTABLE(View<ACCELTABLE> table) {
     const ULONG count = GET(table, cAccel);
     const View<ACCEL[1]> first = PART(table, aaccel);
     const auto all = Read<ACCEL[1]>(first.address, count * sizeof(ACCEL));
-    PrintItems("aaccel", all ? all : first, count, sizeof(ACCEL), PrintACCEL);
+    PrintElements("aaccel", all ? all : first, count, PrintACCEL);
 }
 
 void PrintMB2D(View<MB2D> button) {
@@ -87,7 +80,7 @@ void PrintMB2INFO(View<MB2INFO> box) {
     FIELD(box, cButtons);
     FIELD(box, flStyle);
     FIELD(box, hwndNotify);
-    PrintItems("mb2d", PART(box, mb2d), GET(box, cButtons), sizeof(MB2D::achText), PrintMB2D);
+    PrintElements("mb2d", PART(box, mb2d), GET(box, cButtons), PrintMB2D, sizeof(MB2D::achText));
 }
 
 void PrintFILEDLG(View<FILEDLG> dialog) {

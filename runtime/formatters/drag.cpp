@@ -29,14 +29,9 @@ void PrintDRAGINFO(View<DRAGINFO> drag) {
     FIELD(drag, yDrop);
     FIELD(drag, cditem);
     FIELD(drag, usReserved);
-    if (!drag.IsWhole())
-        return;
-    const ULONG itemSize = GET(drag, cbDragitem);
-    View<DRAGITEM> rest = drag.At<DRAGITEM>(sizeof(DRAGINFO));
-    for (ULONG index = 0; index < GET(drag, cditem) && rest.size >= itemSize; ++index) {
-        PrintElement("DRAGITEM", index, {rest.address, itemSize}, PrintDRAGITEM);
-        rest = rest.At(itemSize);
-    }
+    if (drag.IsWhole())
+        PrintSizedElements("DRAGITEM", drag.At<DRAGITEM>(sizeof(DRAGINFO)), GET(drag, cditem),
+                           GET(drag, cbDragitem), PrintDRAGITEM);
 }
 
 template <class Transfer>

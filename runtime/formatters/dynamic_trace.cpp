@@ -53,8 +53,7 @@ void PrintGroup(View<TraceGroupHeader> header) {
         return;
     const auto entries =
         View<TraceGroupHeader>{header.address, size}.At<TraceGroupEntry>(header.size);
-    for (ULONG index = 0; entries.Element(index); ++index)
-        PrintElement("dtgp_s", index, entries.Element(index), PrintGroupEntry);
+    PrintElements("dtgp_s", entries, AllThatFit, PrintGroupEntry);
 }
 
 template <bool AtEntry>
@@ -90,10 +89,8 @@ void PrintResults(PCSZ name, Address next, ULONG bytesLeft, Printer<Entry> print
         if (!entry)
             return;
         PrintElement(name, index, entry, print);
-        ULONG number = VariablesOf(entry).firstNumber;
-        for (View<ULONG> value = entry.template At<ULONG>(sizeof(Entry)); value;
-             value = value.Element(1))
-            PrintIndexed("Variable", number++, value.Value());
+        PrintNumbers("Variable", As<ULONG>(entry.Element(1)), AllThatFit,
+                     VariablesOf(entry).firstNumber);
         next += entry.size;
         bytesLeft -= std::min(bytesLeft, entry.size);
     }

@@ -28,8 +28,7 @@ void PrintLockRecord(View<Record> record) {
 
 template <class Record>
 Commands PrintLockRecords(PCSZ name, View<Record> records, ULONG count) {
-    for (ULONG index = 0; index < count && records.Element(index).IsWhole(); ++index)
-        PrintElement(name, index, records.Element(index), PrintLockRecord<Record>);
+    PrintElements(name, records, count, PrintLockRecord<Record>);
     return records.template At<USHORT>(count * sizeof(Record));
 }
 
@@ -66,7 +65,7 @@ Commands PrintFIOREADWRITE(View<FIOREADWRITE> command) {
 
 template <class Command>
 Commands PrintCommand(PCSZ name, Commands commands, Commands (*print)(View<Command>)) {
-    const auto command = commands.At<Command>(0);
+    const auto command = As<Command>(commands);
     if (!command.IsWhole())
         return {};
     StartField(name);
@@ -117,12 +116,7 @@ void PrintRequest(View<Request> request, bool atEntry) {
 }
 
 template <class Request>
-void FormatRequests(Address array, ULONG count, ULONG mode, bool atEntry) {
-    FormatPointer(array);
-    if (!ShowsContents())
-        return;
-    const Indent deeper;
-    const auto requests = Read<Request>(array, SizeOfArray(count, sizeof(Request)));
+void PrintRequests(View<Request> requests, ULONG mode, bool atEntry) {
     for (ULONG index = 0; const auto request = requests.Element(index); ++index) {
         PrintDetailPrefix("LISTIO[ %ld ]:\n", index);
         PrintRequest(request, atEntry);
@@ -130,6 +124,12 @@ void FormatRequests(Address array, ULONG count, ULONG mode, bool atEntry) {
         if (!atEntry && mode & LISTIO_ORDERED && GET(request, RetCode) != NO_ERROR)
             return;
     }
+}
+
+template <class Request>
+void FormatRequests(Address array, ULONG count, ULONG mode, bool atEntry) {
+    FormatPointer(array);
+    FormatBuffer(array, SizeOfArray(count, sizeof(Request)), PrintRequests<Request>, mode, atEntry);
 }
 
 } // namespace

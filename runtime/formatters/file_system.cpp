@@ -121,8 +121,7 @@ void PrintPIPESEMSTATE(View<PIPESEMSTATE> state) {
 }
 
 void PrintPipeStates(View<PIPESEMSTATE> states) {
-    for (ULONG index = 0; states.Element(index).IsWhole(); ++index)
-        PrintElement("PIPESEMSTATE", index, states.Element(index), PrintPIPESEMSTATE);
+    PrintElements("PIPESEMSTATE", states, AllThatFit, PrintPIPESEMSTATE);
 }
 
 void PrintAVAILDATA(View<AVAILDATA> available) {

@@ -88,15 +88,16 @@ void PrintFONTMETRICS(View<FONTMETRICS> metrics) {
     NESTED(metrics, panose, PrintPANOSE);
 }
 
+void PrintAllMetrics(View<FONTMETRICS> array, ULONG elementSize) {
+    PrintSizedElements("FONTMETRICS", array, AllThatFit, elementSize, PrintFONTMETRICS);
+}
+
 // The caller chooses how much of each structure it wants. With none of it, no probe would bound
 // the count.
 void FormatFONTMETRICSArray(Address array, ULONG elementSize, ULONG count) {
     FormatPointer(array);
-    if (!ShowsContents() || elementSize == 0 || !IsReadable(array, SizeOfArray(count, elementSize)))
-        return;
-    const Indent deeper;
-    for (ULONG index = 0; index < count; ++index, array += elementSize)
-        PrintElement("FONTMETRICS", index, {array, elementSize}, PrintFONTMETRICS);
+    if (elementSize != 0)
+        FormatBuffer(array, SizeOfArray(count, elementSize), PrintAllMetrics, elementSize);
 }
 
 void PrintFACENAMEDESC(View<FACENAMEDESC> face) {
@@ -120,7 +121,7 @@ void FormatFFDESCSArray(Address array, ULONG count) {
 void PrintFFDESCS2(View<FFDESCS2> font) {
     FIELD(font, cbLength);
     FIELD(font, cbFacenameOffset);
-    TEXT_FIELD(font, abFamilyName);
+    PrintTextField("abFamilyName", PART(font, abFamilyName).address);
     PrintTextField("Face Name", font.address + GET(font, cbFacenameOffset));
 }
 

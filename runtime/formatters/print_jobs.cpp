@@ -99,9 +99,9 @@ void PrintJob(Buffer buffer, ULONG level) {
 
 template <class Form>
 void PrintJobs(Buffer buffer, ULONG count, ULONG level) {
-    const auto formatId = [](View<USHORT> id) { FormatUShort(id.Value()); };
+
     if (level == 0)
-        PrintValues<USHORT>(buffer, count, "uJobId", formatId, " = ");
+        PrintNumbers("uJobId", As<USHORT>(buffer), count);
     else if (level == 2 || (level == 1 && IsForm16<Form>))
         PrintJobRecords<Form>(buffer, count, level);
 }

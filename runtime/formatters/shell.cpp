@@ -61,10 +61,9 @@ void PrintSWBLOCK(View<Block> head) {
     const auto block = ReadWithTail<Block>(head.address, head.size, [=](auto) {
         return SizeOfArray(count, sizeof(Block::aswentry[0]));
     });
-    if (!FIELD(block, cswentry))
-        return;
-    for (ULONG index = 0; index < count; ++index)
-        PrintElement("aswentry", index, PART(block, aswentry).Element(index), PrintSWENTRY);
+    FIELD(block, cswentry);
+    PrintElements("aswentry", PART(block, aswentry), count,
+                  PrintSWENTRY<std::remove_extent_t<decltype(Block::aswentry)>>);
 }
 
 template <class Type>
@@ -183,7 +182,7 @@ void FormatSWBLOCK16(Pointer16 block) {
 void FormatHPROGARRAY16(Pointer16 handles, ULONG count) {
     FormatPointer(handles);
     FormatElements<HPROGRAM>(handles, count, Limit::None, [](ULONG index, View<HPROGRAM> handle) {
-        PrintIndexed("ahprog", index, handle.Value());
+        PrintIndexed("ahprog", index, handle);
     });
 }
 

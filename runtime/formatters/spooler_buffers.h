@@ -13,51 +13,24 @@ using Buffer = View<UCHAR>;
 template <class Form>
 inline constexpr bool IsForm16 = std::is_same_v<Form, Form16>;
 
-template <class Record, class T>
-View<Record> As(View<T> view) {
-    return {view.address, view.size};
-}
-
-// Probes the buffer, and calls print(Buffer, arguments...) one level deeper.
-template <class Print, class... Arguments>
-void FormatBuffer(Address buffer, ULONG size, Print print, Arguments... arguments) {
-    if (!ShowsContents() || !IsReadable(buffer, size))
-        return;
-    const Indent deeper;
-    print(Buffer{buffer, size}, arguments...);
-}
-
-// "NAME:", and below it the record that the buffer starts with. Returns the rest.
+// "NAME:", and below it the record that the buffer starts with.
 template <class Record>
-Buffer PrintRecord(Buffer buffer, PCSZ name, Printer<Record> print) {
+void PrintRecord(Buffer buffer, PCSZ name, Printer<Record> print) {
     PrintDetailPrefix("%s:\n", name);
     PrintBelow(As<Record>(buffer), print);
-    return buffer.At(sizeof(Record));
 }
 
-// Calls print(index, View<Record>) until the count or the bytes run out. Returns the rest.
-template <class Record, class Print>
-Buffer ForEachRecord(Buffer buffer, ULONG count, Print print) {
-    for (ULONG index = 0; index < count && buffer; ++index, buffer = buffer.At(sizeof(Record)))
-        print(index, As<Record>(buffer));
-    return buffer;
-}
-
-// Each record below a heading "NAME[ 3 ]:".
+// Each record below a heading "NAME[ 3 ]:", however little of it is there. Returns the rest.
 template <class Record>
 Buffer PrintRecords(Buffer buffer, ULONG count, PCSZ name, Printer<Record> print) {
-    return ForEachRecord<Record>(buffer, count, [=](ULONG index, View<Record> record) {
-        PrintElement(name, index, record, print);
-    });
+    return As<UCHAR>(PrintElements(name, buffer, count, print, 1));
 }
 
 // Records of one value each: a line "LABEL[ 3 ]: " that format(View<Value>) completes.
 template <class Value, class Format>
-void PrintValues(Buffer buffer, ULONG count, PCSZ label, Format format, PCSZ separator = ": ") {
-    ForEachRecord<Value>(buffer, count, [=](ULONG index, View<Value> value) {
-        if (!value.IsWhole())
-            return;
-        PrintDetailPrefix("%s[ %ld ]%s", label, index, separator);
+void PrintValues(Buffer buffer, ULONG count, PCSZ label, Format format) {
+    ForEachElement(As<Value>(buffer), count, [=](ULONG index, View<Value> value) {
+        PrintDetailPrefix("%s[ %ld ]: ", label, index);
         format(value);
     });
 }

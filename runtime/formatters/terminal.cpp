@@ -19,12 +19,6 @@ void PrintDataWords(Address structure, USHORT offset) {
     });
 }
 
-// "name[ 3 ] = 0x0012" for every word in the view.
-void PrintWords(PCSZ name, View<USHORT> words) {
-    for (ULONG index = 0; words.Element(index).IsWhole(); ++index)
-        PrintDetailPrefix("%s[ %ld ] = 0x%04hX\n", name, index, words.Element(index).Value());
-}
-
 void PrintVIOCONFIGINFO(View<VIOCONFIGINFO> config) {
     FIELD(config, cb);
     FIELD(config, adapter);
@@ -79,9 +73,9 @@ void PrintVIOMODEINFO(View<VIOMODEINFO> mode) {
 
 void PrintSelectorBlock(View<VioSelectorBlock> block) {
     FIELD(block, Length);
-    View<SEL> selector = PART(block, selectors).Element(0);
-    for (ULONG number = 1; selector.IsWhole(); ++number, selector = selector.Element(1))
-        PrintDetailPrefix("Selector %ld = 0x%04hX\n", number, selector.Value());
+    ForEachElement(PART(block, selectors).Element(0), AllThatFit, [](ULONG index, auto selector) {
+        PrintDetailPrefix("Selector %ld = 0x%04hX\n", index + 1, selector.Value());
+    });
 }
 
 void PrintVIOPHYSBUF(View<VIOPHYSBUF> buffer) {
@@ -92,13 +86,13 @@ void PrintVIOPHYSBUF(View<VIOPHYSBUF> buffer) {
     FIELD(buffer, cb);
     if (size != 0) {
         const ULONG count = (size - 1) / TileSize + 1;
-        PrintWords("asel", Read<SEL>(PART(buffer, asel).address, count * sizeof(SEL)));
+        PrintNumbers("asel", Read<SEL>(PART(buffer, asel).address, count * sizeof(SEL)), count);
     }
 }
 
 void PrintVIOPALSTATE(View<VIOPALSTATE> palette) {
     FIELD(palette, iFirst);
-    PrintWords("acolor", PART(palette, acolor).Element(0));
+    PrintNumbers("acolor", PART(palette, acolor), AllThatFit);
 }
 
 void PrintVIOCOLORREG(View<VIOCOLORREG> colors) {
@@ -113,22 +107,22 @@ void PrintStateRequest(View<VioStateRequest> request) {
     FIELD(request, type);
     switch (GET(request, type)) {
     case VioPaletteState:
-        PrintVIOPALSTATE(request.At<VIOPALSTATE>(0));
+        PrintVIOPALSTATE(As<VIOPALSTATE>(request));
         break;
     case VioOverscanState:
-        FIELD(request.At<VIOOVERSCAN>(0), color);
+        FIELD(As<VIOOVERSCAN>(request), color);
         break;
     case VioIntensityState:
-        FIELD(request.At<VIOINTENSITY>(0), fs);
+        FIELD(As<VIOINTENSITY>(request), fs);
         break;
     case VioColorRegisterState:
-        PrintVIOCOLORREG(request.At<VIOCOLORREG>(0));
+        PrintVIOCOLORREG(As<VIOCOLORREG>(request));
         break;
     case VioUnderlineState:
-        FIELD(request.At<VIOSETULINELOC>(0), scanline);
+        FIELD(As<VIOSETULINELOC>(request), scanline);
         break;
     case VioTargetState:
-        FIELD(request.At<VIOSETTARGET>(0), defaultalgorithm);
+        FIELD(As<VIOSETTARGET>(request), defaultalgorithm);
         break;
     }
 }
@@ -158,7 +152,7 @@ void PrintKBDKEYINFO(View<KBDKEYINFO> key) {
 }
 
 void PrintKBDTRANS(View<KBDTRANS> key) {
-    PrintKBDKEYINFO(key.At<KBDKEYINFO>(0));
+    PrintKBDKEYINFO(As<KBDKEYINFO>(key));
     FIELD(key, fsDD);
     FIELD(key, fsXlate);
     FIELD(key, fsShift);

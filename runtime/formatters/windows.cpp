@@ -77,8 +77,7 @@ void PrintCTLCOLOR(View<CTLCOLOR> color) {
 }
 
 void PrintCATCHBUF(View<CATCHBUF> buffer) {
-    for (ULONG index = 0; index < std::extent_v<decltype(CATCHBUF::reserved)>; ++index)
-        PrintIndexed("reserved", index, PART(buffer, reserved).Element(index).Value());
+    PrintNumbers("reserved", PART(buffer, reserved), AllThatFit);
 }
 
 template <class Track>
