@@ -75,7 +75,7 @@ std::string ShapeOf(std::string_view line) {
     const size_t open = line.find('"');
     const size_t close = line.rfind('"');
     const auto runsOn = [&](std::string ending) {
-        return line.find(ending.append(DetailPrefix)) != line.npos;
+        return line.find(ending.append(DetailPrefix), open + 1) != line.npos;
     };
     if (const size_t column = CharacterColumn(line); column < line.size())
         shape.replace(column, line.npos, ".");

@@ -39,6 +39,10 @@ ULONG Extreme() {
            OneOf({0, 0, -1ul, -1ul, 1, 2, -4ul, -Below(64)});
 }
 
+ULONG Small() {
+    return Below(OneOf({2, 4, 16}));
+}
+
 struct Block {
     ULONG start;
     ULONG end;
@@ -69,11 +73,11 @@ ULONG Store(Ingredient ingredient, ULONG at, const Block& block) {
     const auto size = [&] { return OneOf({Below(64), Below(400), block.end - at + Below(5) - 2}); };
     switch (ingredient) {
     case Zeros:
-        return put(USHORT(0));
+        return put(ULONG(0));
     case SmallWord:
-        return put(USHORT(Below(8)));
+        return put(USHORT(Small()));
     case SmallNumber:
-        return put(Below(8));
+        return put(Small());
     case SizeWord:
         return put(USHORT(size()));
     case SizeNumber:
@@ -100,10 +104,15 @@ void Fill(const Block& block) {
         ingredient = Ingredient(Below(IngredientCount));
     const ULONG variety = 1 + Below(std::size(recipe));
 
-    // Many structures begin with their size, a count or a type.
+    // Many structures begin with their size or a count, and then a type.
+    constexpr Ingredient heads[][2] = {{SizeWord, SmallWord},
+                                       {SizeNumber, SmallNumber},
+                                       {SmallWord, SmallWord},
+                                       {SmallNumber, SizeNumber}};
     ULONG at = block.start;
-    for (ULONG left = Below(3); left != 0; --left)
-        at = Store(Ingredient(SmallWord + Below(SizeNumber)), at, block);
+    if (Below(4) != 0)
+        for (const Ingredient ingredient : heads[Below(std::size(heads))])
+            at = Store(ingredient, at, block);
     while (at < block.end)
         at = Store(recipe[Below(variety)], at, block);
 }
@@ -129,9 +138,8 @@ ULONG Below(ULONG limit) {
 }
 
 ULONG HostileNumber() {
-    return OneOf({Below(4), Below(4), Below(8), Below(8), Below(32), Below(200),
-                  Below(LargestBlock), 1ul << Below(32), Extreme(),
-                  Below(2) ? Random() : Below(2 * TileSize)});
+    return OneOf({Small(), Small(), Below(8), Below(8), Below(32), Below(200), Below(LargestBlock),
+                  1ul << Below(32), Extreme(), Below(2) ? Random() : Below(2 * TileSize)});
 }
 
 ULONG HostilePointer(bool is16) {
