@@ -12,8 +12,8 @@
 namespace {
 
 // The place in a record at which the trace buffer fills up is a matter of chance, so every call
-// must leave this much of its stack for writing the buffer out.
-constexpr ULONG RoomToFlush = 256;
+// must leave this much of its stack for writing the buffer out, or reporting that it cannot.
+constexpr ULONG RoomToFlush = 384;
 
 void Check(bool holds, PCSZ subject, PCSZ problem) {
     if (!holds)
