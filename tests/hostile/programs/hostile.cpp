@@ -40,7 +40,7 @@ T HostileArgument() {
 // formatters it has called.
 template <class... Parameters>
 int Attack(PCSZ name, void (*format)(Parameters...), ULONG rounds) {
-    for (rounds *= sizeof...(Parameters) * sizeof...(Parameters); rounds != 0; --rounds) {
+    for (rounds *= 2 + sizeof...(Parameters) * sizeof...(Parameters); rounds != 0; --rounds) {
         BeginRecord();
         LogNote("%s", name);
         format(HostileArgument<Parameters>()...);

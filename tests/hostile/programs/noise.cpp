@@ -104,13 +104,12 @@ void Fill(const Block& block) {
         ingredient = Ingredient(Below(IngredientCount));
     const ULONG variety = 1 + Below(std::size(recipe));
 
-    // Many structures begin with their size or a count, and then a type.
-    constexpr Ingredient heads[][2] = {{SizeWord, SmallWord},
-                                       {SizeNumber, SmallNumber},
-                                       {SmallWord, SmallWord},
-                                       {SmallNumber, SizeNumber}};
+    // Many structures begin with their size, a count, a link or an offset, and then a type.
+    constexpr Ingredient heads[][2] = {{SizeWord, SmallWord},    {SizeNumber, SmallNumber},
+                                       {SmallWord, SmallWord},   {SmallNumber, SizeNumber},
+                                       {LinkInside, LinkInside}, {ExtremeNumber, SmallNumber}};
     ULONG at = block.start;
-    if (Below(4) != 0)
+    if (Below(6) != 0)
         for (const Ingredient ingredient : heads[Below(std::size(heads))])
             at = Store(ingredient, at, block);
     while (at < block.end)
