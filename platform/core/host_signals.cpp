@@ -99,7 +99,7 @@ void TakeSignals(Interruption& interruption) {
     // A thunk on its way back to 16-bit code may still have to read the frame it has just left.
     constexpr ULONG ThunkFrameSize = 96;
     if (!interruption.wasInLayer)
-        Gate.guestStack -= ThunkFrameSize;
+        Gate.guestStack = Gate.guestStack - ThunkFrameSize;
 
     const int error = errno;
     DeliverSignals(interruption.wasInLayer ? CallerContext() : interruption.context);
