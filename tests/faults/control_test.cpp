@@ -39,7 +39,8 @@ struct ControlFaults : Faults {
     void ExpectAllToAnswer(const std::string& option) {
         const std::string answers = Varnok(option);
         for (const auto& [name, worker] : workers)
-            EXPECT_EQ(CountOf("\\" + name + ".EXE (PID ", answers), 1u) << name << "\n" << answers;
+            EXPECT_EQ(Occurrences(answers, "\\" + name + ".EXE (PID "), 1u) << name << "\n"
+                                                                            << answers;
         requests += option[1];
         ExpectNotes();
     }

@@ -5,13 +5,6 @@
 
 #include "tests/console/console.h"
 
-inline size_t CountOf(const std::string& part, const std::string& text) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
 struct Faults : Console {
     void SetUp() override {
         Install(TestModule("faults/WORKER.EXE"));

@@ -24,10 +24,3 @@ inline std::string CallRecords(const std::string& label, unsigned number = 0,
                                const std::string& ids = "PPPP 0001") {
     return EntryRecord(ids, label, number) + ExitRecord(ids, label);
 }
-
-inline size_t Occurrences(const std::string& text, const std::string& part) {
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}

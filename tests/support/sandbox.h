@@ -21,6 +21,7 @@ fs::path TestModule(const fs::path& name);
 std::string ReadFile(const fs::path& path); // empty when there is no such file
 void WriteFile(const fs::path& path, const std::string& bytes);
 std::string WithoutCarriageReturns(std::string text);
+size_t Occurrences(const std::string& text, const std::string& part);
 
 // Long enough for a loaded machine under emulation; only a failing test ever waits this long.
 inline constexpr std::chrono::seconds Patience{60};
