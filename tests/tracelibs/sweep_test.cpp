@@ -6,13 +6,6 @@
 
 namespace {
 
-int Occurrences(const std::string& text, const std::string& piece) {
-    int count = 0;
-    for (size_t at = text.find(piece); at != text.npos; at = text.find(piece, at + 1))
-        ++count;
-    return count;
-}
-
 std::string Exports(const std::string& library) {
     Sandbox box;
     return box.Run(box.Install(TestModule("EXPORTS.EXE")), {library}).out;
