@@ -180,7 +180,9 @@ constexpr auto Rc(auto... codes) {
 
 // The 16-bit `cb` at the start of the structure that a parameter points to.
 constexpr auto DeclaredSize(ParameterName structure) {
-    return Expression{[structure](const Call& call) { return call.Read(*structure(call), 0, 2); }};
+    return Expression{[number = structure.evaluate.number](const Call& call) -> Value {
+        return call.Read<::USHORT>(number);
+    }};
 }
 
 // Four bytes that the caller passes, but that are neither shown nor counted as a parameter.

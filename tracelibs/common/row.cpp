@@ -40,15 +40,15 @@ Pointer16 Call::Far(LONG pointer) const {
     return row.Is16() ? Pointer16::FromBits(pointer) : ToFar16(Flat(pointer));
 }
 
-Value Call::Read(LONG pointer, ULONG offset, ULONG size) const {
-    const bool readable = row.Is16() ? IsReadable16(Far(pointer), offset + size)
-                                     : IsReadable32(Flat(pointer), offset + size);
-    if (!readable)
-        return {};
-    return Load(static_cast<const BYTE*>(Flat(pointer)) + offset, size);
+bool Call::Copy(void* copy, LONG pointer, ULONG size) const {
+    if (!(row.Is16() ? IsReadable16(Far(pointer), size) : IsReadable32(Flat(pointer), size)))
+        return false;
+    std::memcpy(copy, Flat(pointer), size);
+    return true;
 }
 
 Value Call::Pointee(int number) const {
-    return Read(Parameter(number), 0,
-                PointsToWord(row.parameters[number - 1].type, row.Is16()) ? 2 : 4);
+    if (PointsToWord(row.parameters[number - 1].type, row.Is16()))
+        return Read<USHORT>(number);
+    return Read<LONG>(number);
 }

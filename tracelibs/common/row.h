@@ -83,10 +83,16 @@ struct Call {
     PCVOID Flat(LONG pointer) const;
     Pointer16 Far(LONG pointer) const;
 
-    // The only way in which a wrapper reads the caller's memory; `size` is 1, 2 or 4.
-    Value Read(LONG pointer, ULONG offset, ULONG size) const;
+    // The only way in which a wrapper reads the caller's memory: a copy of what a parameter points
+    // to, if all of it can be read.
+    template <class T>
+    std::optional<T> Read(int number) const {
+        T copy;
+        return Copy(&copy, Parameter(number), sizeof copy) ? copy : std::optional<T>();
+    }
+    bool Copy(void* copy, LONG pointer, ULONG size) const;
 
-    // What a parameter points to, at the width that its type gives.
+    // The same for a number, at the width that the parameter's type gives.
     Value Pointee(int number) const;
 };
 

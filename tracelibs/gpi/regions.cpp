@@ -1,13 +1,15 @@
 // Regions and clipping.
+#include "os2/geometry.h"
 #include "tracelibs/common/notation.h"
 
 namespace rows {
 using enum GpiGroup;
 
-// crcReturned, the third of the integers in an RGNRECT of either form.
 constexpr Expression RectanglesReturned{[](const Call& call) {
-    const int width = call.row.Is16() ? 2 : 4;
-    return call.Read(call.Parameter(4), 2 * width, width);
+    const auto countIn = [](auto control) {
+        return control ? Value(+control->crcReturned) : Value();
+    };
+    return call.row.Is16() ? countIn(call.Read<RGNRECT16>(4)) : countIn(call.Read<::RGNRECT>(4));
 }};
 
 TWINS(362, 211, GpiCombineRegion, RGN, In(HPS, HRGN, HRGN, HRGN, LONG), Returns(LONG));

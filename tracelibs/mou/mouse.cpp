@@ -1,12 +1,11 @@
 // The mouse in character mode.
+#include "os2/mouse.h"
 #include "tracelibs/common/notation.h"
 
 namespace rows {
 
-constexpr Expression IsShapeReadable{[](const Call& call) -> Value {
-    constexpr int ShapeSize = 10;
-    return IsReadable16(call.Far(call.Parameter(2)), ShapeSize);
-}};
+constexpr Expression IsShapeReadable{
+    [](const Call& call) -> Value { return call.Read<::PTRSHAPE>(2).has_value(); }};
 
 API16(1, Mou16GetPtrShape, In(PBYTE, PPTRSHAPE + PTRSHAPE, HMOU),
       Out(p1 = Pointer + HexDump(DeclaredSize(p2)).If(Rc(0)),

@@ -1,12 +1,13 @@
 // Queues, jobs, devices, ports and drivers.
+#include "os2/spooler_devices.h"
 #include "tracelibs/common/notation.h"
 
 namespace rows {
 
-// Bit 0 of ulFlags, the second of the three members of the command record.
 constexpr Expression AsksForAlert{[](const Call& call) -> Value {
-    const ::LONG record = call.Parameter(5);
-    return call.Read(record, 8, 4) && (call.Read(record, 4, 4).value_or(0) & 1);
+    constexpr int AlertFlag = 0x01;
+    const auto command = call.Read<XLATECOMMAND>(5);
+    return command && (command->ulFlags & AlertFlag);
 }};
 
 API32(380, Spl32ControlDevice, In(PSZ, PSZ, ULONG), Named);
