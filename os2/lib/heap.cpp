@@ -66,16 +66,46 @@ Header* FromSystem(ULONG size) {
     return new (memory) Header{nullptr, SystemClass};
 }
 
-bool AddChunk(ULONG sizeClass) {
-    Header* const chunk = FromSystem(ChunkSize);
-    if (!chunk)
-        return false;
-    Push(chunks, chunk);
+// What is left of the chunk that a size class is being cut from. Blocks are cut as they are wanted,
+// so that a chunk's later pages stay untouched until then: every module has a heap of its own, and
+// a process that starts many of them would otherwise touch every page of every chunk at once.
+struct alignas(uint64_t) Uncut {
+    char* next;
+    char* end;
+};
+
+Uncut uncut[LargestClass + 1];
+
+bool ReplaceUncut(Uncut& rest, Uncut seen, Uncut now) {
+    return __sync_bool_compare_and_swap(reinterpret_cast<uint64_t*>(&rest),
+                                        std::bit_cast<uint64_t>(seen),
+                                        std::bit_cast<uint64_t>(now));
+}
+
+// A chunk that another thread has beaten this one to is given back unseen, so a pair of addresses
+// never comes round again while a thread may still hold it.
+Header* CutBlock(ULONG sizeClass) {
     const ULONG size = ULONG(1) << sizeClass;
-    for (ULONG at = sizeof(Header); at + size <= ChunkSize; at += size)
-        Push(freeBlocks[sizeClass],
-             new (reinterpret_cast<char*>(chunk) + at) Header{nullptr, sizeClass});
-    return true;
+    Uncut& rest = uncut[sizeClass];
+    for (;;) {
+        const Uncut seen{__atomic_load_n(&rest.next, __ATOMIC_ACQUIRE),
+                         __atomic_load_n(&rest.end, __ATOMIC_ACQUIRE)};
+        if (seen.next && ULONG(seen.end - seen.next) >= size) {
+            if (ReplaceUncut(rest, seen, {seen.next + size, seen.end}))
+                return new (seen.next) Header{nullptr, sizeClass};
+            continue;
+        }
+        Header* const chunk = FromSystem(ChunkSize);
+        if (!chunk)
+            return nullptr;
+        char* const first = reinterpret_cast<char*>(chunk + 1);
+        if (!ReplaceUncut(rest, seen, {first + size, reinterpret_cast<char*>(chunk) + ChunkSize})) {
+            DosFreeMem(chunk);
+            continue;
+        }
+        Push(chunks, chunk);
+        return new (first) Header{nullptr, sizeClass};
+    }
 }
 
 Header* AllocateBlock(size_t size) {
@@ -84,10 +114,8 @@ Header* AllocateBlock(size_t size) {
     const ULONG sizeClass = std::bit_width(size + sizeof(Header) - 1);
     if (sizeClass > LargestClass)
         return FromSystem(size + sizeof(Header));
-    Header* block;
-    while (!(block = Pop(freeBlocks[sizeClass])) && AddChunk(sizeClass)) {
-    }
-    return block;
+    Header* const block = Pop(freeBlocks[sizeClass]);
+    return block ? block : CutBlock(sizeClass);
 }
 
 } // namespace
@@ -95,6 +123,8 @@ Header* AllocateBlock(size_t size) {
 void StopLibrary() {
     for (Stack& list : freeBlocks)
         list = {};
+    for (Uncut& rest : uncut)
+        rest = {};
     while (Header* const chunk = Pop(chunks))
         DosFreeMem(chunk);
 }

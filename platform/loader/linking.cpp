@@ -53,23 +53,18 @@ void LinkImportedModules(Module& module) {
             AddOnce(module.prerequisites, &LinkImported(module, number));
 }
 
-bool Wants16Bit(const Fixup& fixup) {
-    return fixup.kind == Fixup::Pointer16 || fixup.kind == Fixup::Selector ||
-           fixup.kind == Fixup::Offset16;
-}
-
 std::vector<Target> ResolveImports(Module& module) {
     std::vector<Target> targets(module.image.imports.size());
-    std::optional<ULONG> previous; // the fixups of one record follow each other
+    std::vector<bool> resolved(targets.size());
     for (const Fixup& fixup : module.image.fixups) {
-        if (!fixup.imported || fixup.target == previous)
+        if (!fixup.imported || resolved[fixup.target])
             continue;
-        previous = fixup.target;
+        resolved[fixup.target] = true;
         const Import& import = module.image.imports[fixup.target];
         try {
-            targets[fixup.target] =
-                *FindEntry(*module.imported[import.module],
-                           {import.ordinal, import.name, Wants16Bit(fixup)}, &module.prerequisites);
+            targets[fixup.target] = *FindEntry(
+                *module.imported[import.module],
+                {import.ordinal, import.name, Wants16Bit(fixup.kind)}, &module.prerequisites);
         } catch (LoadFailure& failure) {
             failure.message = "cannot load " + module.path + ": " + failure.message;
             throw;

@@ -75,6 +75,11 @@ constexpr ULONG WidthOf(Fixup::Kind kind) {
     return widths[kind];
 }
 
+// A 16-bit site is bound to the 16-bit form of an entry.
+constexpr bool Wants16Bit(Fixup::Kind kind) {
+    return kind == Fixup::Pointer16 || kind == Fixup::Selector || kind == Fixup::Offset16;
+}
+
 struct Resource {
     ULONG type;
     ULONG id;

@@ -1,6 +1,8 @@
 // Reading LX files.
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "os2/lx_format.h"
 #include "platform/loader/formats/parts.h"
@@ -45,6 +47,21 @@ struct LxFile {
     LxHeader header;
     Image image;
     std::vector<std::pair<ULONG, Location>> pages; // by index in the page table, and where they go
+
+    // A library's fixups name the same few hundred entries thousands of times. Giving each entry
+    // one import spares the loader as many lookups. The width of the site is part of the key.
+    using ImportKey = std::tuple<ULONG, ULONG, std::string, bool>;
+    std::map<ImportKey, ULONG> importIndex;
+
+    ULONG ImportOnce(Import import, Fixup::Kind kind) {
+        ImportKey key{import.module, import.ordinal, import.name, Wants16Bit(kind)};
+        const auto found = importIndex.find(key);
+        if (found != importIndex.end())
+            return found->second;
+        const ULONG index = AddImport(image, std::move(import));
+        importIndex.emplace(std::move(key), index);
+        return index;
+    }
 
     Reader Table(uint64_t offset, const char* complaint) const {
         return {file, start + offset, complaint};
@@ -174,7 +191,7 @@ Fixup LxFile::ReadTarget(Reader& record, BYTE source, BYTE flags) {
         return fixup;
     }
     if (target == LxTarget::Entry) {
-        fixup.target = AddImport(image, {Import::OwnModule, number, {}});
+        fixup.target = ImportOnce({Import::OwnModule, number, {}}, kind);
     } else {
         Require(number != Import::OwnModule, "an import names no module");
         Import import{number, 0, {}};
@@ -182,7 +199,7 @@ Fixup LxFile::ReadTarget(Reader& record, BYTE source, BYTE flags) {
             import.name = ImportedName(WordOrLong(record, isLong));
         else
             import.ordinal = flags & LxTargetOrdinal8 ? record.Byte() : WordOrLong(record, isLong);
-        fixup.target = AddImport(image, std::move(import));
+        fixup.target = ImportOnce(std::move(import), kind);
     }
     if (flags & LxTargetAdditive)
         fixup.addend = WordOrLong(record, flags & LxTargetAdditive32);
@@ -287,7 +304,7 @@ Image ParseLx(Bytes file, ULONG headerOffset) {
     if (type >= LxPhysicalDriver)
         throw BadImage{ERROR_INVALID_MODULETYPE, "it is a device driver"};
 
-    LxFile lx{file, headerOffset, header, {}, {}};
+    LxFile lx{file, headerOffset, header, {}, {}, {}};
     lx.image.isLibrary = type & LxLibrary;
     lx.image.isPrelinked = header.moduleFlags & LxInternalFixupsApplied;
     lx.ReadImportedModules();
