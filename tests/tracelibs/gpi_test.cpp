@@ -285,6 +285,27 @@ TEST_F(Gpi, AnEntryThatTheSystemLacksFailsInItsOwnWay) {
     }
 }
 
+// The stand-in lacks 670 and 729 of OS/2 2.40, and 730 of 2.45. The message names the first of the
+// 2.40 rows, which go by their labels: Dev32PostEscape (729) before Gpi32BeginInkPath (670).
+TEST_F(Gpi, ASystemWithoutAnEntryOfItsLevelEndsTheProgramAtStart) {
+    const struct {
+        const char* version;
+        int exitCode;
+        const char* output;
+    } cases[]{
+        {"2.30", 0, "1"},
+        {"2.45", 1, "\nVARNOK: Unable to obtain 32-bit OS/2 2.40 procedure address (PMGPI.729)\n"},
+    };
+    Prepare(1);
+    box.environment["OS2RUN_LIBPATH"] = TestModule("incomplete-gpi").string();
+    for (const auto& [version, exitCode, output] : cases) {
+        box.environment["OS2RUN_VERSION"] = version;
+        const Outcome outcome = box.Run(program, {"Gpi32Erase", "1", "7"});
+        EXPECT_EQ(outcome.exitCode, exitCode) << version;
+        EXPECT_EQ(outcome.out, output) << version;
+    }
+}
+
 TEST_F(Gpi, ImportsByNameReachTheirWrappers) {
     SetOptions(box, {{LevelOption, 2}});
     program = box.Install(TestModule("GPINAMES.EXE"));

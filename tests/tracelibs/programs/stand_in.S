@@ -7,7 +7,21 @@
     .ascii "EXPORT \ordinal \symbol\n"
     .endm
 
+// A stand-in for an older system leaves out the entries that LACKING lists.
+    .macro CHECK_LACKING ordinal
+    isLacking = 0
+#ifdef LACKING
+    .irp lacking, LACKING
+    .if \ordinal == \lacking
+    isLacking = 1
+    .endif
+    .endr
+#endif
+    .endm
+
     .macro STAND_IN32 ordinal, removed
+    CHECK_LACKING \ordinal
+    .if !isLacking
     EXPORT \ordinal, Entry\ordinal
     .text
     .code32
@@ -22,9 +36,12 @@ Entry\ordinal:
     .endif
 #endif
     ret $\removed
+    .endif
     .endm
 
     .macro STAND_IN16 ordinal, removed
+    CHECK_LACKING \ordinal
+    .if !isLacking
     EXPORT \ordinal, Entry\ordinal
     .section .text16, "ax"
     .code16
@@ -37,6 +54,7 @@ Entry\ordinal:
     .long far16.DOSCALL1.\ordinal
 #endif
 1:  lretw $\removed
+    .endif
     .endm
 
 #define SIGNATURE(library, ordinal, form, argumentBytes, removedBytes, failure, name, label)       \
