@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <map>
+#include <regex>
+#include <set>
 
 #include "tests/support/sandbox.h"
 
@@ -95,6 +98,70 @@ TEST(Core, ProcessIdsWrapAroundAndSkipOnlyTheLiving) {
     first.Finish();
     EXPECT_EQ(startAfterWrapping().Output(), "process 1\n");
     EXPECT_EQ(fs::status(sandbox.Home()).permissions(), fs::perms::owner_all);
+}
+
+struct ServedEntry {
+    std::string name;
+    std::string ordinal;
+    std::string argumentBytes; // as 16-bit callers must push them; 0 for 32-bit ones
+};
+
+// The served entries, by library. The build lists them, and the trace libraries know how many
+// bytes of arguments a 16-bit entry takes, which its caller has to get right.
+std::map<std::string, std::vector<ServedEntry>> ServedEntries() {
+    std::map<std::pair<std::string, std::string>, std::string> bytes;
+    for (const auto& file : fs::directory_iterator(Built("signatures"))) {
+        const std::string rows = ReadFile(file.path());
+        const std::regex row(R"(SIGNATURE\((\w+), (\d+), 16, \d+, (\d+),)");
+        for (std::sregex_iterator match(rows.begin(), rows.end(), row), end; match != end; ++match)
+            bytes[{(*match)[1], (*match)[2]}] = (*match)[3];
+    }
+
+    // Ending or sleeping is no answer, and an unwind without a target ends the thread.
+    const std::set<std::string> skipped = {"DosExit",           "Dos16Exit", "DosExitList",
+                                           "Dos16ExitList",     "DosSleep",  "Dos16Sleep",
+                                           "DosUnwindException"};
+    std::map<std::string, std::vector<ServedEntry>> entries;
+    const std::string table = ReadFile(Built("platform/served_table.cpp"));
+    const std::regex row(R"re(Served(16|32)<(\w+)>\("(\w+)", (\d+))re");
+    for (std::sregex_iterator match(table.begin(), table.end(), row), end; match != end; ++match) {
+        const auto [form, name, library, ordinal] =
+            std::tuple((*match)[1].str(), (*match)[2].str(), (*match)[3].str(), (*match)[4].str());
+        const auto known = bytes.find({library, ordinal});
+        if (skipped.contains(name) || (form == "16" && known == bytes.end()))
+            continue;
+        entries[library].push_back({name, ordinal, form == "16" ? known->second : "0"});
+    }
+    return entries;
+}
+
+// Each call gets nothing but nulls, or nothing but a handle that is not open and a pointer into
+// memory that is not there. The Control Program refuses the second, but where it takes no handle
+// or pointer, or its argument in a register.
+TEST(Core, ServedEntriesSurviveNullsAndNonsense) {
+    const std::set<std::string> acceptingNonsense = {
+        "DosEnterCritSec", "Dos16EnterCritSec", "DosExitCritSec", "Dos16ExitCritSec",
+        "DosSetMaxFH",     "Dos16SetMaxFH",     "DosFlatToSel",   "DosSelToFlat"};
+    const std::set<std::string> controlProgram = {"DOSCALLS", "NLS", "MSG", "QUECALLS", "SESMGR"};
+    const auto libraries = ServedEntries();
+    ASSERT_GT(libraries.at("DOSCALLS").size(), 100u);
+    for (const auto& [library, entries] : libraries) {
+        for (const std::string value : {"0", "4660"}) {
+            SCOPED_TRACE(library + " with " + value);
+            Sandbox::Arguments arguments = {library, value};
+            std::string refusals;
+            for (const ServedEntry& entry : entries) {
+                arguments.push_back(entry.ordinal + ":" + entry.argumentBytes);
+                const bool refuses = controlProgram.contains(library) && value != "0" &&
+                                     !acceptingNonsense.contains(entry.name);
+                refusals += entry.ordinal + (refuses ? " [^0]" : " ") + "[0-9A-F]*\n";
+            }
+            const Outcome outcome = Sandbox().Run(TestModule("core/PROBE.EXE"), arguments);
+            EXPECT_EQ(outcome.err, "");
+            EXPECT_EQ(outcome.exitCode, 0);
+            EXPECT_THAT(outcome.out, MatchesRegex(refusals));
+        }
+    }
 }
 
 } // namespace
