@@ -98,6 +98,12 @@ TEST_F(IpcWatched, UncontendedMutexMakesNoSystemCall) {
     EXPECT_LT(std::ranges::count(ReadFile(system.Folder() / "calls"), '\n'), 10'000);
 }
 
+TEST_F(IpcWatched, MemoryQueryMakesNoSystemCall) {
+    const Outcome outcome = RunWatched("QueryMemory", "trace=all");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
+    EXPECT_LT(std::ranges::count(ReadFile(system.Folder() / "calls"), '\n'), 10'000);
+}
+
 TEST_F(Ipc, ProcessesMeetAndGiftsOutliveTheGiver) {
     Process host = Start("Host");
     Process guest = Start("Guest", "waiting\n");

@@ -244,6 +244,17 @@ void Uncontended() {
     }
 }
 
+// The trace runtime asks before each read of a caller's memory.
+void QueryMemory() {
+    PVOID shared;
+    OK(DosAllocSharedMem(&shared, nullptr, 3 * PageSize, PAG_WRITE | PAG_COMMIT | OBJ_GIVEABLE));
+    const ULONG places[] = {ULONG(shared) + PageSize, ULONG(&shared), 0x10000, ULONG(QueryMemory)};
+    for (int round = 0; round < 100'000; ++round) {
+        ULONG size = ~0ul, flags;
+        OK(DosQueryMem(PCVOID(places[round % std::size(places)]), &size, &flags));
+    }
+}
+
 void StartSessions() {
     for (const PCSZ program : {"MISSING.EXE", "BROKEN.EXE", "IPC.EXE"}) {
         char failing[CCHMAXPATH] = "?";
@@ -267,6 +278,7 @@ constexpr Role Roles[] = {
     {"Segments", Segments},
     {"RamSemaphores", RamSemaphores},
     {"Uncontended", Uncontended},
+    {"QueryMemory", QueryMemory},
     {"StartSessions", StartSessions},
 };
 
