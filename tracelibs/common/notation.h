@@ -67,8 +67,7 @@
     "1:  movl %[row], %%eax\n"                                                                     \
     "    jmp " ENTER_16 "\n"                                                                       \
     ".else\n"                                                                                      \
-    "Entry%c[ordinal]:\n"                                                                          \
-    "    pushl %%ebp\n"                                                                            \
+    "Entry%c[ordinal]:\n" UNTRACED_SHORTCUT "    pushl %%ebp\n"                                    \
     "    movl %%esp, %%ebp\n"                                                                      \
     "    pushl %[row]\n"                                                                           \
     "    .if %c[jumps]\n"                                                                          \
@@ -85,7 +84,32 @@
 #define WRAPPER_OPERANDS(of)                                                                       \
     [row] "i"(&of), [ordinal] "i"(of.ordinal), [isGated] "i"(of.IsGated()),                        \
         [is16] "i"(of.linkage == Linkage::Pascal16), [jumps] "i"(of.linkage == Linkage::Jump32),   \
-        [removes4] "i"(of.linkage == Linkage::System32Removing4)
+        [removes4] "i"(of.linkage == Linkage::System32Removing4), [skips] "i"(TakesShortcut(of)),  \
+        [groupBit] "i"(of.groupBit)GROUP_MASK_OPERAND
+
+// Where a group is off, a plain 32-bit row jumps straight to its real entry, which then returns to
+// the caller itself: an untraced call costs a test and a jump. A gated entry that is still unbound
+// takes the long way, to its failure value.
+#if HAS_GROUPS
+#define UNTRACED_SHORTCUT                                                                          \
+    "    .if %c[skips]\n"                                                                          \
+    "        testl %[groupBit], %c[mask]\n"                                                        \
+    "        jnz 2f\n"                                                                             \
+    "        cmpl $0, RealEntry%c[ordinal]\n"                                                      \
+    "        je 2f\n"                                                                              \
+    "        jmp *RealEntry%c[ordinal]\n"                                                          \
+    "2:\n"                                                                                         \
+    "    .endif\n"
+#define GROUP_MASK_OPERAND , [mask] "i"(GROUP_MASK)
+#else
+#define UNTRACED_SHORTCUT ""
+#define GROUP_MASK_OPERAND
+#endif
+
+// Only a row that does nothing of its own around an untraced call can leave the wrapper out.
+constexpr bool TakesShortcut(const Row& row) {
+    return row.linkage == Linkage::System32 && !row.followsUntracedCall && !row.freezesOtherThreads;
+}
 
 // Visits the clauses of a row, leaving out its group.
 void ForEachClause(const auto& clauses, auto visit) {

@@ -126,14 +126,29 @@ const Signature& SignatureOf(PCSZ label) {
     return *found;
 }
 
+namespace {
+
+// A 32-bit wrapper pushes its row after its frame, which the shortcut past an untraced call may
+// precede.
+PCVOID PushedRow(PCVOID entry) {
+    constexpr BYTE FrameAndPush[] = {0x55, 0x89, 0xE5, 0x68}; // push %ebp; mov %esp, %ebp; push $
+    constexpr ULONG Reach = 40;
+    const BYTE* const code = static_cast<const BYTE*>(entry);
+    const BYTE* const found =
+        std::search(code, code + Reach, std::begin(FrameAndPush), std::end(FrameAndPush));
+    Require(found != code + Reach, "its wrapper pushes no row", "");
+    return OperandAt(found, sizeof FrameAndPush);
+}
+
+} // namespace
+
 // The row's address is an operand among the first instructions of its wrapper (see notation.h).
 const Row& RowOf(const Signature& api) {
-    constexpr ULONG GateTarget = 2, MovedRow = 1, PushedRow = 4;
+    constexpr ULONG GateTarget = 2, MovedRow = 1;
     const HMODULE module = LoadTraceLibrary(api);
     const auto* row = static_cast<const Row*>(
         api.is16 ? OperandAt(OperandAt(FindEntry16(module, api).Flat(), GateTarget), MovedRow)
-                 : OperandAt(reinterpret_cast<PCVOID>(FindEntry(module, api.ordinal, api.label)),
-                             PushedRow));
+                 : PushedRow(reinterpret_cast<PCVOID>(FindEntry(module, api.ordinal, api.label))));
     Require(std::strcmp(row->label, api.label) == 0, "its row is not where it was", api.label);
     return *row;
 }
