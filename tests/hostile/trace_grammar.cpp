@@ -26,7 +26,7 @@ std::regex Grammar() {
     const std::string code = number + R"(( \(\w+ 0+:0+\))?)";
     const std::string value = AnyOf({"NULL", R"("")", "[0:/]+", number + R"( \(\w+\))", code,
                                      number + R"( \[(""|)" + code + R"(( = "")?)\])"});
-    const std::string label = R"([\w.]+( \w+)*(\[ 0+ \])?( \w+)*)";
+    const std::string label = R"([\w.]+( \w+)*(\[ -?0+ \])?( \w+)*)";
     const std::string pair = R"( ?\w+ (= +)?)" + number;
     const std::string contents = AnyOf({
         label + ": ?",
