@@ -1,6 +1,7 @@
 // PMVARNOK, used with the keyboard and the mouse.
 #include <gmock/gmock.h>
 
+#include <map>
 #include <optional>
 #include <regex>
 
@@ -29,6 +30,15 @@ std::string DumpedText(const std::string& trace) {
     for (std::sregex_iterator match(trace.begin(), trace.end(), line), end; match != end; ++match)
         text += match->str(1);
     return text;
+}
+
+// The texts that were given to Gpi32CharStringAt, in order.
+std::vector<std::string> DrawnTexts(const std::string& trace) {
+    constexpr std::string_view entry = "Gpi32CharStringAt Entry";
+    std::vector<std::string> texts;
+    for (size_t at = trace.find(entry); at != trace.npos; at = trace.find(entry, at + 1))
+        texts.push_back(DumpedText(trace.substr(at, trace.find(" Exit\r", at) - at)));
+    return texts;
 }
 
 // A window that is expected to have the keyboard, and what is then pressed.
@@ -360,6 +370,17 @@ TEST_F(Pm, AnEnabledCopyTracesItself) {
     for (const char* line : {"Gpi32CreateLogFont (1 Pass)", "Prf32WriteProfileString (1 Pass)",
                              "Win32CreateHelpInstance (1 Pass)", "Dos32CreateMutexSem (2 Pass)"})
         EXPECT_THAT(summary, HasSubstr(line));
+
+    // One drawing of the lettering is eleven pieces of the repeated name, two of them of 24
+    // characters, which a name that is repeated too few times would end in other bytes.
+    std::string names;
+    for (int name = 0; name < 12; ++name)
+        names += "Varnock ";
+    std::map<size_t, int> pieces;
+    for (const std::string& text : DrawnTexts(File("COPY.TRC")))
+        pieces[text.size()] += names.find(text) != std::string::npos;
+    EXPECT_GT(pieces[14], 0);
+    EXPECT_EQ(pieces[24], 2 * pieces[14]);
 
     // The trace also shows what the monitor has painted.
     const std::string painted = DumpedText(File("COPY.TRC"));
