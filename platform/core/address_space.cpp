@@ -71,22 +71,23 @@ bool MapFresh(ULONG address, ULONG size, ULONG flags) {
            MAP_FAILED;
 }
 
-void RecordObject(ULONG address, ULONG size, ULONG flags, Page kind) {
+void RecordObject(ULONG address, ULONG size, ULONG flags, Page kind, Tiles tiles = Tiles::AsData) {
     std::ranges::fill(PagesOf(address, size),
                       kind | (flags & AccessBits) | (flags & fPERM) << DefaultShift);
     pages[address / PageSize] |= FirstOfObject;
-    for (ULONG tile = RoundUp(address, TileSize); tile < address + size; tile += TileSize)
-        DescribeTile(tile, SegmentKind::Data);
+    if (tiles == Tiles::AsData)
+        for (ULONG tile = RoundUp(address, TileSize); tile < address + size; tile += TileSize)
+            DescribeTile(tile, SegmentKind::Data);
 }
 
-void* MakePrivateObject(ULONG address, ULONG size, ULONG flags) {
+void* MakePrivateObject(ULONG address, ULONG size, ULONG flags, Tiles tiles) {
     if (!MapFresh(address, size, flags))
         return nullptr;
-    RecordObject(address, size, flags, Allocated);
+    RecordObject(address, size, flags, Allocated, tiles);
     return PointerTo(address);
 }
 
-void* AllocateTiles(ULONG size, ULONG flags, bool fromTop) {
+void* AllocateTiles(ULONG size, ULONG flags, bool fromTop, Tiles tiles = Tiles::AsData) {
     if (size == 0 || size > SharedArenaStart)
         return nullptr;
     const std::lock_guard lock(mutex);
@@ -95,7 +96,7 @@ void* AllocateTiles(ULONG size, ULONG flags, bool fromTop) {
         const ULONG tile = fromTop ? SharedArenaStart - TileSize - step : PrivateArenaStart + step;
         run = IsFree(tile, TileSize) ? run + TileSize : 0;
         if (run >= size)
-            return MakePrivateObject(fromTop ? tile : tile + TileSize - run, size, flags);
+            return MakePrivateObject(fromTop ? tile : tile + TileSize - run, size, flags, tiles);
     }
     return nullptr;
 }
@@ -137,16 +138,16 @@ void* AllocateMemory(ULONG size, ULONG flags) {
     return AllocateTiles(size, flags, false);
 }
 
-void* AllocateHighMemory(ULONG size, ULONG flags) {
-    return AllocateTiles(size, flags, true);
+void* AllocateHighMemory(ULONG size, ULONG flags, Tiles tiles) {
+    return AllocateTiles(size, flags, true, tiles);
 }
 
-void* AllocateMemoryAt(ULONG address, ULONG size, ULONG flags) {
+void* AllocateMemoryAt(ULONG address, ULONG size, ULONG flags, Tiles tiles) {
     if (size == 0 || address % PageSize ||
         !IsWithin(address, size, PrivateArenaStart, SharedArenaStart))
         return nullptr;
     const std::lock_guard lock(mutex);
-    return IsFree(address, size) ? MakePrivateObject(address, size, flags) : nullptr;
+    return IsFree(address, size) ? MakePrivateObject(address, size, flags, tiles) : nullptr;
 }
 
 bool MapSharedMemory(ULONG address, ULONG size, ULONG flags, int file, off_t offset,

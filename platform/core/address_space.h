@@ -24,13 +24,18 @@ T* PointerTo(ULONG address) {
 
 void ReserveAddressSpace();
 
-// Each of these makes one zero-filled object, with 64 KB data selectors for its tiles, or returns
-// null. `flags` are PAG_COMMIT, PAG_GUARD and the permissions.
+// Whether an object's tiles get 64 KB data selectors at once, or from the caller once it knows what
+// they hold: every selector written costs a copy of the whole descriptor table in the kernel.
+enum class Tiles { AsData, LeftToCaller };
+
+// Each of these makes one zero-filled object, or returns null. `flags` are PAG_COMMIT, PAG_GUARD
+// and the permissions.
 void* AllocateMemory(ULONG size, ULONG flags = ReadWriteMemory); // the lowest free tiles
-void* AllocateMemoryAt(ULONG address, ULONG size, ULONG flags = ReadWriteMemory);
+void* AllocateMemoryAt(ULONG address, ULONG size, ULONG flags = ReadWriteMemory,
+                       Tiles tiles = Tiles::AsData);
 
 // The highest free tiles, out of the way of programs that must be loaded at their own addresses.
-void* AllocateHighMemory(ULONG size, ULONG flags = ReadWriteMemory);
+void* AllocateHighMemory(ULONG size, ULONG flags = ReadWriteMemory, Tiles tiles = Tiles::AsData);
 
 // Maps part of a file into the shared arena as one object. DosFreeMem asks `release`, with no lock
 // held, and that calls FreeMemory when this process is done with the object.

@@ -16,7 +16,8 @@ ULONG ClaimStub() {
     static ULONG next = 0;
     const std::lock_guard lock(mutex);
     if (next % TileSize == 0) {
-        next = AddressOf(AllocateHighMemory(TileSize, ReadWriteMemory | PAG_EXECUTE));
+        next = AddressOf(
+            AllocateHighMemory(TileSize, ReadWriteMemory | PAG_EXECUTE, Tiles::LeftToCaller));
         if (!next)
             AbandonProcess("out of memory");
         DescribeTile(next, SegmentKind::Code16);

@@ -18,7 +18,8 @@ ULONG AllocateAsLinked(const ImageObject& object) {
     // An empty object may have been given the address of the next.
     if (object.size == 0 || (!object.is32Bit && object.linkedBase % TileSize != 0))
         return 0;
-    return AddressOf(AllocateMemoryAt(object.linkedBase, AllocationSize(object)));
+    return AddressOf(AllocateMemoryAt(object.linkedBase, AllocationSize(object), ReadWriteMemory,
+                                      Tiles::LeftToCaller));
 }
 
 template <class T>
@@ -65,17 +66,23 @@ void Apply(const Fixup& fixup, ULONG site, Target target, ULONG addend) {
 }
 
 // The tiles of a 32-bit object serve to pass its data to 16-bit code, and to run the 16-bit thunks
-// that lie among its code. A tile that code shares with data is data.
+// that lie among its code. A tile that code shares with data is data. An object's allocation left
+// all of its tiles to this, so each selector is written once.
 void DescribeTiles(const ImageObject& object, ULONG base) {
+    const ULONG end = base + AllocationSize(object);
+    const bool isCode32 = object.is32Bit && object.executable && !object.writable;
+    ULONG tile = RoundUp(base, TileSize);
     if (!object.is32Bit) {
         const SegmentKind data = object.writable ? SegmentKind::Data : SegmentKind::ReadOnlyData;
-        return DescribeTile(base, object.executable ? SegmentKind::Code16 : data,
-                            std::clamp<ULONG>(object.size, 1, TileSize));
+        DescribeTile(base, object.executable ? SegmentKind::Code16 : data,
+                     std::clamp<ULONG>(object.size, 1, TileSize));
+        tile = RoundUp(base + 1, TileSize);
+    } else if (!isCode32) {
+        DescribeTile(base, SegmentKind::Data);
     }
-    if (object.writable || !object.executable)
-        return DescribeTile(base, SegmentKind::Data);
-    for (ULONG tile = RoundUp(base, TileSize); tile < base + object.size; tile += TileSize)
-        DescribeTile(tile, SegmentKind::Code16);
+    for (; tile < end; tile += TileSize)
+        DescribeTile(tile, isCode32 && tile < base + object.size ? SegmentKind::Code16
+                                                                 : SegmentKind::Data);
 }
 
 } // namespace
@@ -99,11 +106,12 @@ void PlaceObjects(Module& module) {
             throw LoadFailure{ERROR_BAD_EXE_FORMAT, module.name,
                               "cannot load " + module.path + " at the address it was linked for"};
         if (base == 0)
-            base = AddressOf(AllocateHighMemory(AllocationSize(object)));
+            base = AddressOf(
+                AllocateHighMemory(AllocationSize(object), ReadWriteMemory, Tiles::LeftToCaller));
         if (base == 0)
             throw LoadFailure{ERROR_NOT_ENOUGH_MEMORY, module.name,
                               "there is not enough memory for " + module.path};
-        std::ranges::copy(object.contents, PointerTo<BYTE>(base));
+        std::memcpy(PointerTo(base), object.contents.data(), object.contents.size());
     }
 }
 
