@@ -37,26 +37,28 @@ TEST_P(Sweep, WrappersPassEveryCallOnUnchanged) {
 // With their groups off, most rows jump straight to the real entry and the rest pass through the
 // wrapper untraced; either way the real entry and the caller see what they would see untraced.
 // The multiprocessor entries are bound only while their group is traced, so it stays on.
-TEST_P(Sweep, WrappersOfGroupsThatAreOffPassEveryCallOnUnchanged) {
+TEST(GroupSweep, WrappersOfGroupsThatAreOffPassEveryCallOnUnchanged) {
     constexpr int MultiprocessorWrappers = 12;
-    const Library& library = GetParam();
-    const bool isDos = library.system == std::string("DOSCALLS");
-    if (!isDos && library.system != std::string("PMGPI"))
-        GTEST_SKIP() << "its level alone decides";
-    Sandbox box;
-    UseStandIns(box, 1, {library.system},
-                {{DosGroupsOption, GroupBit(DosGroup::SMP)}, {GpiGroupsOption, 0}});
-    Sandbox::Arguments arguments{library.system};
-    if (library.isRedirected)
-        arguments.push_back("redirected");
-    const Outcome outcome = box.Run(box.Install(TestModule("SWEEP.EXE")), arguments);
-    EXPECT_EQ(outcome.out + outcome.err, std::to_string(library.wrappers) + " wrappers\n");
-    const std::string records = Records(ReadTrace(box, "SWEEP.EXE"));
-    const int multiprocessorRecords =
-        Occurrences(records, "SpinLock Entry") + Occurrences(records, "ProcessorStatus Entry") +
-        Occurrences(records, "TestPSD Entry") + Occurrences(records, "PerfSysCall Entry");
-    EXPECT_EQ(Occurrences(records, " Entry"), isDos ? 2 * MultiprocessorWrappers : 0);
-    EXPECT_EQ(multiprocessorRecords, isDos ? 2 * MultiprocessorWrappers : 0);
+    for (const Library& library : Libraries) {
+        const bool isDos = library.system == std::string("DOSCALLS");
+        if (!isDos && library.system != std::string("PMGPI"))
+            continue; // their level alone decides
+        SCOPED_TRACE(library.name);
+        Sandbox box;
+        UseStandIns(box, 1, {library.system},
+                    {{DosGroupsOption, GroupBit(DosGroup::SMP)}, {GpiGroupsOption, 0}});
+        Sandbox::Arguments arguments{library.system};
+        if (library.isRedirected)
+            arguments.push_back("redirected");
+        const Outcome outcome = box.Run(box.Install(TestModule("SWEEP.EXE")), arguments);
+        EXPECT_EQ(outcome.out + outcome.err, std::to_string(library.wrappers) + " wrappers\n");
+        const std::string records = Records(ReadTrace(box, "SWEEP.EXE"));
+        const int multiprocessorRecords =
+            Occurrences(records, "SpinLock Entry") + Occurrences(records, "ProcessorStatus Entry") +
+            Occurrences(records, "TestPSD Entry") + Occurrences(records, "PerfSysCall Entry");
+        EXPECT_EQ(Occurrences(records, " Entry"), isDos ? 2 * MultiprocessorWrappers : 0);
+        EXPECT_EQ(multiprocessorRecords, isDos ? 2 * MultiprocessorWrappers : 0);
+    }
 }
 
 TEST_P(Sweep, EveryExportResolves) {
