@@ -70,9 +70,11 @@ struct Fixup {
     ULONG addend;
 };
 
+// At namespace scope, so that a call reads the table in place and does not build it on the stack.
+inline constexpr BYTE FixupWidths[] = {1, 2, 2, 4, 4, 6, 4};
+
 constexpr ULONG WidthOf(Fixup::Kind kind) {
-    constexpr BYTE widths[] = {1, 2, 2, 4, 4, 6, 4};
-    return widths[kind];
+    return FixupWidths[kind];
 }
 
 // A 16-bit site is bound to the 16-bit form of an entry.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "os2/lx_format.h"
 #include "platform/loader/formats/parts.h"
@@ -16,6 +17,8 @@ constexpr BYTE BundleKindMask = 0x7F; // the top bit says that parameter types a
 constexpr unsigned ChainTargetBits = 20;
 constexpr ULONG ChainTargetMask = (1u << ChainTargetBits) - 1;
 constexpr ULONG EndOfChain = 0xFFF;
+
+constexpr ULONG NoImport = ~ULONG(0);
 
 Fixup::Kind KindOf(BYTE source) {
     switch (LxSource(source & LxSourceMask)) {
@@ -50,17 +53,25 @@ struct LxFile {
 
     // A library's fixups name the same few hundred entries thousands of times. Giving each entry
     // one import spares the loader as many lookups. The width of the site is part of the key.
-    using ImportKey = std::tuple<ULONG, ULONG, std::string, bool>;
-    std::map<ImportKey, ULONG> importIndex;
+    std::unordered_map<uint64_t, ULONG> importByOrdinal;
+    std::map<std::tuple<ULONG, std::string, bool>, ULONG> importByName;
 
     ULONG ImportOnce(Import import, Fixup::Kind kind) {
-        ImportKey key{import.module, import.ordinal, import.name, Wants16Bit(kind)};
-        const auto found = importIndex.find(key);
-        if (found != importIndex.end())
-            return found->second;
-        const ULONG index = AddImport(image, std::move(import));
-        importIndex.emplace(std::move(key), index);
-        return index;
+        // A module number fits in 31 bits once it is known to be one of the file's.
+        Require(import.module <= image.importedModules.size(), "an import names no module");
+        const bool is16Bit = Wants16Bit(kind);
+        ULONG* index;
+        if (import.name.empty()) {
+            const uint64_t key =
+                uint64_t(import.module) << 33 | uint64_t(import.ordinal) << 1 | (is16Bit ? 1 : 0);
+            index = &importByOrdinal.try_emplace(key, NoImport).first->second;
+        } else {
+            index = &importByName.try_emplace({import.module, import.name, is16Bit}, NoImport)
+                         .first->second;
+        }
+        if (*index == NoImport)
+            *index = AddImport(image, std::move(import));
+        return *index;
     }
 
     Reader Table(uint64_t offset, const char* complaint) const {
@@ -304,7 +315,7 @@ Image ParseLx(Bytes file, ULONG headerOffset) {
     if (type >= LxPhysicalDriver)
         throw BadImage{ERROR_INVALID_MODULETYPE, "it is a device driver"};
 
-    LxFile lx{file, headerOffset, header, {}, {}, {}};
+    LxFile lx{file, headerOffset, header, {}, {}, {}, {}};
     lx.image.isLibrary = type & LxLibrary;
     lx.image.isPrelinked = header.moduleFlags & LxInternalFixupsApplied;
     lx.ReadImportedModules();
