@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/address_space.h"
@@ -56,18 +57,26 @@ ULONG MakeStub(const ServedEntry& entry) {
 }
 
 std::optional<EntryAddress> FindServedEntry(std::string_view module, ULONG ordinal) {
-    const auto entry = std::ranges::find_if(ServedEntries, [&](const ServedEntry& row) {
-        return row.ordinal == ordinal && row.module == module;
-    });
-    if (entry == ServedEntries.end())
+    // The loader asks for each of hundreds of entries as a process starts.
+    static const std::unordered_multimap<ULONG, const ServedEntry*> byOrdinal = [] {
+        std::unordered_multimap<ULONG, const ServedEntry*> index;
+        for (const ServedEntry& row : ServedEntries)
+            index.emplace(row.ordinal, &row);
+        return index;
+    }();
+    const auto [first, last] = byOrdinal.equal_range(ordinal);
+    const auto found =
+        std::find_if(first, last, [&](const auto& pair) { return pair.second->module == module; });
+    if (found == last)
         return std::nullopt;
+    const ServedEntry& entry = *found->second;
 
     static std::vector<ULONG> stubs(ServedEntries.size());
     const std::lock_guard lock(mutex);
-    ULONG& stub = stubs[entry - ServedEntries.begin()];
+    ULONG& stub = stubs[&entry - ServedEntries.data()];
     if (!stub)
-        stub = MakeStub(*entry);
-    return EntryAddress{stub, entry->form == Form::Gated16};
+        stub = MakeStub(entry);
+    return EntryAddress{stub, entry.form == Form::Gated16};
 }
 
 ULONG FindServedOrdinal(std::string_view module, std::string_view name) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "os2/types.h"
 
@@ -15,3 +16,6 @@ struct Signature {
 };
 
 std::span<const Signature> AllSignatures();
+
+// The signature of one entry of a system library, or null.
+const Signature* FindSignature(std::string_view library, ULONG ordinal);

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/entries.h"
@@ -92,17 +93,14 @@ struct Slot {
     std::optional<Target> entry; // made when first asked for
 };
 
+// A process asks for a few hundred entries of libraries that have thousands of ordinals.
 Slot& SlotOf(HMODULE handle, ULONG ordinal) {
-    static std::vector<Slot> tables[std::size(Libraries)];
-    std::vector<Slot>& table = tables[handle - 1];
-    if (table.empty()) {
-        const SystemLibrary& library = Libraries[handle - 1];
-        table.resize(library.lastOrdinal + 1);
-        for (const Signature& signature : AllSignatures())
-            if (signature.ordinal < table.size() && signature.library == library.name)
-                table[signature.ordinal].signature = &signature;
-    }
-    return table[ordinal];
+    constexpr unsigned OrdinalBits = 16;
+    static std::unordered_map<ULONG, Slot> slots;
+    const auto [slot, isNew] = slots.try_emplace(handle << OrdinalBits | ordinal);
+    if (isNew)
+        slot->second.signature = FindSignature(Libraries[handle - 1].name, ordinal);
+    return slot->second;
 }
 
 EntryAddress MakeEntry(std::string_view library, ULONG ordinal, const Signature* signature,
