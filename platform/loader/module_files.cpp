@@ -82,9 +82,9 @@ private:
 };
 
 template <class Result>
-Result Parse(const std::string& hostPath, Result (*parse)(Bytes)) {
+Result Parse(const std::string& hostPath, Bytes file, Result (*parse)(Bytes)) {
     try {
-        return parse(MappedFile(hostPath).Contents());
+        return parse(file);
     } catch (const BadImage& bad) {
         Refuse(hostPath, bad.code, bad.reason);
     } catch (const std::bad_alloc&) {
@@ -137,9 +137,13 @@ std::string ModuleNameOf(std::string_view path) {
 }
 
 Image ReadImage(const std::string& hostPath) {
-    return Parse(hostPath, ParseImage);
+    auto file = std::make_shared<const MappedFile>(hostPath);
+    Image image = Parse(hostPath, file->Contents(), ParseImage);
+    image.file = std::move(file);
+    return image;
 }
 
 ULONG ReadApplicationType(const std::string& hostPath) {
-    return Parse(hostPath, ApplicationTypeOf);
+    const MappedFile file(hostPath);
+    return Parse(hostPath, file.Contents(), ApplicationTypeOf);
 }

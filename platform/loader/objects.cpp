@@ -112,7 +112,16 @@ void PlaceObjects(Module& module) {
             throw LoadFailure{ERROR_NOT_ENOUGH_MEMORY, module.name,
                               "there is not enough memory for " + module.path};
         std::memcpy(PointerTo(base), object.contents.data(), object.contents.size());
+        for (const Piece& piece : object.pieces)
+            std::memcpy(PointerTo(base + piece.offset), piece.data.data(), piece.data.size());
     }
+
+    // What is in memory now is all that is wanted of the file.
+    for (ImageObject& object : module.image.objects) {
+        object.contents = {};
+        object.pieces = {};
+    }
+    module.image.file.reset();
 }
 
 Target TargetAt(const Module& module, Location location) {

@@ -11,8 +11,12 @@ bool Holds(const Image& image, Location start, ULONG size) {
 
 void VerifyImage(const Image& image) {
     const size_t objects = image.objects.size(), imports = image.imports.size();
-    for (const ImageObject& object : image.objects)
+    for (const ImageObject& object : image.objects) {
         Verify(object.contents.size() <= MappedSize(object), "contents fit their object");
+        for (const Piece& piece : object.pieces)
+            Verify(uint64_t(piece.offset) + piece.data.size() <= MappedSize(object),
+                   "pieces fit their object");
+    }
     for (const Fixup& fixup : image.fixups) {
         Verify(Holds(image, fixup.source, WidthOf(fixup.kind)), "a fixup stays in its object");
         Verify(fixup.target < (fixup.imported ? imports : objects), "a fixup has a target");

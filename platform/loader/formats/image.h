@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,13 @@
 
 using Bytes = std::span<const BYTE>;
 
+// A stretch of an object that lies in the file as it is to be loaded, as most pages do. It is
+// copied straight into place, sparing the loader a copy of every page and the memory to hold it.
+struct Piece {
+    ULONG offset;
+    Bytes data;
+};
+
 // An LX object or an NE segment.
 struct ImageObject {
     ULONG linkedBase = 0;
@@ -21,6 +29,7 @@ struct ImageObject {
     bool is32Bit = false;
     bool holdsResources = false; // and so no addresses
     std::vector<BYTE> contents;  // zeros follow
+    std::vector<Piece> pieces;   // laid over the contents; they lie in Image::file
 };
 
 inline ULONG MappedSize(const ImageObject& object) {
@@ -109,6 +118,8 @@ struct Image {
     std::vector<Export> exports; // by ordinal
     std::vector<ExportName> exportNames;
     std::vector<Resource> resources;
+
+    std::shared_ptr<const void> file; // what the pieces lie in, where the image has to keep it
 };
 
 // What the two functions below throw.

@@ -1,6 +1,7 @@
 // Reading LX files.
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -42,6 +43,24 @@ Fixup::Kind KindOf(BYTE source) {
 
 ULONG WordOrLong(Reader& reader, bool isLong) {
     return isLong ? reader.Long() : reader.Word();
+}
+
+// Four bytes of what an object's pages hold, wherever they came from.
+ULONG StoredLong(const ImageObject& object, ULONG offset, const char* complaint) {
+    BYTE bytes[sizeof(ULONG)]{};
+    ULONG stored = object.contents.size();
+    for (ULONG i = 0; i < sizeof bytes && offset + i < object.contents.size(); ++i)
+        bytes[i] = object.contents[offset + i];
+    for (const Piece& piece : object.pieces) {
+        stored = std::max<ULONG>(stored, piece.offset + piece.data.size());
+        for (ULONG i = 0; i < sizeof bytes; ++i)
+            if (offset + i >= piece.offset && offset + i - piece.offset < piece.data.size())
+                bytes[i] = piece.data[offset + i - piece.offset];
+    }
+    Require(uint64_t(offset) + sizeof bytes <= stored, complaint);
+    ULONG value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
 }
 
 struct LxFile {
@@ -120,7 +139,6 @@ void LxFile::ReadObjects() {
         object.executable = entry.flags & LxExecutable;
         object.is32Bit = entry.flags & LxBig;
         object.holdsResources = entry.flags & LxResourceObject;
-        object.contents.reserve(std::min<size_t>(entry.pageCount * PageSize, file.size()));
         AddObject(image, std::move(object));
         for (ULONG page = 0; page < entry.pageCount; ++page)
             ReadPage(entry.firstPage - 1 + page, {i, page * PageSize});
@@ -141,17 +159,17 @@ void LxFile::ReadPage(ULONG index, Location place) {
     Bytes data = Reader(file, section + (uint64_t(page.dataOffset) << header.pageOffsetShift),
                         "a page is cut off")
                      .Take(page.dataSize);
-    std::vector<BYTE> expanded;
-    if (iterated)
-        data = expanded = ExpandIterated(data, PageSize);
-    else if (page.kind == LxPageKind::Compressed)
-        data = expanded = ExpandCompressed(data, PageSize);
-    else
+    ImageObject& object = image.objects[place.object];
+    if (!iterated && page.kind != LxPageKind::Compressed) {
         Require(page.kind == LxPageKind::Plain && data.size() <= PageSize, "a page is damaged");
-
-    std::vector<BYTE>& contents = image.objects[place.object].contents;
+        object.pieces.push_back({place.offset, data});
+        return;
+    }
+    const std::vector<BYTE> expanded =
+        iterated ? ExpandIterated(data, PageSize) : ExpandCompressed(data, PageSize);
+    std::vector<BYTE>& contents = object.contents;
     contents.resize(place.offset);
-    contents.insert(contents.end(), data.begin(), data.end());
+    contents.insert(contents.end(), expanded.begin(), expanded.end());
 }
 
 void LxFile::ReadFixups() {
@@ -222,7 +240,7 @@ Fixup LxFile::ReadTarget(Reader& record, BYTE source, BYTE flags) {
 void LxFile::AddChain(Fixup fixup, ULONG pageOffset) {
     constexpr char Damaged[] = "a chain of fixups is damaged";
     const auto linkAt = [&](ULONG offset) {
-        return Reader(image.objects[fixup.source.object].contents, offset, Damaged).Long();
+        return StoredLong(image.objects[fixup.source.object], offset, Damaged);
     };
     const ULONG base = fixup.addend - (linkAt(fixup.source.offset) & ChainTargetMask);
     for (ULONG count = 0;; ++count) {
