@@ -1,5 +1,7 @@
 // Putting a module's objects into memory.
 
+#include <sys/mman.h>
+
 #include <cstring>
 
 #include "platform/core/address_space.h"
@@ -85,6 +87,16 @@ void DescribeTiles(const ImageObject& object, ULONG base) {
                                                                  : SegmentKind::Data);
 }
 
+// The pages that are about to be filled are made in one go, which costs less than a fault for each.
+// A kernel that cannot do that makes them as they are written.
+void MakePagesFor(const ImageObject& object, ULONG base) {
+    ULONG filled = object.contents.size();
+    for (const Piece& piece : object.pieces)
+        filled = std::max<ULONG>(filled, piece.offset + piece.data.size());
+    if (filled != 0)
+        madvise(PointerTo(base), RoundUp(filled, PageSize), MADV_POPULATE_WRITE);
+}
+
 } // namespace
 
 void PlaceObjects(Module& module) {
@@ -111,6 +123,7 @@ void PlaceObjects(Module& module) {
         if (base == 0)
             throw LoadFailure{ERROR_NOT_ENOUGH_MEMORY, module.name,
                               "there is not enough memory for " + module.path};
+        MakePagesFor(object, base);
         std::memcpy(PointerTo(base), object.contents.data(), object.contents.size());
         for (const Piece& piece : object.pieces)
             std::memcpy(PointerTo(base + piece.offset), piece.data.data(), piece.data.size());
