@@ -45,19 +45,24 @@ ULONG WordOrLong(Reader& reader, bool isLong) {
     return isLong ? reader.Long() : reader.Word();
 }
 
-// Four bytes of what an object's pages hold, wherever they came from.
+// Four bytes of what an object's pages hold, wherever they came from. The pieces are in the order
+// of their offsets, one to a page.
 ULONG StoredLong(const ImageObject& object, ULONG offset, const char* complaint) {
+    const std::vector<Piece>& pieces = object.pieces;
+    const ULONG stored =
+        std::max<ULONG>(object.contents.size(),
+                        pieces.empty() ? 0 : pieces.back().offset + pieces.back().data.size());
+    Require(uint64_t(offset) + sizeof(ULONG) <= stored, complaint);
+
     BYTE bytes[sizeof(ULONG)]{};
-    ULONG stored = object.contents.size();
-    for (ULONG i = 0; i < sizeof bytes && offset + i < object.contents.size(); ++i)
-        bytes[i] = object.contents[offset + i];
-    for (const Piece& piece : object.pieces) {
-        stored = std::max<ULONG>(stored, piece.offset + piece.data.size());
-        for (ULONG i = 0; i < sizeof bytes; ++i)
-            if (offset + i >= piece.offset && offset + i - piece.offset < piece.data.size())
-                bytes[i] = piece.data[offset + i - piece.offset];
+    for (ULONG i = 0; i < sizeof bytes; ++i) {
+        const ULONG at = offset + i;
+        const auto after = std::ranges::upper_bound(pieces, at, {}, &Piece::offset);
+        if (after != pieces.begin() && at - (after - 1)->offset < (after - 1)->data.size())
+            bytes[i] = (after - 1)->data[at - (after - 1)->offset];
+        else if (at < object.contents.size())
+            bytes[i] = object.contents[at];
     }
-    Require(uint64_t(offset) + sizeof bytes <= stored, complaint);
     ULONG value;
     std::memcpy(&value, bytes, sizeof value);
     return value;
