@@ -57,6 +57,7 @@ using LibrarySet = std::bitset<TraceLibraryCount>;
 int FindTraceLibraryBySystemName(std::string_view name);
 int FindTraceLibraryByTraceName(std::string_view name);
 
-// Whether the trace library lacks a name that the system library exports. The beginning of such a
-// name counts too.
-bool IsBlockedByNameImport(std::string_view systemName, std::string_view name);
+// Whether the library's trace library lacks a name, which a program that imports the name from the
+// system library would then fail to load with. Names are matched as the loader matches them, whole
+// and in their case.
+bool IsBlockedByNameImport(int row, std::string_view name);
