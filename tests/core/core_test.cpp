@@ -20,6 +20,13 @@ TEST(Core, EntriesBehaveAsDocumented) {
     }
 }
 
+TEST(Core, CountryEntriesServeEachPreparedCodePage) {
+    Sandbox sandbox;
+    const Outcome outcome = sandbox.Run(TestModule("core/COUNTRY.EXE"));
+    EXPECT_EQ(outcome.out + outcome.err, "checked\n");
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
 struct Ending {
     std::string how;
     int exitCode;
