@@ -160,6 +160,8 @@ APIRET DosSetPathInfo(PCSZ name, ULONG level, PCVOID buffer, ULONG size, ULONG o
 ENTRY(DOSCALLS, 259) APIRET DosDelete(PCSZ name);
 ENTRY(DOSCALLS, 110) APIRET DosForceDelete(PCSZ name);
 ENTRY(DOSCALLS, 271) APIRET DosMove(PCSZ from, PCSZ to);
+ENTRY(DOSCALLS, 261)
+APIRET DosEditName(ULONG level, PCSZ source, PCSZ edit, PSZ target, ULONG size);
 ENTRY(DOSCALLS, 270) APIRET DosCreateDir(PCSZ name, PVOID extendedAttributes);
 ENTRY(DOSCALLS, 226) APIRET DosDeleteDir(PCSZ name);
 ENTRY(DOSCALLS, 255) APIRET DosSetCurrentDir(PCSZ name);
