@@ -82,8 +82,15 @@ bool IsAllocated(const BYTE* start, ULONG size) {
     return true;
 }
 
+// Pools lie in guest memory; the checks of callers' pointers would also let the layer's own pass.
+bool IsInGuestMemory(const void* base) {
+    return AddressOf(base) >= PrivateArenaStart && AddressOf(base) < TiledLimit;
+}
+
 // Another process may have set up a sparse pool in shared memory, and committed its header there.
 bool IsSetUp(Pool* pool) {
+    if (!IsInGuestMemory(pool))
+        return false;
     auto* const base = reinterpret_cast<BYTE*>(pool);
     const bool isReached =
         IsWritable(pool) || (AddressOf(pool) >= SharedArenaStart &&
@@ -187,7 +194,7 @@ APIRET AddFree(Pool* pool, ULONG offset, ULONG size) {
 
 APIRET SetUp(BYTE* base, ULONG flags, ULONG size) {
     if (flags & ~(DOSSUB_INIT | DOSSUB_GROW | KeptFlags) ||
-        (flags & DOSSUB_INIT && flags & DOSSUB_GROW))
+        (flags & DOSSUB_INIT && flags & DOSSUB_GROW) || !IsInGuestMemory(base))
         return ERROR_INVALID_PARAMETER;
     auto* pool = reinterpret_cast<Pool*>(base);
     size -= size % Granule;
