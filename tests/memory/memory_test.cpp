@@ -1,4 +1,4 @@
-// Sub-allocation, as the roles of SUBALLOC.EXE meet it, and DosBeep.
+// Sub-allocation, thread-local memory and DosBeep, as the roles of MEMORY.EXE meet them.
 
 #include <gmock/gmock.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-const fs::path program = TestModule("memory/SUBALLOC.EXE");
+const fs::path program = TestModule("memory/MEMORY.EXE");
 
 class Alone : public testing::TestWithParam<const char*> {};
 
@@ -17,9 +17,9 @@ TEST_P(Alone, MeetsItsExpectations) {
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SubAllocation, Alone,
+INSTANTIATE_TEST_SUITE_P(Memory, Alone,
                          testing::Values("Errors", "AgainstAModel", "Growth", "Sparse",
-                                         "Serialized", "Segments", "Beep"),
+                                         "Serialized", "Segments", "Beep", "ThreadLocal"),
                          [](const auto& test) { return test.param; });
 
 TEST(SubAllocation, APoolInSharedMemoryIsOneHeapForEveryProcess) {

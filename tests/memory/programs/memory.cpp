@@ -1,5 +1,6 @@
-// Sub-allocation and DosBeep through the real entries. The first argument chooses a role; a role
-// prints only its differences from what OS/2 documents, and then the exit code is 1.
+// Sub-allocation, thread-local memory and DosBeep through the real entries. The first argument
+// chooses a role; a role prints only its differences from what OS/2 documents, and then the exit
+// code is 1.
 
 #include <cstring>
 
@@ -319,13 +320,132 @@ void Beep() {
     EXPECT(Milliseconds() - start >= 200, true);
 }
 
+// Each snippet works on the words at ECX with EAX; it is run on ordinary memory and on
+// thread-local memory, and the two must end alike.
+using Snippet = ULONG (*)(ULONG* words, ULONG value, ULONG* flags);
+
+#define SNIPPET(body)                                                                              \
+    [](ULONG* words, ULONG value, ULONG* flags) {                                                  \
+        ULONG after;                                                                               \
+        asm volatile(body "\n pushf\n pop %%edx"                                                   \
+                     : "+a"(value), "=&d"(after)                                                   \
+                     : "c"(words)                                                                  \
+                     : "memory", "cc");                                                            \
+        *flags = after;                                                                            \
+        return value;                                                                              \
+    }
+
+ULONG FortyTwo() {
+    return 42;
+}
+
+const Snippet Snippets[] = {
+    SNIPPET("movl (%%ecx), %%eax"),
+    SNIPPET("addl %%eax, (%%ecx)"),
+    SNIPPET("subl 4(%%ecx), %%eax"),
+    SNIPPET("stc; adcl %%eax, 8(%%ecx)"),
+    SNIPPET("stc; sbbl (%%ecx), %%eax"),
+    SNIPPET("cmpl %%eax, (%%ecx)"),
+    SNIPPET("cmpb %%ah, 5(%%ecx)"),
+    SNIPPET("movl 4(%%ecx), %%eax; subl 4(%%ecx), %%eax"),
+    SNIPPET("movb 1(%%ecx), %%ah"),
+    SNIPPET("subl $5, (%%ecx)"),
+    SNIPPET("xorl $0x12345678, 4(%%ecx)"),
+    SNIPPET("andb $0xF0, 1(%%ecx)"),
+    SNIPPET("orw %%ax, 2(%%ecx)"),
+    SNIPPET("incl (%%ecx)"),
+    SNIPPET("decb 2(%%ecx)"),
+    SNIPPET("incw 6(%%ecx)"),
+    SNIPPET("testl $0x80000000, (%%ecx)"),
+    SNIPPET("testb %%al, 3(%%ecx)"),
+    SNIPPET("xchgl %%eax, 4(%%ecx)"),
+    SNIPPET("movzbl 1(%%ecx), %%eax"),
+    SNIPPET("movsbl 3(%%ecx), %%eax"),
+    SNIPPET("movswl 2(%%ecx), %%eax"),
+    SNIPPET("movzwl 6(%%ecx), %%eax"),
+    SNIPPET("movw %%ax, 2(%%ecx)"),
+    SNIPPET("movb %%ah, 1(%%ecx)"),
+    SNIPPET("movl $0x55AA55AA, 8(%%ecx)"),
+    SNIPPET("movb $7, 3(%%ecx)"),
+    SNIPPET("xorl %%edx, %%edx; movl 4(%%ecx,%%edx,4), %%eax"),
+    SNIPPET("pushl 4(%%ecx); popl %%eax"),
+    SNIPPET("pushl %%eax; popl 8(%%ecx)"),
+    SNIPPET("movl %%eax, 12(%%ecx); call *12(%%ecx)"),
+};
+
+constexpr ULONG ComparedFlags = 0x8C5; // all that arithmetic sets, but the adjust flag
+
+ULONG* threadWords;
+
+// Each thread sees its own values at the same address.
+void KeepOwnValue(ULONG value) {
+    *threadWords = value;
+    DosSleep(50);
+    EXPECT(*threadWords, value);
+    *threadWords += value;
+    DosSleep(50);
+    EXPECT(*threadWords, 2 * value);
+}
+
+void ThreadLocal() {
+    ULONG* words = nullptr;
+    EXPECT(DosAllocThreadLocalMemory(0, &words), ERROR_INVALID_PARAMETER);
+    EXPECT(DosAllocThreadLocalMemory(9, &words), ERROR_INVALID_PARAMETER);
+    EXPECT(DosAllocThreadLocalMemory(1, nullptr), ERROR_INVALID_PARAMETER);
+    ULONG* blocks[4];
+    for (ULONG*& block : blocks)
+        OK(DosAllocThreadLocalMemory(8, &block));
+    EXPECT(blocks[1] - blocks[0], 8);
+    EXPECT(DosAllocThreadLocalMemory(1, &words), ERROR_NOT_ENOUGH_MEMORY);
+    OK(DosFreeThreadLocalMemory(blocks[1]));
+    EXPECT(DosFreeThreadLocalMemory(blocks[1]), ERROR_INVALID_PARAMETER);
+    EXPECT(DosFreeThreadLocalMemory(blocks[2] + 1), ERROR_INVALID_PARAMETER);
+    OK(DosAllocThreadLocalMemory(4, &words));
+    EXPECT(words, blocks[1]);
+
+    ULONG ordinary[4];
+    for (ULONG i = 0; i < std::size(Snippets); ++i) {
+        const ULONG start[] = {0x80FF7F01, 0x12345678, 0xFFFFFFFF, 0};
+        std::memcpy(ordinary, start, sizeof start);
+        for (ULONG word = 0; word < 4; ++word)
+            words[word] = start[word];
+        const ULONG value = i == std::size(Snippets) - 1 ? ULONG(FortyTwo) : 0x7FFF80FF;
+        ULONG expectedFlags, flags;
+        const ULONG expected = Snippets[i](ordinary, value, &expectedFlags);
+        EXPECT(Snippets[i](words, value, &flags), expected);
+        EXPECT(flags & ComparedFlags, expectedFlags & ComparedFlags);
+        for (ULONG word = 0; word < 4; ++word)
+            EXPECT(words[word], ordinary[word]);
+        if (hasFailed) {
+            Print("snippet %lu\n", i);
+            return;
+        }
+    }
+
+    threadWords = blocks[0];
+    *threadWords = 10;
+    TID threads[2];
+    for (ULONG i = 0; i < 2; ++i)
+        OK(DosCreateThread(&threads[i], KeepOwnValue, 100 * (i + 1), CREATE_READY, 0x8000));
+    for (TID& thread : threads)
+        DosWaitThread(&thread, DCWW_WAIT);
+    EXPECT(*threadWords, 10);
+}
+
 const struct {
     const char* name;
     void (*play)();
 } Roles[] = {
-    {"Errors", Errors},     {"AgainstAModel", AgainstAModel}, {"Growth", Growth},
-    {"Sparse", Sparse},     {"Serialized", Serialized},       {"Owner", Owner},
-    {"Attacher", Attacher}, {"Segments", Segments},           {"Beep", Beep},
+    {"ThreadLocal", ThreadLocal},
+    {"Errors", Errors},
+    {"AgainstAModel", AgainstAModel},
+    {"Growth", Growth},
+    {"Sparse", Sparse},
+    {"Serialized", Serialized},
+    {"Owner", Owner},
+    {"Attacher", Attacher},
+    {"Segments", Segments},
+    {"Beep", Beep},
 };
 
 } // namespace
