@@ -8,6 +8,7 @@
 #include "os2/process.h"
 #include "platform/core/address_space.h"
 #include "platform/core/operand_emulation.h"
+#include "platform/core/process.h"
 #include "platform/core/tiles.h"
 
 namespace {
@@ -24,10 +25,16 @@ BYTE lengthAt[AreaWords];    // of each block, at its first word
 // A new thread starts with zeros.
 thread_local ULONG ownWords[AreaWords];
 
-// Reserved and never committed, so that every access faults.
+// Reserved and never committed, so that every access faults. It goes into the last page of the tile
+// of the process's information blocks, which the process makes before it loads anything, so that
+// its address does not depend on the libraries that a program has, such as trace libraries.
 ULONG Area() {
-    if (!area)
-        area = AddressOf(AllocateHighMemory(PageSize, PAG_READ | PAG_WRITE));
+    constexpr ULONG Reserved = PAG_READ | PAG_WRITE;
+    if (!area) {
+        const ULONG fixed = (AddressOf(&ProcessInfoBlock()) & -TileSize) + TileSize - PageSize;
+        void* page = AllocateMemoryAt(fixed, PageSize, Reserved);
+        area = AddressOf(page ? page : AllocateHighMemory(PageSize, Reserved));
+    }
     return area;
 }
 
