@@ -161,6 +161,7 @@ private:
     ULONG Load(ULONG width) const { return Word(storage + (place - start), width); }
     void Store(ULONG width, ULONG value) { std::memcpy(storage + (place - start), &value, width); }
 
+    bool Decode();
     bool Arithmetic(int operation, ULONG width, bool toMemory);
     bool Pop();
     bool Push(ULONG value);
@@ -173,19 +174,18 @@ private:
     int reg = 0;
 };
 
-// Decodes the memory operand, or gives up on a register.
-#define OPERAND()                                                                                  \
-    do {                                                                                           \
-        Operand operand;                                                                           \
-        if (!DecodeMemory(machine, code, operand))                                                 \
-            return false;                                                                          \
-        place = operand.address;                                                                   \
-        reg = operand.reg;                                                                         \
-    } while (false)
+// Decodes the memory operand; false for a register.
+bool Access::Decode() {
+    Operand operand;
+    if (!DecodeMemory(machine, code, operand))
+        return false;
+    place = operand.address;
+    reg = operand.reg;
+    return true;
+}
 
 bool Access::Arithmetic(int operation, ULONG width, bool toMemory) {
-    OPERAND();
-    if (!Covers(place, width))
+    if (!Decode() || !Covers(place, width))
         return false;
     const ULONG memory = Load(width), other = machine.Get(reg, width);
     const ULONG result = toMemory ? Calculate(operation, memory, other, width, machine.Flags())
@@ -247,7 +247,8 @@ bool Access::Run() {
     case 0x81:
     case 0x83: {
         const ULONG operandWidth = opcode == 0x80 ? 1 : width;
-        OPERAND();
+        if (!Decode())
+            return false;
         const ULONG immediateWidth = opcode == 0x81 ? operandWidth : 1;
         ULONG immediate = Word(code, immediateWidth);
         code += immediateWidth;
@@ -264,8 +265,7 @@ bool Access::Run() {
     case 0x84:
     case 0x85: {
         const ULONG operandWidth = opcode == 0x84 ? 1 : width;
-        OPERAND();
-        if (!Covers(place, operandWidth))
+        if (!Decode() || !Covers(place, operandWidth))
             return false;
         Calculate(And, Load(operandWidth), machine.Get(reg, operandWidth), operandWidth,
                   machine.Flags());
@@ -274,8 +274,7 @@ bool Access::Run() {
     case 0x86:
     case 0x87: {
         const ULONG operandWidth = opcode == 0x86 ? 1 : width;
-        OPERAND();
-        if (!Covers(place, operandWidth))
+        if (!Decode() || !Covers(place, operandWidth))
             return false;
         const ULONG memory = Load(operandWidth);
         Store(operandWidth, machine.Get(reg, operandWidth));
@@ -287,8 +286,7 @@ bool Access::Run() {
     case 0x8A:
     case 0x8B: {
         const ULONG operandWidth = opcode & 1 ? width : 1;
-        OPERAND();
-        if (!Covers(place, operandWidth))
+        if (!Decode() || !Covers(place, operandWidth))
             return false;
         if (opcode & 2)
             machine.Set(reg, operandWidth, Load(operandWidth));
@@ -318,7 +316,8 @@ bool Access::Run() {
     case 0xC6:
     case 0xC7: {
         const ULONG operandWidth = opcode == 0xC6 ? 1 : width;
-        OPERAND();
+        if (!Decode())
+            return false;
         const ULONG immediate = Word(code, operandWidth);
         code += operandWidth;
         if (reg != 0 || !Covers(place, operandWidth))
@@ -329,7 +328,8 @@ bool Access::Run() {
     case 0xF6:
     case 0xF7: {
         const ULONG operandWidth = opcode == 0xF6 ? 1 : width;
-        OPERAND();
+        if (!Decode())
+            return false;
         const ULONG immediate = Word(code, operandWidth);
         code += operandWidth;
         if (reg > 1 || !Covers(place, operandWidth))
@@ -340,8 +340,7 @@ bool Access::Run() {
     case 0xFE:
     case 0xFF: {
         const ULONG operandWidth = opcode == 0xFE ? 1 : width;
-        OPERAND();
-        if (!Covers(place, operandWidth))
+        if (!Decode() || !Covers(place, operandWidth))
             return false;
         if (reg == 0 || reg == 1) {
             // An increment leaves the carry as it was.
@@ -372,8 +371,7 @@ bool Access::Run() {
         if (second != 0xB6 && second != 0xB7 && second != 0xBE && second != 0xBF)
             return false;
         const ULONG operandWidth = second & 1 ? 2 : 1;
-        OPERAND();
-        if (!Covers(place, operandWidth))
+        if (!Decode() || !Covers(place, operandWidth))
             return false;
         const ULONG value = Load(operandWidth);
         machine.Set(reg, width, second & 8 ? SignExtended(value, operandWidth) : value);
