@@ -151,6 +151,10 @@ ENTRY(DOSCALLS, 233) APIRET DosExitCritSec();
 ENTRY(DOSCALLS, 236) APIRET DosSetPriority(ULONG scope, ULONG priorityClass, LONG delta, ULONG id);
 ENTRY(DOSCALLS, 229) APIRET DosSleep(ULONG milliseconds);
 
+// Words that every thread sees at the same address, each thread its own.
+ENTRY(DOSCALLS, 454) APIRET DosAllocThreadLocalMemory(ULONG count, ULONG** words);
+ENTRY(DOSCALLS, 455) APIRET DosFreeThreadLocalMemory(ULONG* words);
+
 ENTRY16(DOSCALLS, 145)
 APIRET16 Dos16CreateThread(Pointer16 routine, Far16<USHORT> id, Far16<BYTE> stackTop);
 ENTRY16(DOSCALLS, 3) APIRET16 Dos16EnterCritSec();

@@ -125,9 +125,9 @@ std::map<std::string, std::vector<ServedEntry>> ServedEntries() {
     }
 
     // Ending or sleeping is no answer, and an unwind without a target ends the thread.
-    const std::set<std::string> skipped = {"DosExit",           "Dos16Exit", "DosExitList",
-                                           "Dos16ExitList",     "DosSleep",  "Dos16Sleep",
-                                           "DosUnwindException"};
+    const std::set<std::string> skipped = {"DosExit",       "Dos16Exit", "DosExitList",
+                                           "Dos16ExitList", "DosSleep",  "Dos16Sleep",
+                                           "DosBeep",       "Dos16Beep", "DosUnwindException"};
     std::map<std::string, std::vector<ServedEntry>> entries;
     const std::string table = ReadFile(Built("platform/served_table.cpp"));
     const std::regex row(R"re(Served(16|32)<(\w+)>\("(\w+)", (\d+))re");

@@ -144,6 +144,8 @@ void LxFile::ReadObjects() {
         object.executable = entry.flags & LxExecutable;
         object.is32Bit = entry.flags & LxBig;
         object.holdsResources = entry.flags & LxResourceObject;
+        if (entry.flags & LxInvalidPages)
+            object.committedSize = entry.pageCount * PageSize;
         AddObject(image, std::move(object));
         for (ULONG page = 0; page < entry.pageCount; ++page)
             ReadPage(entry.firstPage - 1 + page, {i, page * PageSize});
