@@ -1,0 +1,109 @@
+// Faults inside the records of a call. The probes of the program's memory and the reads that follow
+// are separate steps, and another thread of the program may free or decommit the memory in
+// between. The fault is then the tracer's, so the program must not see it: the record ends early,
+// with a note, and the call goes on.
+//
+// Guarding a record costs a few stores: the registers of a setjmp, and the link at the head of the
+// chain. Inside a record only tracer code runs, unless the program's handlers are shown some other
+// exception; from then on the record takes no fault for its own, since it may be theirs.
+#include "tracelibs/common/record_guard.h"
+
+#include <cstddef>
+
+#include "os2/errors.h"
+#include "os2/memory.h"
+#include "os2/process.h"
+
+namespace {
+
+constexpr ULONG DirectionFlag = 0x400;
+
+EXCEPTIONREGISTRATIONRECORD* ExceptionChain() {
+    EXCEPTIONREGISTRATIONRECORD* head;
+    asm volatile("movl %%fs:%c1, %0" : "=r"(head) : "i"(offsetof(TIB, tib_pexchain)));
+    return head;
+}
+
+void SetExceptionChain(EXCEPTIONREGISTRATIONRECORD* head) {
+    asm volatile("movl %0, %%fs:%c1" : : "r"(head), "i"(offsetof(TIB, tib_pexchain)) : "memory");
+}
+
+bool IsFaultOfMemory(ULONG exception) {
+    return exception == XCPT_ACCESS_VIOLATION || exception == XCPT_GUARD_PAGE_VIOLATION;
+}
+
+// Continues as a second return from BeginGuardedRecord.
+ULONG OnFault(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD* registration,
+              CONTEXTRECORD* context, PVOID) {
+    auto* const guard = reinterpret_cast<RecordGuard*>(registration);
+    if (report->fHandlerFlags & (EH_UNWINDING | EH_EXIT_UNWIND))
+        return XCPT_CONTINUE_SEARCH;
+    if (guard->passesOn || report->fHandlerFlags & EH_NONCONTINUABLE ||
+        !IsFaultOfMemory(report->ExceptionNum)) {
+        guard->passesOn = TRUE;
+        return XCPT_CONTINUE_SEARCH;
+    }
+    guard->fault = report->ExceptionNum;
+    guard->faultAddress = report->ExceptionInfo[1];
+    context->ctx_RegEbx = guard->ebx;
+    context->ctx_RegEsi = guard->esi;
+    context->ctx_RegEdi = guard->edi;
+    context->ctx_RegEbp = guard->ebp;
+    context->ctx_RegEsp = guard->esp;
+    context->ctx_RegEip = guard->eip;
+    context->ctx_RegEax = TRUE;
+    context->ctx_EFlags &= ~DirectionFlag;
+    return XCPT_CONTINUE_EXECUTION;
+}
+
+// The system took the guard away before it raised the exception, and the program will want it
+// when it touches the page itself.
+void RearmGuardPage(ULONG address) {
+    const PVOID page = reinterpret_cast<PVOID>(address & -PageSize);
+    ULONG size = PageSize;
+    ULONG flags = 0;
+    if (DosQueryMem(page, &size, &flags) == NO_ERROR && (flags & PAG_COMMIT))
+        DosSetMem(page, PageSize, (flags & fPERM) | PAG_GUARD);
+}
+
+} // namespace
+
+// The rest of BeginGuardedRecord, which has saved what the second return needs and jumped here.
+extern "C" BOOL EnterGuardedRecord(RecordGuard& guard) {
+    BeginRecord();
+    guard.fault = 0;
+    guard.passesOn = FALSE;
+    guard.registration = {ExceptionChain(), OnFault};
+    SetExceptionChain(&guard.registration);
+    return FALSE;
+}
+
+// A setjmp: the registers that a caller keeps, its stack pointer and its return address.
+[[gnu::naked]] BOOL BeginGuardedRecord(RecordGuard&) {
+    asm("movl 4(%%esp), %%eax\n\t"
+        "movl %%ebx, %c[ebx](%%eax)\n\t"
+        "movl %%esi, %c[esi](%%eax)\n\t"
+        "movl %%edi, %c[edi](%%eax)\n\t"
+        "movl %%ebp, %c[ebp](%%eax)\n\t"
+        "leal 4(%%esp), %%ecx\n\t"
+        "movl %%ecx, %c[esp](%%eax)\n\t"
+        "movl (%%esp), %%ecx\n\t"
+        "movl %%ecx, %c[eip](%%eax)\n\t"
+        "jmp %P[enter]"
+        :
+        : [ebx] "i"(offsetof(RecordGuard, ebx)), [esi] "i"(offsetof(RecordGuard, esi)),
+          [edi] "i"(offsetof(RecordGuard, edi)), [ebp] "i"(offsetof(RecordGuard, ebp)),
+          [esp] "i"(offsetof(RecordGuard, esp)), [eip] "i"(offsetof(RecordGuard, eip)),
+          [enter] "i"(EnterGuardedRecord));
+}
+
+void EndGuardedRecord(RecordGuard& guard) {
+    SetExceptionChain(guard.registration.prev_structure);
+    if (guard.fault) [[unlikely]] {
+        if (guard.fault == XCPT_GUARD_PAGE_VIOLATION)
+            RearmGuardPage(guard.faultAddress);
+        LogNote("Remaining information lost because memory at 0x%08lX could not be read",
+                guard.faultAddress);
+    }
+    EndRecord();
+}
