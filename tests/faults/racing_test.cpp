@@ -7,7 +7,7 @@ using testing::StartsWith;
 
 namespace {
 
-constexpr int Calls = 20000; // half of them writes, half copies
+constexpr int Calls = 30000; // a third each: 32-bit and 16-bit writes, and copies
 constexpr char Note[] = "\n\n< VARNOK: Remaining information lost because memory at 0x";
 
 struct Racing : Console {
@@ -45,25 +45,29 @@ CutRecord CheckedRecordBefore(const std::string& trace, size_t note) {
 TEST_F(Racing, AFaultInARecordEndsTheRecordAndNotTheProgram) {
     bool hasCutDump = false;
     bool hasCutString = false;
-    for (int run = 0; run < 20 && !(hasCutDump && hasCutString); ++run) {
+    bool hasCut16 = false;
+    for (int run = 0; run < 20 && !(hasCutDump && hasCutString && hasCut16); ++run) {
         fs::remove(Folder() / "RACING.TRC");
         const Outcome outcome = Sandbox::Run(Folder() / "RACING.EXE", {std::to_string(Calls)});
         ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
         ASSERT_EQ(outcome.out, "exceptions 0\n");
 
         const std::string trace = ReadTrace(*this, Folder() / "RACING.EXE");
-        EXPECT_EQ(Occurrences(trace, " | Dos32Copy Entry,"), Calls / 2);
-        EXPECT_EQ(Occurrences(trace, " | Dos32Copy Exit\n"), Calls / 2);
-        EXPECT_EQ(Occurrences(trace, " | Dos32Write Entry,"), Calls / 2 + 1);
-        EXPECT_EQ(Occurrences(trace, " | Dos32Write Exit\n"), Calls / 2 + 1);
+        for (const auto& [label, count] : {std::pair{"Dos32Copy", Calls / 3},
+                                           {"Dos16Write", Calls / 3},
+                                           {"Dos32Write", Calls / 3 + 1}}) {
+            EXPECT_EQ(Occurrences(trace, " | " + std::string(label) + " Entry,"), count) << label;
+            EXPECT_EQ(Occurrences(trace, " | " + std::string(label) + " Exit\n"), count) << label;
+        }
 
         for (size_t note = trace.find(Note); note != trace.npos;
              note = trace.find(Note, note + 1)) {
             const auto [label, lastLine] = CheckedRecordBefore(trace, note);
-            if (label == "Dos32Write") {
-                EXPECT_THAT(lastLine, AnyOf(StartsWith("          |   0x0008"),
+            if (label == "Dos32Write" || label == "Dos16Write") {
+                EXPECT_THAT(lastLine, AnyOf(StartsWith("          |   0x00"),
                                             StartsWith("          | Parameter 2: PVOID = ")));
                 hasCutDump = true;
+                hasCut16 |= label == "Dos16Write";
             } else {
                 EXPECT_EQ(label, "Dos32Copy");
                 EXPECT_THAT(lastLine, AnyOf(StartsWith("          | Parameter 1: PSZ = "),
@@ -75,4 +79,5 @@ TEST_F(Racing, AFaultInARecordEndsTheRecordAndNotTheProgram) {
     }
     EXPECT_TRUE(hasCutDump);
     EXPECT_TRUE(hasCutString);
+    EXPECT_TRUE(hasCut16);
 }

@@ -18,16 +18,6 @@ namespace {
 
 constexpr ULONG DirectionFlag = 0x400;
 
-EXCEPTIONREGISTRATIONRECORD* ExceptionChain() {
-    EXCEPTIONREGISTRATIONRECORD* head;
-    asm volatile("movl %%fs:%c1, %0" : "=r"(head) : "i"(offsetof(TIB, tib_pexchain)));
-    return head;
-}
-
-void SetExceptionChain(EXCEPTIONREGISTRATIONRECORD* head) {
-    asm volatile("movl %0, %%fs:%c1" : : "r"(head), "i"(offsetof(TIB, tib_pexchain)) : "memory");
-}
-
 bool IsFaultOfMemory(ULONG exception) {
     return exception == XCPT_ACCESS_VIOLATION || exception == XCPT_GUARD_PAGE_VIOLATION;
 }
@@ -38,9 +28,9 @@ ULONG OnFault(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD* regist
     auto* const guard = reinterpret_cast<RecordGuard*>(registration);
     if (report->fHandlerFlags & (EH_UNWINDING | EH_EXIT_UNWIND))
         return XCPT_CONTINUE_SEARCH;
-    if (guard->passesOn || report->fHandlerFlags & EH_NONCONTINUABLE ||
+    if (guard->fault == PassesOn || report->fHandlerFlags & EH_NONCONTINUABLE ||
         !IsFaultOfMemory(report->ExceptionNum)) {
-        guard->passesOn = TRUE;
+        guard->fault = PassesOn;
         return XCPT_CONTINUE_SEARCH;
     }
     guard->fault = report->ExceptionNum;
@@ -51,7 +41,6 @@ ULONG OnFault(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD* regist
     context->ctx_RegEbp = guard->ebp;
     context->ctx_RegEsp = guard->esp;
     context->ctx_RegEip = guard->eip;
-    context->ctx_RegEax = TRUE;
     context->ctx_EFlags &= ~DirectionFlag;
     return XCPT_CONTINUE_EXECUTION;
 }
@@ -68,18 +57,9 @@ void RearmGuardPage(ULONG address) {
 
 } // namespace
 
-// The rest of BeginGuardedRecord, which has saved what the second return needs and jumped here.
-extern "C" BOOL EnterGuardedRecord(RecordGuard& guard) {
-    BeginRecord();
-    guard.fault = 0;
-    guard.passesOn = FALSE;
-    guard.registration = {ExceptionChain(), OnFault};
-    SetExceptionChain(&guard.registration);
-    return FALSE;
-}
-
-// A setjmp: the registers that a caller keeps, its stack pointer and its return address.
-[[gnu::naked]] BOOL BeginGuardedRecord(RecordGuard&) {
+// A setjmp: the registers that a caller keeps, its stack pointer and its return address. Then the
+// handler goes to the head of the chain, and BeginRecord returns to the caller.
+[[gnu::naked]] void BeginGuardedRecord(RecordGuard&) {
     asm("movl 4(%%esp), %%eax\n\t"
         "movl %%ebx, %c[ebx](%%eax)\n\t"
         "movl %%esi, %c[esi](%%eax)\n\t"
@@ -89,21 +69,26 @@ extern "C" BOOL EnterGuardedRecord(RecordGuard& guard) {
         "movl %%ecx, %c[esp](%%eax)\n\t"
         "movl (%%esp), %%ecx\n\t"
         "movl %%ecx, %c[eip](%%eax)\n\t"
-        "jmp %P[enter]"
+        "movl $0, %c[fault](%%eax)\n\t"
+        "movl %%fs:%c[chain], %%ecx\n\t"
+        "movl %%ecx, %c[previous](%%eax)\n\t"
+        "movl %[handler], %c[handlerField](%%eax)\n\t"
+        "movl %%eax, %%fs:%c[chain]\n\t"
+        "jmp %P[begin]"
         :
         : [ebx] "i"(offsetof(RecordGuard, ebx)), [esi] "i"(offsetof(RecordGuard, esi)),
           [edi] "i"(offsetof(RecordGuard, edi)), [ebp] "i"(offsetof(RecordGuard, ebp)),
           [esp] "i"(offsetof(RecordGuard, esp)), [eip] "i"(offsetof(RecordGuard, eip)),
-          [enter] "i"(EnterGuardedRecord));
+          [fault] "i"(offsetof(RecordGuard, fault)),
+          [previous] "i"(offsetof(EXCEPTIONREGISTRATIONRECORD, prev_structure)),
+          [handlerField] "i"(offsetof(EXCEPTIONREGISTRATIONRECORD, ExceptionHandler)),
+          [handler] "i"(OnFault), [chain] "i"(offsetof(TIB, tib_pexchain)),
+          [begin] "i"(BeginRecord));
 }
 
-void EndGuardedRecord(RecordGuard& guard) {
-    SetExceptionChain(guard.registration.prev_structure);
-    if (guard.fault) [[unlikely]] {
-        if (guard.fault == XCPT_GUARD_PAGE_VIOLATION)
-            RearmGuardPage(guard.faultAddress);
-        LogNote("Remaining information lost because memory at 0x%08lX could not be read",
-                guard.faultAddress);
-    }
-    EndRecord();
+void NoteFault(const RecordGuard& guard) {
+    if (guard.fault == XCPT_GUARD_PAGE_VIOLATION)
+        RearmGuardPage(guard.faultAddress);
+    LogNote("Remaining information lost because memory at 0x%08lX could not be read",
+            guard.faultAddress);
 }

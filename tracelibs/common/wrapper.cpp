@@ -36,7 +36,8 @@ struct Timing {
 void WriteEntryRecord(const Call& call, const ReturnRecord16* record) {
     const Row& row = call.row;
     RecordGuard guard;
-    if (!BeginGuardedRecord(guard)) {
+    BeginGuardedRecord(guard);
+    if (!guard.fault) {
         if (record)
             LogEntrySavedReturn16(row.label, record->callerReturn);
         else if (row.Is16())
@@ -122,7 +123,8 @@ void WriteReturnLine(const Call& call) {
 void WriteExitRecord(const Call& call, const Timing& timing) {
     const Row& row = call.row;
     RecordGuard guard;
-    if (!BeginGuardedRecord(guard)) {
+    BeginGuardedRecord(guard);
+    if (!guard.fault) {
         LogExit(row.label);
         WriteReturnLine(call);
         if (timing.taken && InformationLevel >= TimingLevel && row.showsTiming(call))

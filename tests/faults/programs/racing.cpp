@@ -1,6 +1,6 @@
 // RACING CALLS: one thread frees and allocates a buffer again and again, while the other makes
-// calls on it, whose records show what it holds. Says how many exceptions its own handler saw,
-// which should be none.
+// calls on it, from 32-bit and 16-bit code, whose records show what it holds. Says how many
+// exceptions its own handler saw, which should be none.
 #include <atomic>
 #include <charconv>
 #include <cstring>
@@ -8,6 +8,8 @@
 
 #include "os2/exceptions.h"
 #include "os2/files.h"
+#include "os2/files16.h"
+#include "os2/lib/call16.h"
 #include "os2/lib/text_file.h"
 #include "os2/memory.h"
 #include "os2/process.h"
@@ -66,10 +68,12 @@ int main(int, char** arguments) {
     while (!buffer)
         DosSleep(0);
 
-    for (ULONG call = 0; call < calls; call += 2) {
+    for (ULONG call = 0; call < calls; call += 3) {
         const char* bytes = buffer;
         ULONG written = 0;
         DosWrite(nul, bytes, WriteSize, &written);
+        USHORT written16 = 0;
+        Call16(Dos16Write, USHORT(nul), ToFar16(bytes), USHORT(WriteSize), ToFar16(&written16));
         const char* const name = bytes + PageSize - NameLength / 2;
         DosCopy(name, name, 0);
     }
