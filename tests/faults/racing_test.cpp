@@ -41,43 +41,49 @@ CutRecord CheckedRecordBefore(const std::string& trace, size_t note) {
 
 } // namespace
 
-// The program's own handler sees nothing, and each call keeps both of its records.
+// The program's own handler sees nothing, and each call keeps both of its records. A guard page
+// that the tracer came upon is one still.
 TEST_F(Racing, AFaultInARecordEndsTheRecordAndNotTheProgram) {
-    bool hasCutDump = false;
-    bool hasCutString = false;
-    bool hasCut16 = false;
-    for (int run = 0; run < 20 && !(hasCutDump && hasCutString && hasCut16); ++run) {
-        fs::remove(Folder() / "RACING.TRC");
-        const Outcome outcome = Sandbox::Run(Folder() / "RACING.EXE", {std::to_string(Calls)});
-        ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
-        ASSERT_EQ(outcome.out, "exceptions 0\n");
+    for (const std::string how : {"free", "guard"}) {
+        SCOPED_TRACE(how);
+        bool hasCutDump = false;
+        bool hasCutString = false;
+        bool hasCut16 = false;
+        for (int run = 0; run < 20 && !(hasCutDump && hasCutString && hasCut16); ++run) {
+            fs::remove(Folder() / "RACING.TRC");
+            const Outcome outcome =
+                Sandbox::Run(Folder() / "RACING.EXE", {std::to_string(Calls), how});
+            ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+            ASSERT_EQ(outcome.out, "exceptions 0\n");
 
-        const std::string trace = ReadTrace(*this, Folder() / "RACING.EXE");
-        for (const auto& [label, count] : {std::pair{"Dos32Copy", Calls / 3},
-                                           {"Dos16Write", Calls / 3},
-                                           {"Dos32Write", Calls / 3 + 1}}) {
-            EXPECT_EQ(Occurrences(trace, " | " + std::string(label) + " Entry,"), count) << label;
-            EXPECT_EQ(Occurrences(trace, " | " + std::string(label) + " Exit\n"), count) << label;
-        }
-
-        for (size_t note = trace.find(Note); note != trace.npos;
-             note = trace.find(Note, note + 1)) {
-            const auto [label, lastLine] = CheckedRecordBefore(trace, note);
-            if (label == "Dos32Write" || label == "Dos16Write") {
-                EXPECT_THAT(lastLine, AnyOf(StartsWith("          |   0x00"),
-                                            StartsWith("          | Parameter 2: PVOID = ")));
-                hasCutDump = true;
-                hasCut16 |= label == "Dos16Write";
-            } else {
-                EXPECT_EQ(label, "Dos32Copy");
-                EXPECT_THAT(lastLine, AnyOf(StartsWith("          | Parameter 1: PSZ = "),
-                                            StartsWith("          | Parameter 2: PSZ = ")));
-                hasCutString = true;
+            const std::string trace = ReadTrace(*this, Folder() / "RACING.EXE");
+            for (const auto& [label, count] : {std::pair{"Dos32Copy", Calls / 3},
+                                               {"Dos16Write", Calls / 3},
+                                               {"Dos32Write", Calls / 3 + 1}}) {
+                const std::string part = " | " + std::string(label);
+                EXPECT_EQ(Occurrences(trace, part + " Entry,"), count) << label;
+                EXPECT_EQ(Occurrences(trace, part + " Exit\n"), count) << label;
             }
+
+            for (size_t note = trace.find(Note); note != trace.npos;
+                 note = trace.find(Note, note + 1)) {
+                const auto [label, lastLine] = CheckedRecordBefore(trace, note);
+                if (label == "Dos32Write" || label == "Dos16Write") {
+                    EXPECT_THAT(lastLine, AnyOf(StartsWith("          |   0x00"),
+                                                StartsWith("          | Parameter 2: PVOID = ")));
+                    hasCutDump = true;
+                    hasCut16 |= label == "Dos16Write";
+                } else {
+                    EXPECT_EQ(label, "Dos32Copy");
+                    EXPECT_THAT(lastLine, AnyOf(StartsWith("          | Parameter 1: PSZ = "),
+                                                StartsWith("          | Parameter 2: PSZ = ")));
+                    hasCutString = true;
+                }
+            }
+            EXPECT_EQ(Occurrences(Varnok("-S RACING.TRC"), "may not be accurate"), 0u);
         }
-        EXPECT_EQ(Occurrences(Varnok("-S RACING.TRC"), "may not be accurate"), 0u);
+        EXPECT_TRUE(hasCutDump);
+        EXPECT_TRUE(hasCutString);
+        EXPECT_TRUE(hasCut16);
     }
-    EXPECT_TRUE(hasCutDump);
-    EXPECT_TRUE(hasCutString);
-    EXPECT_TRUE(hasCut16);
 }

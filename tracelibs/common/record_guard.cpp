@@ -22,6 +22,16 @@ bool IsFaultOfMemory(ULONG exception) {
     return exception == XCPT_ACCESS_VIOLATION || exception == XCPT_GUARD_PAGE_VIOLATION;
 }
 
+// The system took the guard away before it raised the exception, and the program will want it
+// when it touches the page itself. Soon, before the program's other threads change the page.
+void RearmGuardPage(ULONG address) {
+    const PVOID page = reinterpret_cast<PVOID>(address & -PageSize);
+    ULONG size = PageSize;
+    ULONG flags = 0;
+    if (DosQueryMem(page, &size, &flags) == NO_ERROR && (flags & PAG_COMMIT))
+        DosSetMem(page, PageSize, (flags & fPERM) | PAG_GUARD);
+}
+
 // Continues as a second return from BeginGuardedRecord.
 ULONG OnFault(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD* registration,
               CONTEXTRECORD* context, PVOID) {
@@ -35,6 +45,8 @@ ULONG OnFault(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD* regist
     }
     guard->fault = report->ExceptionNum;
     guard->faultAddress = report->ExceptionInfo[1];
+    if (guard->fault == XCPT_GUARD_PAGE_VIOLATION)
+        RearmGuardPage(guard->faultAddress);
     context->ctx_RegEbx = guard->ebx;
     context->ctx_RegEsi = guard->esi;
     context->ctx_RegEdi = guard->edi;
@@ -43,16 +55,6 @@ ULONG OnFault(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD* regist
     context->ctx_RegEip = guard->eip;
     context->ctx_EFlags &= ~DirectionFlag;
     return XCPT_CONTINUE_EXECUTION;
-}
-
-// The system took the guard away before it raised the exception, and the program will want it
-// when it touches the page itself.
-void RearmGuardPage(ULONG address) {
-    const PVOID page = reinterpret_cast<PVOID>(address & -PageSize);
-    ULONG size = PageSize;
-    ULONG flags = 0;
-    if (DosQueryMem(page, &size, &flags) == NO_ERROR && (flags & PAG_COMMIT))
-        DosSetMem(page, PageSize, (flags & fPERM) | PAG_GUARD);
 }
 
 } // namespace
@@ -87,8 +89,6 @@ void RearmGuardPage(ULONG address) {
 }
 
 void NoteFault(const RecordGuard& guard) {
-    if (guard.fault == XCPT_GUARD_PAGE_VIOLATION)
-        RearmGuardPage(guard.faultAddress);
     LogNote("Remaining information lost because memory at 0x%08lX could not be read",
             guard.faultAddress);
 }

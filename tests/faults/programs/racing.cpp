@@ -1,5 +1,6 @@
-// RACING CALLS: one thread frees and allocates a buffer again and again, while the other makes
-// calls on it, from 32-bit and 16-bit code, whose records show what it holds. Says how many
+// RACING CALLS free|guard: one thread frees and allocates a buffer again and again, or turns its
+// pages into guard pages and back, while the other makes calls on it, from 32-bit and 16-bit code,
+// whose records show what it holds. Says how many
 // exceptions its own handler saw, which should be none.
 #include <atomic>
 #include <charconv>
@@ -37,16 +38,32 @@ ULONG CountException(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD*
     return XCPT_CONTINUE_SEARCH;
 }
 
+char* NewBuffer() {
+    PVOID memory = nullptr;
+    if (DosAllocMem(&memory, BufferSize, PAG_COMMIT | PAG_READ | PAG_WRITE) != NO_ERROR)
+        return nullptr;
+    std::memset(memory, 'A', BufferSize);
+    static_cast<char*>(memory)[PageSize + NameLength / 2] = '\0';
+    return static_cast<char*>(memory);
+}
+
 // The buffer comes back at the same address each time, as no other thread allocates.
-void Churn(ULONG) {
+void Free(ULONG) {
     while (!isDone) {
-        PVOID memory = nullptr;
-        if (DosAllocMem(&memory, BufferSize, PAG_COMMIT | PAG_READ | PAG_WRITE) != NO_ERROR)
+        char* const memory = NewBuffer();
+        if (!memory)
             break;
-        std::memset(memory, 'A', BufferSize);
-        static_cast<char*>(memory)[PageSize + NameLength / 2] = '\0';
-        buffer = static_cast<char*>(memory);
+        buffer = memory;
         DosFreeMem(memory);
+    }
+}
+
+void Guard(ULONG) {
+    char* const memory = NewBuffer();
+    buffer = memory;
+    while (!isDone) {
+        DosSetMem(memory, BufferSize, PAG_READ | PAG_WRITE | PAG_GUARD);
+        DosSetMem(memory, BufferSize, PAG_READ | PAG_WRITE);
     }
 }
 
@@ -56,6 +73,7 @@ int main(int, char** arguments) {
     const std::string_view text = arguments[1];
     ULONG calls = 0;
     std::from_chars(text.data(), text.data() + text.size(), calls);
+    const bool guards = std::string_view(arguments[2]) == "guard";
 
     EXCEPTIONREGISTRATIONRECORD registration{nullptr, CountException};
     DosSetExceptionHandler(&registration);
@@ -64,7 +82,7 @@ int main(int, char** arguments) {
     DosOpen("NUL", &nul, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS,
             OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY, nullptr);
     TID churning = 0;
-    DosCreateThread(&churning, Churn, 0, CREATE_READY, 0x4000);
+    DosCreateThread(&churning, guards ? Guard : Free, 0, CREATE_READY, 0x4000);
     while (!buffer)
         DosSleep(0);
 
