@@ -54,7 +54,7 @@ TEST_F(Racing, AFaultInARecordEndsTheRecordAndNotTheProgram) {
             const Outcome outcome =
                 Sandbox::Run(Folder() / "RACING.EXE", {std::to_string(Calls), how});
             ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
-            ASSERT_EQ(outcome.out, "exceptions 0\n");
+            ASSERT_EQ(outcome.out, "exceptions 0, own 1\n");
 
             const std::string trace = ReadTrace(*this, Folder() / "RACING.EXE");
             for (const auto& [label, count] : {std::pair{"Dos32Copy", Calls / 3},

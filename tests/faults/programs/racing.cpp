@@ -1,7 +1,7 @@
 // RACING CALLS free|guard: one thread frees and allocates a buffer again and again, or turns its
 // pages into guard pages and back, while the other makes calls on it, from 32-bit and 16-bit code,
-// whose records show what it holds. Says how many
-// exceptions its own handler saw, which should be none.
+// whose records show what it holds. Says how many exceptions its own handler saw, which should be
+// none, and then how many it saw of its own, which should be one.
 #include <atomic>
 #include <charconv>
 #include <cstring>
@@ -97,7 +97,13 @@ int main(int, char** arguments) {
     }
     isDone = true;
     DosWaitThread(&churning, DCWW_WAIT);
+
+    // The program's own fault still comes to its own handler.
+    const ULONG seenInRace = exceptionsSeen;
+    volatile char* const own = NewBuffer();
+    DosSetMem(const_cast<char*>(own), PageSize, PAG_READ | PAG_WRITE | PAG_GUARD);
+    *own;
     DosUnsetExceptionHandler(&registration);
-    Print("exceptions %lu\n", exceptionsSeen.load());
+    Print("exceptions %lu, own %lu\n", seenInRace, exceptionsSeen - seenInRace);
     return 0;
 }
