@@ -18,8 +18,24 @@ namespace {
 
 constexpr ULONG DirectionFlag = 0x400;
 
-bool IsFaultOfMemory(ULONG exception) {
-    return exception == XCPT_ACCESS_VIOLATION || exception == XCPT_GUARD_PAGE_VIOLATION;
+template <ULONG Offset>
+ULONG TibField() {
+    ULONG value;
+    asm("movl %%fs:%c1, %0" : "=r"(value) : "i"(Offset));
+    return value;
+}
+
+// A guard page in the thread's own stack is where the tracer's frames grow it, which the system
+// sees to; the program's data there lies in pages that it has already grown into.
+bool IsOnOwnStack(ULONG address) {
+    return address >= TibField<offsetof(TIB, tib_pstack)>() &&
+           address < TibField<offsetof(TIB, tib_pstacklimit)>();
+}
+
+bool IsFaultOfMemory(const EXCEPTIONREPORTRECORD& report) {
+    const ULONG address = report.ExceptionInfo[1];
+    return report.ExceptionNum == XCPT_ACCESS_VIOLATION ||
+           (report.ExceptionNum == XCPT_GUARD_PAGE_VIOLATION && !IsOnOwnStack(address));
 }
 
 // The system took the guard away before it raised the exception, and the program will want it
@@ -39,7 +55,7 @@ ULONG OnFault(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD* regist
     if (report->fHandlerFlags & (EH_UNWINDING | EH_EXIT_UNWIND))
         return XCPT_CONTINUE_SEARCH;
     if (guard->fault == PassesOn || report->fHandlerFlags & EH_NONCONTINUABLE ||
-        !IsFaultOfMemory(report->ExceptionNum)) {
+        !IsFaultOfMemory(*report)) {
         guard->fault = PassesOn;
         return XCPT_CONTINUE_SEARCH;
     }
