@@ -7,7 +7,6 @@ using testing::StartsWith;
 
 namespace {
 
-constexpr int Calls = 30000; // a third each: 32-bit and 16-bit writes, and copies
 constexpr char Note[] = "\n\n< VARNOK: Remaining information lost because memory at 0x";
 
 struct Racing : Console {
@@ -44,7 +43,8 @@ CutRecord CheckedRecordBefore(const std::string& trace, size_t note) {
 // The program's own handler sees nothing, and each call keeps both of its records. A guard page
 // that the tracer came upon is one still.
 TEST_F(Racing, AFaultInARecordEndsTheRecordAndNotTheProgram) {
-    for (const std::string how : {"free", "guard"}) {
+    // A third each are 32-bit and 16-bit writes, and copies. A guard page faults far more often.
+    for (const auto& [how, calls] : {std::pair{"free", 30000}, {"guard", 3000}}) {
         SCOPED_TRACE(how);
         bool hasCutDump = false;
         bool hasCutString = false;
@@ -52,14 +52,14 @@ TEST_F(Racing, AFaultInARecordEndsTheRecordAndNotTheProgram) {
         for (int run = 0; run < 20 && !(hasCutDump && hasCutString && hasCut16); ++run) {
             fs::remove(Folder() / "RACING.TRC");
             const Outcome outcome =
-                Sandbox::Run(Folder() / "RACING.EXE", {std::to_string(Calls), how});
+                Sandbox::Run(Folder() / "RACING.EXE", {std::to_string(calls), how});
             ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
             ASSERT_EQ(outcome.out, "exceptions 0, own 1\n");
 
             const std::string trace = ReadTrace(*this, Folder() / "RACING.EXE");
-            for (const auto& [label, count] : {std::pair{"Dos32Copy", Calls / 3},
-                                               {"Dos16Write", Calls / 3},
-                                               {"Dos32Write", Calls / 3 + 1}}) {
+            for (const auto& [label, count] : {std::pair{"Dos32Copy", calls / 3},
+                                               {"Dos16Write", calls / 3},
+                                               {"Dos32Write", calls / 3 + 1}}) {
                 const std::string part = " | " + std::string(label);
                 EXPECT_EQ(Occurrences(trace, part + " Entry,"), count) << label;
                 EXPECT_EQ(Occurrences(trace, part + " Exit\n"), count) << label;
