@@ -40,8 +40,7 @@ CutRecord CheckedRecordBefore(const std::string& trace, size_t note) {
 
 } // namespace
 
-// The program's own handler sees nothing, and each call keeps both of its records. A guard page
-// that the tracer came upon is one still.
+// The program's own handler sees nothing, and each call keeps both of its records.
 TEST_F(Racing, AFaultInARecordEndsTheRecordAndNotTheProgram) {
     // A third each are 32-bit and 16-bit writes, and copies. A guard page faults far more often.
     for (const auto& [how, calls] : {std::pair{"free", 30000}, {"guard", 3000}}) {
