@@ -15,6 +15,7 @@ struct OS2_PACKED RecordGuard {
     ULONG fault;                        // 0, PassesOn or the exception that ended the record
     ULONG faultAddress;
 };
+static_assert(sizeof(RecordGuard) == 40);
 
 // The program's handlers have been shown an exception inside the record: what follows may be
 // theirs.
