@@ -216,6 +216,10 @@ void DropUnfinishedLine() {
     DropUnfinishedRecord();
 }
 
+bool IsInMidLine() {
+    return Buffered() != 0 && logSink.next[-1] != '\n';
+}
+
 ULONG LogFileLength() {
     return hasFailed ? fileLength : std::max(fileLength, Position());
 }

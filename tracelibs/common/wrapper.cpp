@@ -4,6 +4,7 @@
 #include "os2/lib/call16.h"
 #include "os2/system.h"
 #include "tracelibs/common/library.h"
+#include "tracelibs/common/record_guard.h"
 
 struct WrapperFrame {
     const WrapperFrame* outer;
@@ -34,18 +35,21 @@ struct Timing {
 
 void WriteEntryRecord(const Call& call, const ReturnRecord16* record) {
     const Row& row = call.row;
-    BeginRecord();
-    if (record)
-        LogEntrySavedReturn16(row.label, record->callerReturn);
-    else if (row.Is16())
-        CallInFrame<LogEntry16>(call, row.label);
-    else
-        CallInFrame<LogEntry32>(call, row.label);
-    if (InformationLevel >= ParameterLevel)
-        row.showInputs(call);
-    if (row.endsEntryRecord)
-        row.endsEntryRecord(call);
-    EndRecord();
+    RecordGuard guard;
+    BeginGuardedRecord(guard);
+    if (!guard.fault) {
+        if (record)
+            LogEntrySavedReturn16(row.label, record->callerReturn);
+        else if (row.Is16())
+            CallInFrame<LogEntry16>(call, row.label);
+        else
+            CallInFrame<LogEntry32>(call, row.label);
+        if (InformationLevel >= ParameterLevel)
+            row.showInputs(call);
+        if (row.endsEntryRecord)
+            row.endsEntryRecord(call);
+    }
+    EndGuardedRecord(guard);
 }
 
 void NoteMissingEntry(const Row& row) {
@@ -118,16 +122,19 @@ void WriteReturnLine(const Call& call) {
 
 void WriteExitRecord(const Call& call, const Timing& timing) {
     const Row& row = call.row;
-    BeginRecord();
-    LogExit(row.label);
-    WriteReturnLine(call);
-    if (timing.taken && InformationLevel >= TimingLevel && row.showsTiming(call))
-        LogTiming(&timing.entry, &timing.exit);
-    if (InformationLevel >= ParameterLevel)
-        row.showOutputs(call);
-    if (row.endsExitRecord)
-        row.endsExitRecord(call);
-    EndRecord();
+    RecordGuard guard;
+    BeginGuardedRecord(guard);
+    if (!guard.fault) {
+        LogExit(row.label);
+        WriteReturnLine(call);
+        if (timing.taken && InformationLevel >= TimingLevel && row.showsTiming(call))
+            LogTiming(&timing.entry, &timing.exit);
+        if (InformationLevel >= ParameterLevel)
+            row.showOutputs(call);
+        if (row.endsExitRecord)
+            row.endsExitRecord(call);
+    }
+    EndGuardedRecord(guard);
 }
 
 ULONG Wrap(Call call, const ReturnRecord16* record) {
