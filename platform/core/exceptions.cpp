@@ -5,6 +5,7 @@
 #include "os2/errors.h"
 #include "platform/core/address_space.h"
 #include "platform/core/fault_report.h"
+#include "platform/core/gates.h"
 #include "platform/core/guest_calls.h"
 #include "platform/core/process.h"
 #include "platform/core/served_table.h"
@@ -57,8 +58,8 @@ bool IsRegistered(const Registration* wanted) {
 // longjmp, thus leaves nothing of the layer's behind.
 ULONG SearchHandlers(Exception* exception) {
     for (Registration* each = FirstHandler(); each; each = NextHandler(each))
-        if (each->ExceptionHandler(&exception->report, each, &exception->context, nullptr) ==
-            XCPT_CONTINUE_EXECUTION)
+        if (CallExceptionHandler(each->ExceptionHandler, &exception->report, each,
+                                 &exception->context, nullptr) == XCPT_CONTINUE_EXECUTION)
             return TRUE;
     return FALSE;
 }

@@ -180,4 +180,33 @@ Function HostSignalGate
     LoadLayerSegments
     jmp OnHostSignal
 
+// The values that the dispatch needs after a handler returns stay in this frame, above the
+// handler's arguments: compilers disagree on which registers a callee keeps, and some handlers
+// return with the direction flag set or with segment registers of their own.
+Function CallExceptionHandler
+    pushl %ebp
+    pushl %ebx
+    pushl %esi
+    pushl %edi
+    pushl %ds
+    pushl %es
+    pushl %fs
+    pushl %gs
+    pushl 52(%esp)              // the arguments, last first
+    pushl 52(%esp)
+    pushl 52(%esp)
+    pushl 52(%esp)
+    call *52(%esp)
+    addl $16, %esp
+    popl %gs
+    popl %fs
+    popl %es
+    popl %ds
+    popl %edi
+    popl %esi
+    popl %ebx
+    popl %ebp
+    cld
+    ret
+
     .section .note.GNU-stack, "", @progbits

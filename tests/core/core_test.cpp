@@ -20,6 +20,22 @@ TEST(Core, EntriesBehaveAsDocumented) {
     }
 }
 
+// As handlers from other compilers may, each returns with EBX, ESI, EDI, EBP and ES changed and
+// the direction flag set.
+TEST(Core, HandlersMayChangeEveryRegister) {
+    Sandbox sandbox;
+    for (const char* topic : {"search", "guard", "unwind"}) {
+        const Outcome outcome = sandbox.Run(TestModule("core/HANDLERS.EXE"), {topic});
+        EXPECT_EQ(outcome.out + outcome.err, "checked\n") << topic;
+        EXPECT_EQ(outcome.exitCode, 0) << topic;
+    }
+    const Outcome outcome = sandbox.Run(TestModule("core/HANDLERS.EXE"), {"exit"});
+    EXPECT_EQ(outcome.out + outcome.err, "inner C0000005 0\nouter C0000005 0\n"
+                                         "inner C0010001 0\nouter C0010001 0\n"
+                                         "inner C0010001 6\nouter C0010001 6\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+}
+
 struct Ending {
     std::string how;
     int exitCode;
