@@ -49,15 +49,19 @@ ULONG Run32(ULONG routine, ULONG stack, std::initializer_list<ULONG> arguments, 
     return Run(stack, LayerDataSelector);
 }
 
+ULONG Start16(Pointer16 routine, ULONG stack, const Registers16& given) {
+    const SavedRegisters registers{given.di, given.si, given.bp, 0,
+                                   given.bx, given.dx, given.cx, given.ax};
+    Push(stack, GuestStart{registers, given.es, given.ds, routine.offset, routine.selector});
+    return Run(stack % TileSize, SelectorOf(stack));
+}
+
 ULONG Run16(Pointer16 routine, ULONG stack, std::initializer_list<USHORT> arguments,
             const Registers16& given, ULONG returnTo) {
     for (const USHORT argument : arguments)
         Push(stack, argument);
     Push(stack, ToFar16(PointerTo(returnTo)));
-    const SavedRegisters registers{given.di, given.si, given.bp, 0,
-                                   given.bx, given.dx, given.cx, given.ax};
-    Push(stack, GuestStart{registers, given.es, given.ds, routine.offset, routine.selector});
-    return Run(stack % TileSize, SelectorOf(stack));
+    return Start16(routine, stack, given);
 }
 
 // 16-bit code cannot cross the bottom of a tile, so it starts in the one below when that is
@@ -99,6 +103,11 @@ ULONG CallGuest16(Pointer16 routine, std::initializer_list<USHORT> arguments,
     static const ULONG returnTo =
         EmitStub({FarJumpLong16(FlatCodeSelector(), ULONG(ReturnFromGuest16))});
     return Run16(routine, CheckedStack(StackFor16BitCode()), arguments, registers, returnTo);
+}
+
+void EnterThread16(Pointer16 start, Pointer16 stackTop, const Registers16& registers) {
+    Start16(start, CheckedStack(TopOfStack16(stackTop)), registers);
+    __builtin_unreachable();
 }
 
 void EnterProgram32(ULONG start, ULONG stackTop, ULONG stackSize) {

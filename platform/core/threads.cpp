@@ -238,7 +238,7 @@ APIRET16 Dos16CreateThread(Pointer16 routine, Far16<USHORT> id, Far16<BYTE> stac
         return ERROR_INVALID_PARAMETER;
     return StartThread(id.Flat(), 0, false, [=] {
         UseGuestStack({TileOf(stackTop.selector), TopOfStack16(stackTop)});
-        CallGuest16(routine, {}, ProgramRegisters16());
+        EnterThread16(routine, stackTop, ProgramRegisters16());
     });
 }
 
