@@ -9,6 +9,7 @@
 #include "platform/core/guest_calls.h"
 #include "platform/core/process.h"
 #include "platform/core/served_table.h"
+#include "platform/core/stacks.h"
 #include "platform/core/thread_control.h"
 #include "platform/core/tiles.h"
 #include "platform/core/vectors.h"
@@ -74,12 +75,7 @@ ULONG SearchHandlers(Exception* exception) {
     __builtin_unreachable();
 }
 
-void GrowStackBelow(ULONG guardAddress) {
-    const TIB& tib = CurrentTib();
-    void* const next = PointerTo(guardAddress - PageSize);
-    if (next >= tib.tib_pstack && next < tib.tib_pstacklimit)
-        DosSetMem(next, 1, ReadWriteMemory | PAG_GUARD);
-}
+[[noreturn]] void Raise(Exception exception);
 
 void TakeDefaultAction(Exception* exception) {
     const Report& report = exception->report;
@@ -88,15 +84,19 @@ void TakeDefaultAction(Exception* exception) {
         PrintFaultReport(report, exception->context);
         EndProcess(AbnormalResult, TC_EXCEPTION);
     }
-    if (report.ExceptionNum == XCPT_GUARD_PAGE_VIOLATION)
-        GrowStackBelow(report.ExceptionInfo[1]);
+    if (report.ExceptionNum == XCPT_GUARD_PAGE_VIOLATION &&
+        GrowStack(report.ExceptionInfo[1]) == Growth::AtBottom) {
+        Exception unable = *exception;
+        unable.report.ExceptionNum = XCPT_UNABLE_TO_GROW_STACK;
+        Raise(unable);
+    }
     ResumeContext(&exception->context, false);
 }
 
 [[noreturn]] void Raise(Exception exception) {
     static constexpr ServedEntry DefaultAction = Served32<TakeDefaultAction>();
     const ULONG top = FlatStackPointer(exception.context) & -sizeof(ULONG);
-    if (!FirstHandler() || !IsWritable(PointerTo(top - DispatchRoom), DispatchRoom))
+    if (!FirstHandler() || !ReachStack(top - DispatchRoom, DispatchRoom))
         TakeDefaultAction(&exception);
 
     static const ULONG defaultAction = MakeStub(DefaultAction);

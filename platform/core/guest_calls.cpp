@@ -3,6 +3,7 @@
 #include "platform/core/address_space.h"
 #include "platform/core/process.h"
 #include "platform/core/served_table.h"
+#include "platform/core/stacks.h"
 #include "platform/core/stubs.h"
 #include "platform/core/thread_control.h"
 #include "platform/core/tiles.h"
@@ -24,7 +25,7 @@ void Push(ULONG& stack, const T& value) {
 
 // Pushing is done in the layer, where a fault could not be told from a defect of the layer's own.
 ULONG CheckedStack(ULONG top) {
-    if (!IsWritable(PointerTo(top - StartFrameSize), StartFrameSize)) {
+    if (!ReachStack(top - StartFrameSize, StartFrameSize)) {
         StopOtherThreads();
         PrintDiagnostic("stack overflow in thread %lu", CurrentThreadId());
         EndProcess(AbnormalResult, TC_TRAP);
@@ -76,6 +77,13 @@ ULONG StackFor16BitCode() {
     return stack - tile < LeastRoom && continuesBelow ? tile : stack;
 }
 
+// A stack that shares an object with the program's data stays as the loader made it. One of no
+// recorded size is all of the object below its top, which may hold data too.
+bool IsObjectOfItsOwn(StackBounds stack) {
+    return ObjectSize(PointerTo(stack.bottom)) == RoundUp(stack.top - stack.bottom, PageSize) &&
+           LocalInfoSegment().selDS != SelectorOf(stack.bottom);
+}
+
 [[gnu::regparm(1)]] void EndWithEax(CallerFrame& frame) {
     EndProcess(frame.registers.eax);
 }
@@ -110,10 +118,13 @@ void EnterThread16(Pointer16 start, Pointer16 stackTop, const Registers16& regis
     __builtin_unreachable();
 }
 
-void EnterProgram32(ULONG start, ULONG stackTop, ULONG stackSize) {
+void EnterProgram32(ULONG start, ULONG stackTop, ULONG stackSize, bool isSizeRecorded) {
     static constexpr ServedEntry End{EndWithEax, ServedEntry::Form::Gated32};
     const PIB& pib = ProcessInfoBlock();
-    UseGuestStack({stackTop - stackSize, stackTop});
+    const StackBounds stack{stackTop - stackSize, stackTop};
+    if (isSizeRecorded && IsObjectOfItsOwn(stack))
+        MakeGrowingStack(stack);
+    UseGuestStack(stack);
     Run32(start, CheckedStack(stackTop),
           {pib.pib_hmte, 0, AddressOf(pib.pib_pchenv), AddressOf(pib.pib_pchcmd)}, MakeStub(End));
     __builtin_unreachable();

@@ -24,7 +24,7 @@ TEST(Core, EntriesBehaveAsDocumented) {
 // the direction flag set.
 TEST(Core, HandlersMayChangeEveryRegister) {
     Sandbox sandbox;
-    for (const char* topic : {"search", "guard", "unwind"}) {
+    for (const char* topic : {"search", "guard", "unwind", "recursion"}) {
         const Outcome outcome = sandbox.Run(TestModule("core/HANDLERS.EXE"), {topic});
         EXPECT_EQ(outcome.out + outcome.err, "checked\n") << topic;
         EXPECT_EQ(outcome.exitCode, 0) << topic;
@@ -75,7 +75,7 @@ TEST(Core, EveryEndStopsThreadsThenRunsExitListAndTermination) {
         {"fault", 255, "reason 4\n", nullWrite},
         {"fault-declined", 255, "handler C0000005 0\nreason 4\n", nullWrite},
         {"fault-16", 255, "reason 4\n", "division by zero" + inProgram + "1"},
-        {"overflow", 255, "reason 4\n", "stack overflow" + inProgram + "5"},
+        {"overflow", 255, "handler 80010001 0\nreason 4\n", "stack overflow" + inProgram + "5"},
         {"return", 9, "reason 0\n", "", 0, "EXIT_IN_INITIALISATION"},
         {"return", 3, "reason 0\n", "illegal instruction in WITNESS.DLL [^\n]*", 0,
          "FAULT_IN_EXIT_LIST"},

@@ -181,6 +181,41 @@ void CheckUnwinding() {
     }
 }
 
+constexpr ULONG StackSize = 0x100000;
+
+// Each call takes more than a page, as far as the compiler lets it go without a probe.
+[[gnu::noipa]] ULONG Recurse(ULONG depth) {
+    volatile BYTE frame[3000];
+    frame[0] = BYTE(depth);
+    frame[sizeof frame - 1] = BYTE(depth);
+    return depth == 0 ? 0 : Recurse(depth - 1) + frame[0] + frame[sizeof frame - 1] - 2 * frame[0];
+}
+
+// A stack grows through its guard page, which the handler is shown each time, to most of its size.
+void RecurseThroughStack(ULONG) {
+    Handler watching("watching", Decline);
+    TIB* tib;
+    DosGetInfoBlocks(&tib, nullptr);
+    const ULONG size = ULONG(tib->tib_pstacklimit) - ULONG(tib->tib_pstack);
+    EXPECT(size >= StackSize, true);
+    EXPECT(FlagsOf(tib->tib_pstack) & (PAG_COMMIT | PAG_GUARD), 0);
+    const ULONG depth = StackSize * 7 / 8 / 3100;
+    EXPECT(Recurse(depth), 0);
+    const ULONG pages = depth * 3000 / PageSize; // about one call for each
+    EXPECT(watching.calls >= pages * 9 / 10 && watching.calls <= pages + 20, true);
+    EXPECT(watching.last.ExceptionNum, XCPT_GUARD_PAGE_VIOLATION);
+    EXPECT(watching.last.ExceptionInfo[0], XCPT_WRITE_ACCESS);
+    EXPECT(FlagsOf(PVOID(watching.last.ExceptionInfo[1] - PageSize)) & (PAG_COMMIT | PAG_GUARD),
+           PAG_COMMIT | PAG_GUARD);
+}
+
+void CheckRecursion() {
+    RecurseThroughStack(0);
+    TID id = 0;
+    EXPECT(DosCreateThread(&id, RecurseThroughStack, 0, CREATE_READY, StackSize), NO_ERROR);
+    EXPECT(DosWaitThread(&id, DCWW_WAIT), NO_ERROR);
+}
+
 void CheckExit() {
     isTelling = true;
     Handler outer("outer", EndProgram);
@@ -190,10 +225,8 @@ void CheckExit() {
 }
 
 constexpr std::pair<std::string_view, void (*)()> Topics[] = {
-    {"search", CheckSearch},
-    {"guard", CheckGuardPages},
-    {"unwind", CheckUnwinding},
-    {"exit", CheckExit},
+    {"search", CheckSearch},       {"guard", CheckGuardPages}, {"unwind", CheckUnwinding},
+    {"recursion", CheckRecursion}, {"exit", CheckExit},
 };
 
 } // namespace

@@ -1,0 +1,18 @@
+// Stacks that are committed as they grow, as OS/2 gives them to threads: the top page is committed,
+// the page below it is a guard page, and the rest is only reserved. A touch of the guard page that
+// no handler takes commits it and moves the guard down, until the bottom.
+#pragma once
+
+#include "platform/core/thread_control.h"
+
+// Makes all of `stack` but its top page reserved, below a guard page.
+void MakeGrowingStack(StackBounds stack);
+
+enum class Growth { NotOnStack, Grown, AtBottom };
+
+// The default action for a guard page at `address` that was touched and is ordinary now.
+Growth GrowStack(ULONG address);
+
+// Commits the current thread's stack down to `address`, as touching it page by page would, for the
+// layer writes to it. Whether [address, address + size) is writable now.
+bool ReachStack(ULONG address, ULONG size);
