@@ -1,5 +1,7 @@
 #include "platform/core/guest_calls.h"
 
+#include <algorithm>
+
 #include "platform/core/address_space.h"
 #include "platform/core/process.h"
 #include "platform/core/served_table.h"
@@ -78,10 +80,14 @@ ULONG StackFor16BitCode() {
 }
 
 // A stack that shares an object with the program's data stays as the loader made it. One of no
-// recorded size is all of the object below its top, which may hold data too.
+// recorded size is all of the object below its top, and some linkers record all of an object that
+// holds data below the stack: so the object must hold nothing yet.
 bool IsObjectOfItsOwn(StackBounds stack) {
-    return ObjectSize(PointerTo(stack.bottom)) == RoundUp(stack.top - stack.bottom, PageSize) &&
-           LocalInfoSegment().selDS != SelectorOf(stack.bottom);
+    ULONG* const bottom = PointerTo<ULONG>(stack.bottom);
+    return ObjectSize(bottom) == RoundUp(stack.top - stack.bottom, PageSize) &&
+           LocalInfoSegment().selDS != SelectorOf(stack.bottom) &&
+           std::all_of(bottom, PointerTo<ULONG>(stack.top & -sizeof(ULONG)),
+                       [](ULONG word) { return word == 0; });
 }
 
 [[gnu::regparm(1)]] void EndWithEax(CallerFrame& frame) {
