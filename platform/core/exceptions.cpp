@@ -96,7 +96,7 @@ void TakeDefaultAction(Exception* exception) {
 [[noreturn]] void Raise(Exception exception) {
     static constexpr ServedEntry DefaultAction = Served32<TakeDefaultAction>();
     const ULONG top = FlatStackPointer(exception.context) & -sizeof(ULONG);
-    if (!FirstHandler() || !ReachStack(top - DispatchRoom, DispatchRoom))
+    if (!FirstHandler() || !IsWritable(PointerTo(top - DispatchRoom), DispatchRoom))
         TakeDefaultAction(&exception);
 
     static const ULONG defaultAction = MakeStub(DefaultAction);

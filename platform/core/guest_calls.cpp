@@ -27,7 +27,7 @@ void Push(ULONG& stack, const T& value) {
 
 // Pushing is done in the layer, where a fault could not be told from a defect of the layer's own.
 ULONG CheckedStack(ULONG top) {
-    if (!ReachStack(top - StartFrameSize, StartFrameSize)) {
+    if (!IsWritable(PointerTo(top - StartFrameSize), StartFrameSize)) {
         StopOtherThreads();
         PrintDiagnostic("stack overflow in thread %lu", CurrentThreadId());
         EndProcess(AbnormalResult, TC_TRAP);

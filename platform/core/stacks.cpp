@@ -32,18 +32,22 @@ Growth GrowStack(ULONG address) {
     return Growth::Grown;
 }
 
-bool ReachStack(ULONG address, ULONG size) {
-    if (IsWritable(PointerTo(address), size))
-        return true;
-    const TIB& tib = CurrentTib();
-    if (!IsOnStack(address, tib))
+bool ReachStack(ULONG address) {
+    if (!CurrentThread || !IsOnStack(address, CurrentTib()))
         return false;
-    // Down from the top to the guard page, and on from there.
-    ULONG page = (AddressOf(tib.tib_pstacklimit) - 1) / PageSize * PageSize;
-    while (page >= address / PageSize * PageSize && IsWritable(PointerTo(page), 1))
-        page -= PageSize;
-    for (; page >= address / PageSize * PageSize; page -= PageSize)
-        if (!DisarmGuardPage(page) || GrowStack(page) != Growth::Grown)
+    const ULONG lowest = address / PageSize * PageSize;
+    bool hasCommitted = false;
+    for (ULONG page = (AddressOf(CurrentTib().tib_pstacklimit) - 1) / PageSize * PageSize;
+         page >= lowest; page -= PageSize) {
+        ULONG size = 1, flags = 0;
+        DosQueryMem(PointerTo(page), &size, &flags);
+        if ((flags & (PAG_COMMIT | PAG_GUARD)) == PAG_COMMIT)
+            continue;
+        if (!DisarmGuardPage(page))
             break;
-    return IsWritable(PointerTo(address), size);
+        hasCommitted = true;
+        if (GrowStack(page) != Growth::Grown)
+            break;
+    }
+    return hasCommitted;
 }

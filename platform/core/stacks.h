@@ -13,6 +13,6 @@ enum class Growth { NotOnStack, Grown, AtBottom };
 // The default action for a guard page at `address` that was touched and is ordinary now.
 Growth GrowStack(ULONG address);
 
-// Commits the current thread's stack down to `address`, as touching it page by page would, for the
-// layer writes to it. Whether [address, address + size) is writable now.
-bool ReachStack(ULONG address, ULONG size);
+// Commits the current thread's stack down to `address`, as touching it page by page would, when
+// the layer itself reads or writes there. Whether it committed anything.
+bool ReachStack(ULONG address);

@@ -207,6 +207,14 @@ void RecurseThroughStack(ULONG) {
     EXPECT(watching.last.ExceptionInfo[0], XCPT_WRITE_ACCESS);
     EXPECT(FlagsOf(PVOID(watching.last.ExceptionInfo[1] - PageSize)) & (PAG_COMMIT | PAG_GUARD),
            PAG_COMMIT | PAG_GUARD);
+
+    // The system writes to the guard page as the program would.
+    BYTE* guard = reinterpret_cast<BYTE*>(ULONG(&size) & -PageSize);
+    while (guard > tib->tib_pstack && !(FlagsOf(guard) & PAG_GUARD))
+        guard -= PageSize;
+    EXPECT(DosGetInfoBlocks(reinterpret_cast<TIB**>(guard + PageSize - 2), nullptr), NO_ERROR);
+    EXPECT(FlagsOf(guard) & PAG_GUARD, 0);
+    EXPECT(FlagsOf(guard - PageSize) & PAG_GUARD, PAG_GUARD);
 }
 
 void CheckRecursion() {
