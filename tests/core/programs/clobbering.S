@@ -2,14 +2,21 @@
 
     .text
 
-// A handler as some compilers make them: it keeps none of its caller's registers, sets the
-// direction flag and clears ES. Decide gives the answer.
-    .globl ClobberingHandler
+// Handlers as some compilers make them: they keep none of their caller's registers, set the
+// direction flag and clear ES. The second also takes its arguments. Decide gives the answer.
+    .globl ClobberingHandler, PoppingHandler
 ClobberingHandler:
-    pushl 16(%esp)
-    pushl 16(%esp)
-    pushl 16(%esp)
-    pushl 16(%esp)
+    call Clobber
+    ret
+PoppingHandler:
+    call Clobber
+    ret $16
+
+Clobber:
+    pushl 20(%esp)
+    pushl 20(%esp)
+    pushl 20(%esp)
+    pushl 20(%esp)
     call Decide
     addl $16, %esp
     movl $1, %ebx

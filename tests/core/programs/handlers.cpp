@@ -8,8 +8,9 @@
 #include "os2/memory.h"
 #include "os2/process.h"
 
-extern "C" ULONG ClobberingHandler(EXCEPTIONREPORTRECORD*, EXCEPTIONREGISTRATIONRECORD*,
-                                   CONTEXTRECORD*, PVOID);
+using HandlerRoutine = ULONG(EXCEPTIONREPORTRECORD*, EXCEPTIONREGISTRATIONRECORD*, CONTEXTRECORD*,
+                             PVOID);
+extern "C" HandlerRoutine ClobberingHandler, PoppingHandler;
 extern "C" ULONG UnwindTo(EXCEPTIONREGISTRATIONRECORD* target);
 
 #define EXPECT(actual, expected) Expect(ULONG(actual), ULONG(expected), __LINE__)
@@ -38,8 +39,8 @@ struct Handler : EXCEPTIONREGISTRATIONRECORD {
     ULONG flagsOfFaultPage = 0;
     void** jumpTarget = nullptr;
 
-    Handler(const char* name, Decision decide)
-        : EXCEPTIONREGISTRATIONRECORD{nullptr, ClobberingHandler}, name(name), decide(decide) {
+    Handler(const char* name, Decision decide, HandlerRoutine* routine = ClobberingHandler)
+        : EXCEPTIONREGISTRATIONRECORD{nullptr, routine}, name(name), decide(decide) {
         DosSetExceptionHandler(this);
     }
     ~Handler() { DosUnsetExceptionHandler(this); }
@@ -102,6 +103,7 @@ ULONG FlagsOf(const void* address) {
 
 void CheckSearch() {
     Handler outer("outer", Mend);
+    Handler popping("popping", Decline, PoppingHandler);
     Handler inner("inner", Decline);
     BYTE* const sparse = Allocate(2 * PageSize, ReadWrite);
     const ULONG a = ULONG(sparse), b = a ^ 0x55, c = a + 7, d = ~a;
@@ -110,6 +112,7 @@ void CheckSearch() {
         DosSetMem(sparse + (round & 1) * PageSize, 1, PAG_DECOMMIT);
     }
     EXPECT(inner.calls, 100);
+    EXPECT(popping.calls, 100);
     EXPECT(outer.calls, 100);
     EXPECT(outer.last.ExceptionInfo[0], XCPT_WRITE_ACCESS);
     EXPECT(outer.last.ExceptionInfo[1], sparse + 5 + PageSize);
