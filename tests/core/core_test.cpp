@@ -20,6 +20,13 @@ TEST(Core, EntriesBehaveAsDocumented) {
     }
 }
 
+// As 16-bit runtimes do, the program leaves the thread's work at the top of the thread's stack.
+TEST(Core, A16BitThreadStartsOnTheStackThatItWasGiven) {
+    const Outcome outcome = Sandbox().Run(TestModule("core/NETHREAD.EXE"), {});
+    EXPECT_EQ(outcome.out + outcome.err, "");
+    EXPECT_EQ(outcome.exitCode, 7 + 2);
+}
+
 // As handlers from other compilers may, each returns with EBX, ESI, EDI, EBP and ES changed and
 // the direction flag set.
 TEST(Core, HandlersMayChangeEveryRegister) {
