@@ -225,6 +225,14 @@ void CheckRecursion() {
     TID id = 0;
     EXPECT(DosCreateThread(&id, RecurseThroughStack, 0, CREATE_READY, StackSize), NO_ERROR);
     EXPECT(DosWaitThread(&id, DCWW_WAIT), NO_ERROR);
+
+    const PFNTHREAD committed = [](ULONG) {
+        TIB* tib;
+        DosGetInfoBlocks(&tib, nullptr);
+        EXPECT(FlagsOf(tib->tib_pstack) & (PAG_COMMIT | PAG_GUARD), PAG_COMMIT);
+    };
+    EXPECT(DosCreateThread(&id, committed, 0, CREATE_READY | STACK_COMMITTED, StackSize), NO_ERROR);
+    EXPECT(DosWaitThread(&id, DCWW_WAIT), NO_ERROR);
 }
 
 void CheckExit() {
