@@ -1,7 +1,5 @@
 #include "platform/core/guest_calls.h"
 
-#include <algorithm>
-
 #include "platform/core/address_space.h"
 #include "platform/core/process.h"
 #include "platform/core/served_table.h"
@@ -77,17 +75,6 @@ ULONG StackFor16BitCode() {
     const bool continuesBelow =
         AddressOf(tib.tib_pstack) < tile && tile <= AddressOf(tib.tib_pstacklimit);
     return stack - tile < LeastRoom && continuesBelow ? tile : stack;
-}
-
-// A stack that shares an object with the program's data stays as the loader made it. One of no
-// recorded size is all of the object below its top, and some linkers record all of an object that
-// holds data below the stack: so the object must hold nothing yet.
-bool IsObjectOfItsOwn(StackBounds stack) {
-    ULONG* const bottom = PointerTo<ULONG>(stack.bottom);
-    return ObjectSize(bottom) == RoundUp(stack.top - stack.bottom, PageSize) &&
-           LocalInfoSegment().selDS != SelectorOf(stack.bottom) &&
-           std::all_of(bottom, PointerTo<ULONG>(stack.top & -sizeof(ULONG)),
-                       [](ULONG word) { return word == 0; });
 }
 
 [[gnu::regparm(1)]] void EndWithEax(CallerFrame& frame) {

@@ -1,6 +1,10 @@
 #include "platform/core/stacks.h"
 
+#include <algorithm>
+
 #include "platform/core/address_space.h"
+#include "platform/core/process.h"
+#include "platform/core/tiles.h"
 
 namespace {
 
@@ -9,6 +13,17 @@ bool IsOnStack(ULONG address, const TIB& tib) {
 }
 
 } // namespace
+
+// A stack that shares an object with the program's data stays as the loader made it. One of no
+// recorded size is all of the object below its top, and some linkers record all of an object that
+// holds data below the stack: so the object must hold nothing yet.
+bool IsObjectOfItsOwn(StackBounds stack) {
+    ULONG* const bottom = PointerTo<ULONG>(stack.bottom);
+    return ObjectSize(bottom) == RoundUp(stack.top - stack.bottom, PageSize) &&
+           LocalInfoSegment().selDS != SelectorOf(stack.bottom) &&
+           std::all_of(bottom, PointerTo<ULONG>(stack.top & -sizeof(ULONG)),
+                       [](ULONG word) { return word == 0; });
+}
 
 void MakeGrowingStack(StackBounds stack) {
     const ULONG bottom = RoundUp(stack.bottom, PageSize);

@@ -5,6 +5,9 @@
 
 #include "platform/core/thread_control.h"
 
+// Whether the program's stack has its object to itself, and that holds nothing yet.
+bool IsObjectOfItsOwn(StackBounds stack);
+
 // Makes all of `stack` but its top page reserved, below a guard page.
 void MakeGrowingStack(StackBounds stack);
 
