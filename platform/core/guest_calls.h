@@ -41,4 +41,3 @@ ULONG CallGuest16(Pointer16 routine, std::initializer_list<USHORT> arguments,
 // Starts a 16-bit thread with SS:SP at `stackTop`, where 16-bit runtimes leave what it is to do.
 // It has nothing to return to, and ends by DosExit.
 [[noreturn]] void EnterThread16(Pointer16 start, Pointer16 stackTop, const Registers16& registers);
-
