@@ -27,6 +27,12 @@ TEST(Core, A16BitThreadStartsOnTheStackThatItWasGiven) {
     EXPECT_EQ(outcome.exitCode, 7 + 2);
 }
 
+TEST(Core, AStackThatSharesItsObjectWithDataKeepsTheData) {
+    const Outcome outcome = Sandbox().Run(TestModule("core/DATASTACK.EXE"), {});
+    EXPECT_EQ(outcome.out + outcome.err, "");
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
 // As handlers from other compilers may, each returns with EBX, ESI, EDI, EBP and ES changed and
 // the direction flag set.
 TEST(Core, HandlersMayChangeEveryRegister) {
