@@ -75,7 +75,7 @@ void DescribeProgram(const Module& program) {
     const Target start = TargetAt(program, *image.entry);
     const ULONG stackTop = program.FlatAddress(*image.stackTop);
     if (start.kind != Target::Segmented)
-        EnterProgram32(start.value, stackTop, StackSizeOf(image));
+        EnterProgram32(start.value, stackTop, StackSizeOf(image), image.stackSize != 0);
 
     const LINFOSEG& local = LocalInfoSegment();
     const Registers16 registers{.ax = local.selEnvironment,

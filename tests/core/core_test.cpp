@@ -27,6 +27,35 @@ TEST(Core, CountryEntriesServeEachPreparedCodePage) {
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
+// As 16-bit runtimes do, the program leaves the thread's work at the top of the thread's stack.
+TEST(Core, A16BitThreadStartsOnTheStackThatItWasGiven) {
+    const Outcome outcome = Sandbox().Run(TestModule("core/NETHREAD.EXE"), {});
+    EXPECT_EQ(outcome.out + outcome.err, "");
+    EXPECT_EQ(outcome.exitCode, 7 + 2);
+}
+
+TEST(Core, AStackThatSharesItsObjectWithDataKeepsTheData) {
+    const Outcome outcome = Sandbox().Run(TestModule("core/DATASTACK.EXE"), {});
+    EXPECT_EQ(outcome.out + outcome.err, "");
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
+// As handlers from other compilers may, each returns with EBX, ESI, EDI, EBP and ES changed and
+// the direction flag set.
+TEST(Core, HandlersMayChangeEveryRegister) {
+    Sandbox sandbox;
+    for (const char* topic : {"search", "guard", "unwind", "recursion"}) {
+        const Outcome outcome = sandbox.Run(TestModule("core/HANDLERS.EXE"), {topic});
+        EXPECT_EQ(outcome.out + outcome.err, "checked\n") << topic;
+        EXPECT_EQ(outcome.exitCode, 0) << topic;
+    }
+    const Outcome outcome = sandbox.Run(TestModule("core/HANDLERS.EXE"), {"exit"});
+    EXPECT_EQ(outcome.out + outcome.err, "inner C0000005 0\nouter C0000005 0\n"
+                                         "inner C0010001 0\nouter C0010001 0\n"
+                                         "inner C0010001 6\nouter C0010001 6\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+}
+
 struct Ending {
     std::string how;
     int exitCode;
@@ -66,7 +95,7 @@ TEST(Core, EveryEndStopsThreadsThenRunsExitListAndTermination) {
         {"fault", 255, "reason 4\n", nullWrite},
         {"fault-declined", 255, "handler C0000005 0\nreason 4\n", nullWrite},
         {"fault-16", 255, "reason 4\n", "division by zero" + inProgram + "1"},
-        {"overflow", 255, "reason 4\n", "stack overflow" + inProgram + "5"},
+        {"overflow", 255, "handler 80010001 0\nreason 4\n", "stack overflow" + inProgram + "5"},
         {"return", 9, "reason 0\n", "", 0, "EXIT_IN_INITIALISATION"},
         {"return", 3, "reason 0\n", "illegal instruction in WITNESS.DLL [^\n]*", 0,
          "FAULT_IN_EXIT_LIST"},

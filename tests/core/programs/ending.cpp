@@ -47,8 +47,10 @@ ULONG Recurse(ULONG depth) {
 
 volatile bool wasSignalled;
 
+// A growing stack is no news.
 ULONG Tell(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD*, CONTEXTRECORD*, PVOID) {
-    Print("handler %lX %lu\n", report->ExceptionNum, report->fHandlerFlags);
+    if (report->ExceptionNum != XCPT_GUARD_PAGE_VIOLATION)
+        Print("handler %lX %lu\n", report->ExceptionNum, report->fHandlerFlags);
     wasSignalled = report->ExceptionNum == XCPT_SIGNAL;
     return wasSignalled ? XCPT_CONTINUE_EXECUTION : XCPT_CONTINUE_SEARCH;
 }
