@@ -75,14 +75,14 @@ TEST_F(Kills, OfATracedProgram) {
     }
 }
 
-// The host may give up a write between two pages.
+// The host may give up a write between two pages. The next run still starts after a blank line.
 TEST_F(Kills, InTheMiddleOfALine) {
     ExpectQuietRun();
     const std::string whole = File("WORKER.TRC");
     const std::string cut = whole.substr(0, whole.find("Dos32Read Exit") + sizeof "Dos32");
     WriteFile(Folder() / "WORKER.TRC", cut);
     ExpectQuietRun();
-    EXPECT_THAT(File("WORKER.TRC"), testing::StartsWith(cut + "\r\nVarnock Version "));
+    EXPECT_THAT(File("WORKER.TRC"), testing::StartsWith(cut + "\r\n\r\nVarnock Version "));
     EXPECT_THAT(Varnok("-S WORKER.TRC"), HasSubstr("  Dos32Read (1 Pass, 1 No Return)\n"));
 }
 
