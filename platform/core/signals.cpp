@@ -10,6 +10,7 @@
 #include "platform/core/guest_calls.h"
 #include "platform/core/host_signals.h"
 #include "platform/core/process.h"
+#include "platform/core/thread_control.h"
 
 namespace {
 
@@ -71,6 +72,14 @@ void PostSignal(ULONG signal) {
         LimitTimeToEnd();
     posted |= 1 << signal;
     RemindOfSignals();
+
+    // Thread 1 may be parked where the reminder cannot reach it: suspended inside the handler of
+    // an earlier one.
+    WakeParkedThreads();
+}
+
+bool IsSignalWaiting() {
+    return DueSignals() != 0;
 }
 
 // Guest code may count must-complete sections itself. The flag asks it to call DosExitMustComplete.

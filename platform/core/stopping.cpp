@@ -11,6 +11,7 @@
 #include "platform/core/gates.h"
 #include "platform/core/host_signals.h"
 #include "platform/core/process.h"
+#include "platform/core/signals.h"
 #include "platform/core/thread_control.h"
 
 namespace {
@@ -21,14 +22,18 @@ ULONG soleDepth;
 // Counts the occasions on which a parked thread may have become free.
 std::atomic<int> releases;
 
-bool MustStop(const Thread& thread) {
-    const Thread* const sole = soleThread;
-    return sole != &thread && (sole || thread.isSuspended);
+// A critical section keeps thread 1 stopped all the same, and a must-complete section keeps the
+// signal waiting.
+bool MayTakeSignals(const Thread& thread) {
+    return thread.id == FirstThreadId && IsSignalWaiting() &&
+           thread.tib->tib_ptib2->tib2_usMCCount == 0;
 }
 
-void WakeParkedThreads() {
-    ++releases;
-    releases.notify_all();
+bool MustStop(const Thread& thread, bool canTakeSignals = false) {
+    const Thread* const sole = soleThread;
+    if (sole)
+        return sole != &thread;
+    return thread.isSuspended && !(canTakeSignals && MayTakeSignals(thread));
 }
 
 // A thread busy in the layer comes to rest when its entry returns. One that never does is given up
@@ -53,12 +58,17 @@ void AskToStop(const Thread& thread) {
 
 } // namespace
 
-void ParkWhileStopped() {
+void WakeParkedThreads() {
+    ++releases;
+    releases.notify_all();
+}
+
+void ParkWhileStopped(bool canTakeSignals) {
     Thread& self = *CurrentThread;
-    for (self.isResting = false; MustStop(self); self.isResting = false) {
+    for (self.isResting = false; MustStop(self, canTakeSignals); self.isResting = false) {
         const int releasesSeen = releases;
         self.isResting = true;
-        if (MustStop(self))
+        if (MustStop(self, canTakeSignals))
             releases.wait(releasesSeen);
     }
 }
