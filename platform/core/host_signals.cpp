@@ -120,7 +120,7 @@ void Attend(mcontext_t& machine) {
     Gate.isAttentionDue = Gate.isInLayer && !wasResting;
     if (Gate.isAttentionDue)
         return;
-    ParkWhileStopped(true);
+    ParkWhileStopped();
     if (self.id == FirstThreadId && IsSignalDue())
         ContinueInLayer(machine, TakeSignals);
     else

@@ -22,18 +22,14 @@ ULONG soleDepth;
 // Counts the occasions on which a parked thread may have become free.
 std::atomic<int> releases;
 
-// A critical section keeps thread 1 stopped all the same, and a must-complete section keeps the
-// signal waiting.
-bool MayTakeSignals(const Thread& thread) {
-    return thread.id == FirstThreadId && IsSignalWaiting() &&
-           thread.tib->tib_ptib2->tib2_usMCCount == 0;
-}
-
-bool MustStop(const Thread& thread, bool canTakeSignals = false) {
+// A suspended thread 1 goes on while a signal waits for it, so that the signal can end the process
+// as any other would. Inside a must-complete section, such as a trace record, it goes on to the
+// section's end, where it takes the signal. A critical section keeps it stopped all the same.
+bool MustStop(const Thread& thread) {
     const Thread* const sole = soleThread;
     if (sole)
         return sole != &thread;
-    return thread.isSuspended && !(canTakeSignals && MayTakeSignals(thread));
+    return thread.isSuspended && !(thread.id == FirstThreadId && IsSignalWaiting());
 }
 
 // A thread busy in the layer comes to rest when its entry returns. One that never does is given up
@@ -63,12 +59,12 @@ void WakeParkedThreads() {
     releases.notify_all();
 }
 
-void ParkWhileStopped(bool canTakeSignals) {
+void ParkWhileStopped() {
     Thread& self = *CurrentThread;
-    for (self.isResting = false; MustStop(self, canTakeSignals); self.isResting = false) {
+    for (self.isResting = false; MustStop(self); self.isResting = false) {
         const int releasesSeen = releases;
         self.isResting = true;
-        if (MustStop(self, canTakeSignals))
+        if (MustStop(self))
             releases.wait(releasesSeen);
     }
 }

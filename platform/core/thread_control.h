@@ -55,10 +55,8 @@ void RunThreadEndHooks(TID id);
 void StopOtherThreads();
 void ReleaseOtherThreadsIfHeld();
 
-// Waits for as long as the calling thread is to stay stopped. Safe in a signal handler. Where it
-// can take signals, a suspended thread 1 leaves to take them, so that a suspension does not make
-// the process immortal; it is parked again afterwards.
-void ParkWhileStopped(bool canTakeSignals = false);
+// Waits for as long as the calling thread is to stay stopped. Safe in a signal handler.
+void ParkWhileStopped();
 
 // Has parked threads look again at whether they are still to stay stopped.
 void WakeParkedThreads();

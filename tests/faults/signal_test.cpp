@@ -11,7 +11,9 @@ TEST_F(Signals, EndAProgramWhoseFirstThreadIsSuspended) {
         Process worker = Start("WORKER.EXE", {"suspended"});
         ASSERT_TRUE(worker.WaitForOutput("suspended\n"));
         worker.Signal(signal);
-        EXPECT_EQ(worker.Finish().exitCode, exitCode);
+        const Outcome outcome = worker.Finish();
+        EXPECT_EQ(outcome.exitCode, exitCode) << outcome.err;
+        EXPECT_EQ(outcome.out, "ready\nsuspended\n") << outcome.err;
         EXPECT_THAT(Records(ReadTrace(*this, Folder() / "WORKER.EXE")),
                     testing::HasSubstr("| Dos32SuspendThread Exit\n     PASS |"));
     }
