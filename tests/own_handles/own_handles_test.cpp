@@ -15,6 +15,7 @@ struct OwnHandles : Console {
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
         EXPECT_EQ(ReadFile(Folder() / "DATA.TXT"), "OWN BYTES\r\n");
         EXPECT_EQ(ReadFile(Folder() / "MORE.TXT"), "more\r\n");
+        EXPECT_EQ(ReadFile(Folder() / "PROT.TXT"), "prot");
         return outcome;
     }
 };
@@ -25,7 +26,12 @@ TEST_F(OwnHandles, AnswerAsUntracedAndLeaveTheTraceWhole) {
     const Outcome plain = RunHandles();
     for (const char* answer : {"DosClose(3) 6\n", "DosWrite(10000) 6\n", "DosClose(10000) 6\n",
                                "DosOpen(DATA.TXT) 0 handle 3\n", "DosOpen(MORE.TXT) 0 handle 3\n",
-                               "DosDupHandle 4..32 0 except\n", "DosClose 3..32 0 except\n"})
+                               "DosDupHandle 4..32 0 except\n", "DosClose 3..32 0 except\n",
+                               "DosProtectOpen 0\nunprotected DosWrite 6 DosClose 6\n"
+                               "another lock DosProtectWrite 6 DosProtectClose 6\n"
+                               "DosProtectWrite 0 count 9\nDosProtectSetFilePtr 0\n"
+                               "DosProtectRead 0 tect\nDosProtectSetFileSize 0\n"
+                               "DosProtectClose 0 then 6\n"})
         EXPECT_THAT(plain.out, HasSubstr(answer));
 
     // Traced through ZZQUEZZZ alone, the program's calls of DOSCALLS go straight to the system.

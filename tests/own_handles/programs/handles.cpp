@@ -55,6 +55,31 @@ HFILE Create(PCSZ name) {
     return file;
 }
 
+// Only its lock opens a protected handle, and it takes none of the numbers of the others.
+void UseProtectedFile() {
+    HFILE file = 0;
+    ULONG action = 0, count = 0, position = 0;
+    FHLOCK lock = 0;
+    Print("DosProtectOpen %lu\n",
+          DosProtectOpen("PROT.TXT", &file, &action, 0, FILE_NORMAL,
+                         OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_REPLACE_IF_EXISTS,
+                         OPEN_SHARE_DENYNONE | OPEN_ACCESS_READWRITE, nullptr, &lock));
+    const APIRET unprotected = DosWrite(file, "x", 1, &count);
+    Print("unprotected DosWrite %lu DosClose %lu\n", unprotected, DosClose(file));
+    const APIRET unlocked = DosProtectWrite(file, "x", 1, &count, lock + 1);
+    Print("another lock DosProtectWrite %lu DosProtectClose %lu\n", unlocked,
+          DosProtectClose(file, lock + 1));
+    const APIRET written = DosProtectWrite(file, "protected", 9, &count, lock);
+    Print("DosProtectWrite %lu count %lu\n", written, count);
+    Print("DosProtectSetFilePtr %lu\n", DosProtectSetFilePtr(file, 3, FILE_BEGIN, &position, lock));
+    char text[4] = "";
+    const APIRET read = DosProtectRead(file, text, sizeof text, &count, lock);
+    Print("DosProtectRead %lu %.*s\n", read, int(count), text);
+    Print("DosProtectSetFileSize %lu\n", DosProtectSetFileSize(file, 4, lock));
+    const APIRET closed = DosProtectClose(file, lock);
+    Print("DosProtectClose %lu then %lu\n", closed, DosProtectClose(file, lock));
+}
+
 } // namespace
 
 int main() {
@@ -87,6 +112,7 @@ int main() {
     Sweep("DosSetFileSize", FirstOwnHandle, count, ERROR_INVALID_HANDLE,
           [](HFILE handle) { return DosSetFileSize(handle, 0); });
 
+    UseProtectedFile();
     const HFILE more = Create("MORE.TXT");
     Print("DosWrite %lu\n", DosWrite(more, "more\r\n", 6, &written));
     Print("DosSetMaxFH %lu\n", DosSetMaxFH(count + 10));
