@@ -32,9 +32,13 @@ ULONG DueSignals() {
     return holdCount || IsProcessEnding() ? 0 : posted & ~unacknowledged;
 }
 
+// Thread 1 may be suspended where the reminder cannot reach it, inside the handler of an earlier
+// one; waking it has it look again.
 void RemindOfSignals() {
-    if (DueSignals())
+    if (DueSignals()) {
         Interrupt(*FindThread(FirstThreadId));
+        WakeParkedThreads();
+    }
 }
 
 void Acknowledge(ULONG signal) {
@@ -72,10 +76,6 @@ void PostSignal(ULONG signal) {
         LimitTimeToEnd();
     posted |= 1 << signal;
     RemindOfSignals();
-
-    // Thread 1 may be parked where the reminder cannot reach it: suspended inside the handler of
-    // an earlier one.
-    WakeParkedThreads();
 }
 
 bool IsSignalWaiting() {
