@@ -1,6 +1,7 @@
 #include "platform/files/handles.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,10 @@ namespace {
 constexpr size_t FewestHandles = 20;
 constexpr size_t InitialHandleCount = 50;
 constexpr size_t MostHandles = 0x8000;
+
+// Above every ordinary handle, and beyond what a 16-bit call can name.
+constexpr HFILE FirstProtectedHandle = 0x10000;
+static_assert(FirstProtectedHandle > MostHandles);
 
 constexpr ULONG StateFlags = OPEN_FLAGS_NOINHERIT | OPEN_FLAGS_NO_CACHE | OPEN_FLAGS_FAIL_ON_ERROR |
                              OPEN_FLAGS_WRITE_THROUGH;
@@ -42,12 +47,39 @@ std::vector<Handle> StandardHandles() {
     return table;
 }
 
+struct ProtectedHandle : Handle {
+    FHLOCK lock = 0;
+};
+
 std::mutex handlesMutex;
 std::vector<Handle> handles = StandardHandles();
+std::vector<ProtectedHandle> protectedHandles; // from FirstProtectedHandle on
 
 // These need handlesMutex.
 bool IsOpen(HFILE handle) {
     return handle < handles.size() && handles[handle].file;
+}
+
+Handle* FindOpen(HFILE handle) {
+    return IsOpen(handle) ? &handles[handle] : nullptr;
+}
+
+// A wrong lock is answered as a handle that is not open, so that a guess learns nothing.
+ProtectedHandle* FindProtected(HFILE handle, FHLOCK lock) {
+    const HFILE index = handle - FirstProtectedHandle;
+    if (handle < FirstProtectedHandle || index >= protectedHandles.size())
+        return nullptr;
+    ProtectedHandle& found = protectedHandles[index];
+    return found.file && found.lock == lock ? &found : nullptr;
+}
+
+// Not to be guessed, and never 0, which a caller might pass for want of one.
+FHLOCK NewLock() {
+    static FHLOCK counter = 0;
+    FHLOCK lock = 0;
+    if (getrandom(&lock, sizeof lock, GRND_NONBLOCK) != sizeof lock)
+        lock = ++counter * 0x9E3779B1 ^ getpid();
+    return lock ? lock : 1;
 }
 
 HFILE LowestFreeHandle() {
@@ -88,14 +120,38 @@ APIRET QueryType(HFILE handle, UInt* type, UInt* deviceAttributes) {
     return NO_ERROR;
 }
 
-template <class UInt>
-APIRET QueryState(HFILE handle, UInt* mode) {
+// `find` gives the handle, or null, while handlesMutex is held.
+template <class UInt, class Find>
+APIRET QueryState(Find find, UInt* mode) {
     if (!IsWritable(mode))
         return ERROR_INVALID_PARAMETER;
     const std::lock_guard lock(handlesMutex);
-    if (!IsOpen(handle))
+    const Handle* const handle = find();
+    if (!handle)
         return ERROR_INVALID_HANDLE;
-    *mode = handles[handle].file->mode | handles[handle].state;
+    *mode = handle->file->mode | handle->state;
+    return NO_ERROR;
+}
+
+template <class Find>
+APIRET SetState(Find find, ULONG mode) {
+    const std::lock_guard lock(handlesMutex);
+    Handle* const handle = find();
+    if (!handle)
+        return ERROR_INVALID_HANDLE;
+    if (mode & ~StateFlags)
+        return ERROR_INVALID_PARAMETER;
+    handle->state = mode;
+    return NO_ERROR;
+}
+
+template <class Find>
+APIRET Close(Find find) {
+    const std::lock_guard lock(handlesMutex);
+    Handle* const handle = find();
+    if (!handle)
+        return ERROR_INVALID_HANDLE;
+    *handle = {};
     return NO_ERROR;
 }
 
@@ -158,12 +214,32 @@ APIRET AddHandle(FileReference file, ULONG mode, HFILE& handle) {
     return NO_ERROR;
 }
 
-APIRET DosClose(HFILE file) {
-    const std::lock_guard lock(handlesMutex);
-    if (!IsOpen(file))
-        return ERROR_INVALID_HANDLE;
-    handles[file] = {};
+APIRET AddProtectedHandle(FileReference file, ULONG mode, HFILE& handle, FHLOCK& lock) {
+    const std::lock_guard guard(handlesMutex);
+    auto free = std::ranges::find(protectedHandles, nullptr, &Handle::file);
+    if (free == protectedHandles.end()) {
+        if (protectedHandles.size() == MostHandles)
+            return ERROR_TOO_MANY_OPEN_FILES;
+        free = protectedHandles.emplace(free);
+    }
+    lock = NewLock();
+    *free = {{std::move(file), mode & StateFlags}, lock};
+    handle = FirstProtectedHandle + (free - protectedHandles.begin());
     return NO_ERROR;
+}
+
+FileReference FindProtectedFile(HFILE handle, FHLOCK lock) {
+    const std::lock_guard guard(handlesMutex);
+    const ProtectedHandle* const found = FindProtected(handle, lock);
+    return found ? found->file : nullptr;
+}
+
+APIRET DosClose(HFILE file) {
+    return Close([&] { return FindOpen(file); });
+}
+
+APIRET DosProtectClose(HFILE file, FHLOCK lock) {
+    return Close([&] { return FindProtected(file, lock); });
 }
 
 APIRET DosDupHandle(HFILE file, HFILE* copy) {
@@ -175,17 +251,19 @@ APIRET DosQueryHType(HFILE file, ULONG* type, ULONG* deviceAttributes) {
 }
 
 APIRET DosQueryFHState(HFILE file, ULONG* mode) {
-    return QueryState(file, mode);
+    return QueryState([&] { return FindOpen(file); }, mode);
+}
+
+APIRET DosProtectQueryFHState(HFILE file, ULONG* mode, FHLOCK lock) {
+    return QueryState([&] { return FindProtected(file, lock); }, mode);
 }
 
 APIRET DosSetFHState(HFILE file, ULONG mode) {
-    const std::lock_guard lock(handlesMutex);
-    if (!IsOpen(file))
-        return ERROR_INVALID_HANDLE;
-    if (mode & ~StateFlags)
-        return ERROR_INVALID_PARAMETER;
-    handles[file].state = mode;
-    return NO_ERROR;
+    return SetState([&] { return FindOpen(file); }, mode);
+}
+
+APIRET DosProtectSetFHState(HFILE file, ULONG mode, FHLOCK lock) {
+    return SetState([&] { return FindProtected(file, lock); }, mode);
 }
 
 // Programs take 20 handles for granted, so any higher count is meant as an increase.
@@ -221,7 +299,7 @@ APIRET16 Dos16QHandType(USHORT file, Far16<USHORT> type, Far16<USHORT> deviceAtt
 }
 
 APIRET16 Dos16QFHandState(USHORT file, Far16<USHORT> mode) {
-    return QueryState(file, mode.Flat());
+    return QueryState([&] { return FindOpen(file); }, mode.Flat());
 }
 
 APIRET16 Dos16SetFHandState(USHORT file, USHORT mode) {

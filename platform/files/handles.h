@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "os2/errors.h"
+#include "os2/files.h"
 
 enum class FileKind { Disk, Pipe, Device, Console };
 
@@ -40,3 +41,10 @@ bool HasFreeHandle();
 
 // Gives the file the lowest free handle, with the flags of `mode` as its state.
 APIRET AddHandle(FileReference file, ULONG mode, HFILE& handle);
+
+// A protected handle is numbered outside the table of ordinary ones, so that no call without its
+// lock can name it, nor does it change the numbers or the count of the others.
+APIRET AddProtectedHandle(FileReference file, ULONG mode, HFILE& handle, FHLOCK& lock);
+
+// Null for a handle that is not open or whose lock is another.
+FileReference FindProtectedFile(HFILE handle, FHLOCK lock);

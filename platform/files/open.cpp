@@ -1,4 +1,4 @@
-// DosOpen.
+// DosOpen, and its protected form.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -156,6 +156,24 @@ APIRET Open(PCSZ name, UInt* file, UInt* action, const Request& request) {
     return NO_ERROR;
 }
 
+APIRET ProtectOpen(PCSZ name, HFILE* file, ULONG* action, FHLOCK* lock, const Request& request) {
+    if (!IsReadableString(name) || !IsWritable(file) || !IsWritable(action) || !IsWritable(lock))
+        return ERROR_INVALID_PARAMETER;
+    if (const APIRET error = Validate(request))
+        return error;
+    Opening opening;
+    if (const APIRET error = OpenNamed(name, request, opening))
+        return error;
+    HFILE handle;
+    FHLOCK key;
+    if (const APIRET error = AddProtectedHandle(std::move(opening.file), request.mode, handle, key))
+        return error;
+    *file = handle;
+    *action = opening.action;
+    *lock = key;
+    return NO_ERROR;
+}
+
 } // namespace
 
 APIRET DosOpenL(PCSZ name, HFILE* file, ULONG* action, LONGLONG size, ULONG attributes, ULONG flags,
@@ -166,6 +184,12 @@ APIRET DosOpenL(PCSZ name, HFILE* file, ULONG* action, LONGLONG size, ULONG attr
 APIRET DosOpen(PCSZ name, HFILE* file, ULONG* action, ULONG size, ULONG attributes, ULONG flags,
                ULONG mode, PVOID extendedAttributes) {
     return DosOpenL(name, file, action, size, attributes, flags, mode, extendedAttributes);
+}
+
+APIRET DosProtectOpen(PCSZ name, HFILE* file, ULONG* action, ULONG size, ULONG attributes,
+                      ULONG flags, ULONG mode, PVOID extendedAttributes, FHLOCK* lock) {
+    return ProtectOpen(name, file, action, lock,
+                       {size, attributes, flags, mode, extendedAttributes});
 }
 
 APIRET16 Dos16Open2(Far16<const char> name, Far16<USHORT> file, Far16<USHORT> action, ULONG size,

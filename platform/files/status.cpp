@@ -173,9 +173,9 @@ APIRET QueryFullName(PCSZ name, PVOID buffer, ULONG size) {
 }
 
 template <class Form>
-APIRET QueryFile(HFILE handle, ULONG level, PVOID buffer, ULONG size) {
+APIRET QueryFile(const FileReference& file, ULONG level, PVOID buffer, ULONG size) {
     Subject subject;
-    if (const APIRET error = ExamineFile(FindFile(handle), subject))
+    if (const APIRET error = ExamineFile(file, subject))
         return error;
     return StoreStatus<Form>(subject.status, level, buffer, size);
 }
@@ -230,7 +230,11 @@ template std::string EncodeStatus<Form32>(const struct stat&, ULONG);
 template std::string EncodeStatus<Form16>(const struct stat&, ULONG);
 
 APIRET DosQueryFileInfo(HFILE file, ULONG level, PVOID buffer, ULONG size) {
-    return QueryFile<Form32>(file, level, buffer, size);
+    return QueryFile<Form32>(FindFile(file), level, buffer, size);
+}
+
+APIRET DosProtectQueryFileInfo(HFILE file, ULONG level, PVOID buffer, ULONG size, FHLOCK lock) {
+    return QueryFile<Form32>(FindProtectedFile(file, lock), level, buffer, size);
 }
 
 APIRET DosQueryPathInfo(PCSZ name, ULONG level, PVOID buffer, ULONG size) {
@@ -246,7 +250,7 @@ APIRET DosSetPathInfo(PCSZ name, ULONG level, PCVOID buffer, ULONG size, ULONG) 
 }
 
 APIRET16 Dos16QFileInfo(USHORT file, USHORT level, Far16<void> buffer, USHORT size) {
-    return QueryFile<Form16>(file, level, buffer.Flat(), size);
+    return QueryFile<Form16>(FindFile(file), level, buffer.Flat(), size);
 }
 
 APIRET16 Dos16QPathInfo(Far16<const char> name, USHORT level, Far16<void> buffer, USHORT size,

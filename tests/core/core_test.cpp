@@ -110,6 +110,8 @@ TEST(Core, SignalsReachAProgramWhereverItIs) {
         {"spin-16", 143, "reason 3\n", "", SIGTERM},
         {"allocate", 130, "reason 3\n", "", SIGINT},
         {"sleep", 143, "reason 3\n", "", SIGTERM},
+        {"suspended", 143, "reason 3\n", "", SIGTERM},
+        {"suspended-asleep", 130, "reason 3\n", "", SIGINT},
         {"hold", 130, "completed\nreason 3\n", "", SIGINT},
         {"catch", 3, "handler C0010003 0\nreason 0\n", "", SIGINT},
         {"catch-16", 41, "reason 0\n", "", SIGINT},
