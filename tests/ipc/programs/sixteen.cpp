@@ -9,6 +9,7 @@
 namespace {
 
 constexpr ULONG ShortTimeout = 5;
+constexpr ULONG PulseTimeout = 10'000;
 constexpr char OwnedName[] = "\\SEM\\TEST\\OWNED";
 constexpr char QueuedName[] = "\\SEM\\TEST\\QUEUED";
 constexpr char QueueName[] = "\\QUEUES\\TEST\\SIXTEEN";
@@ -159,7 +160,7 @@ void Pulse(HSEM16 semaphore) {
             OK(Set(pulsed));
         }
     });
-    const MuxResult answer = MuxWait({ram, system}, SEM_INDEFINITE_WAIT);
+    const MuxResult answer = MuxWait({ram, system}, PulseTimeout);
     isPulsing = false;
     Join(pulser);
     OK(answer.result);
