@@ -78,8 +78,8 @@ void Deliver(const QueueElement& element, const Reading& reading) {
 
 } // namespace
 
-// A RAM semaphore lies in the owner's memory, which another process reaches only where it is
-// shared; a writer that cannot reach it leaves it set.
+// A RAM semaphore lies in the owner's memory. Another process can reach it only where that is
+// shared, and then even if it has not mapped that memory itself.
 void ipc::ClearQueueSemaphore16(Queue& queue) {
     const HSEM16 semaphore = HSEM16::FromBits(queue.semaphore16);
     if (!IsRamSemaphore(semaphore)) {
@@ -87,11 +87,13 @@ void ipc::ClearQueueSemaphore16(Queue& queue) {
             ClearSemaphore16(object->semaphore16);
         return;
     }
-    const ULONG address = AddressOf(semaphore.Flat());
-    const bool isShared = address >= SharedArenaStart && address < SharedArenaEnd;
-    MapGifts();
-    if ((queue.owner == CurrentProcessId() || isShared) && IsWritable(semaphore.Flat()))
-        ClearRamSemaphore(semaphore);
+    if (queue.owner != CurrentProcessId()) {
+        ReachSharedBytes(AddressOf(semaphore.Flat()), sizeof(ULONG), ClearRamSemaphoreAt);
+        return;
+    }
+    MapGifts(); // or the check could accept them, which takes the lock
+    if (IsWritable(semaphore.Flat()))
+        ClearRamSemaphoreAt(semaphore.Flat());
 }
 
 APIRET16 Dos16CreateQueue(Far16<HQUEUE16> queue, USHORT order, Far16<const char> name) {

@@ -23,16 +23,24 @@ constexpr BYTE Set = 1;
 constexpr BYTE HasSleepers = 2;
 constexpr BYTE HasMuxWaiters = 4;
 
-std::atomic_ref<BYTE> StateOf(HSEM16 semaphore) {
-    return std::atomic_ref(*reinterpret_cast<BYTE*>(semaphore.Flat()));
+std::atomic_ref<BYTE> StateOf(void* semaphore) {
+    return std::atomic_ref(*static_cast<BYTE*>(semaphore));
 }
 
-std::atomic_ref<BYTE> WatchedClearsOf(HSEM16 semaphore) {
-    return std::atomic_ref(reinterpret_cast<BYTE*>(semaphore.Flat())[1]);
+std::atomic_ref<BYTE> StateOf(HSEM16 semaphore) {
+    return StateOf(semaphore.Flat());
+}
+
+std::atomic_ref<BYTE> WatchedClearsOf(void* semaphore) {
+    return std::atomic_ref(static_cast<BYTE*>(semaphore)[1]);
+}
+
+ULONG* WordOf(void* semaphore) {
+    return PointerTo<ULONG>(AddressOf(semaphore) / sizeof(ULONG) * sizeof(ULONG));
 }
 
 ULONG* WordOf(HSEM16 semaphore) {
-    return PointerTo<ULONG>(AddressOf(semaphore.Flat()) / sizeof(ULONG) * sizeof(ULONG));
+    return WordOf(semaphore.Flat());
 }
 
 // Waits until the semaphore is clear, and leaves it in `newState`.
@@ -82,6 +90,11 @@ APIRET16 SetRamSemaphore(HSEM16 semaphore) {
 APIRET16 ClearRamSemaphore(HSEM16 semaphore) {
     if (!IsWritable(semaphore.Flat()))
         return ERROR_INVALID_HANDLE;
+    ClearRamSemaphoreAt(semaphore.Flat());
+    return NO_ERROR;
+}
+
+void ClearRamSemaphoreAt(void* semaphore) {
     const BYTE old = StateOf(semaphore).exchange(Clear);
     if (old & HasSleepers)
         WakeSleepers(WordOf(semaphore));
@@ -89,11 +102,10 @@ APIRET16 ClearRamSemaphore(HSEM16 semaphore) {
         ++WatchedClearsOf(semaphore);
         AnnounceClear16();
     }
-    return NO_ERROR;
 }
 
 BYTE WatchedRamClears(HSEM16 semaphore) {
-    return WatchedClearsOf(semaphore);
+    return WatchedClearsOf(semaphore.Flat());
 }
 
 bool IsRamClearElseWatch(HSEM16 semaphore) {

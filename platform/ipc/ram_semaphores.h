@@ -14,6 +14,10 @@ APIRET16 WaitForRamSemaphore(HSEM16 semaphore, ULONG timeout);
 APIRET16 SetRamSemaphore(HSEM16 semaphore);
 APIRET16 ClearRamSemaphore(HSEM16 semaphore);
 
+// The same where the semaphore is known to be writable, at an address of this process that need
+// not be the program's; the two agree in their last two bits.
+void ClearRamSemaphoreAt(void* semaphore);
+
 // For a muxwait, on a writable semaphore: the clears that it has watched, counted in a byte, and
 // whether it is clear now; if not, its next clear announces itself.
 BYTE WatchedRamClears(HSEM16 semaphore);

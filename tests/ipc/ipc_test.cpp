@@ -240,14 +240,18 @@ TEST_P(Sixteen, SemaphoreOfAnOwnerThatEndsGoesToTheNextRequest) {
     }
 }
 
-TEST_P(Sixteen, QueueCarriesASegmentThatTheWriterGave) {
+TEST_P(Sixteen, QueueCarriesSegmentsThatTheWriterGave) {
     Process owner = Start("QueueOwner16");
-    const Outcome writer = system.Run(peer, {"QueueWriter16"});
-    EXPECT_EQ(writer.out + writer.err, "");
-    EXPECT_EQ(writer.exitCode, 0);
+    Process writer = StartPeer("QueueWriter16", "ready\n");
+    writer.Send(".");
+    ASSERT_TRUE(owner.WaitForOutput("ready\n1 6 given\nready\n")) << owner.Output();
+    writer.Send(".");
     const Outcome outcome = owner.Finish();
-    EXPECT_EQ(outcome.out, "ready\n7 6 given\n");
+    EXPECT_EQ(outcome.out, "ready\n1 6 given\nready\n2 6 again\n");
     EXPECT_EQ(outcome.exitCode, 0);
+    const Outcome wrote = writer.Finish();
+    EXPECT_EQ(wrote.out + wrote.err, "ready\nready\n");
+    EXPECT_EQ(wrote.exitCode, 0);
     EXPECT_FALSE(HasSharedMemoryFiles());
 }
 

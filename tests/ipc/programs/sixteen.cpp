@@ -13,6 +13,7 @@ constexpr ULONG PulseTimeout = 10'000;
 constexpr char OwnedName[] = "\\SEM\\TEST\\OWNED";
 constexpr char QueuedName[] = "\\SEM\\TEST\\QUEUED";
 constexpr char QueueName[] = "\\QUEUES\\TEST\\SIXTEEN";
+constexpr char SharedName[] = "\\SHAREMEM\\TEST\\SIXTEEN";
 
 // A RAM semaphore at an address that is not a multiple of four, and a system semaphore.
 alignas(4) BYTE ramStorage[8];
@@ -289,31 +290,44 @@ void SemaphoreWaiter() {
     OK(Close(semaphore));
 }
 
-// Reads what a writer gave it in a segment, once a write has cleared the semaphore.
+// Reads what a writer gave it in a segment, twice, once a write has cleared a semaphore: a system
+// one, and then a RAM semaphore in shared memory that the writer has never seen.
 void QueueOwner() {
     HQUEUE16 queue;
-    HSEM16 semaphore;
+    HSEM16 system;
+    SEL shared;
     OK(Call16(Dos16CreateQueue, ToFar16(&queue), QUE_FIFO, ToFar16(QueueName)));
-    OK(Create(QueuedName, CSEM_PUBLIC, semaphore));
-    OK(Set(semaphore));
-    EXPECT(Read(queue, 0, DCWW_NOWAIT, semaphore).result, ERROR_QUE_EMPTY);
-    Print("ready\n");
-    OK(MuxWait({semaphore}, SEM_INDEFINITE_WAIT).result);
-    const Element16 element = Read(queue);
-    Print("%u %u %s\n", element.request.usEventCode, element.length, TextAt(element.data));
-    OK(Call16(Dos16FreeSeg, element.data.selector));
+    OK(Create(QueuedName, CSEM_PUBLIC, system));
+    OK(Call16(Dos16AllocShrSeg, 16, ToFar16(SharedName), ToFar16(&shared)));
+    const HSEM16 ram{2, shared};
+    for (const HSEM16 semaphore : {system, ram}) {
+        OK(Set(semaphore));
+        EXPECT(Read(queue, 0, DCWW_NOWAIT, semaphore).result, ERROR_QUE_EMPTY);
+        Print("ready\n");
+        if (semaphore.Bits() == system.Bits())
+            OK(MuxWait({semaphore}, SEM_INDEFINITE_WAIT).result);
+        else
+            OK(Wait(semaphore, SEM_INDEFINITE_WAIT));
+        const Element16 element = Read(queue);
+        Print("%u %u %s\n", element.request.usEventCode, element.length, TextAt(element.data));
+        OK(Call16(Dos16FreeSeg, element.data.selector));
+    }
+    OK(Call16(Dos16FreeSeg, shared));
 }
 
+// Writes an element at each turn.
 void QueueWriter() {
     USHORT owner;
     HQUEUE16 queue;
-    SEL segment, given;
     OK(Call16(Dos16OpenQueue, ToFar16(&owner), ToFar16(&queue), ToFar16(QueueName)));
-    OK(Call16(Dos16AllocSeg, 100, ToFar16(&segment), SEG_GIVEABLE));
-    std::strcpy(Far16<char>{0, segment}.Flat(), "given");
-    OK(Call16(Dos16GiveSeg, segment, owner, ToFar16(&given)));
-    OK(Call16(Dos16WriteQueue, queue, 7, 6, Pointer16{0, given}, UCHAR(0)));
-    OK(Call16(Dos16FreeSeg, segment));
+    for (USHORT request = 1; request <= 2 && AwaitTurn(); ++request) {
+        SEL segment, given;
+        OK(Call16(Dos16AllocSeg, 100, ToFar16(&segment), SEG_GIVEABLE));
+        std::strcpy(Far16<char>{0, segment}.Flat(), request == 1 ? "given" : "again");
+        OK(Call16(Dos16GiveSeg, segment, owner, ToFar16(&given)));
+        OK(Call16(Dos16WriteQueue, queue, request, 6, Pointer16{0, given}, UCHAR(0)));
+        OK(Call16(Dos16FreeSeg, segment));
+    }
     EXPECT(Read(queue, 0, DCWW_NOWAIT).result, ERROR_QUE_PROC_NOT_OWNED);
 }
 
