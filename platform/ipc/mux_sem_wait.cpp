@@ -85,6 +85,12 @@ APIRET16 Dos16MuxSemWait(Far16<USHORT> index, Far16<const MUXSEMLIST> list, ULON
         hasSystemMembers |= !member.isRam;
     }
     const std::span members(storage.data(), count);
+    if (hasSystemMembers) {
+        const TableLock lock;
+        for (const Member& member : members)
+            if (!member.isRam && !FindOpenSemaphore16(member.handle))
+                return ERROR_INVALID_HANDLE;
+    }
 
     AttachTable();
     bool isFirst = true;
