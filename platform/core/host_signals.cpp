@@ -14,6 +14,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/gates.h"
 #include "platform/core/signals.h"
+#include "platform/core/system_selectors.h"
 #include "platform/core/tiles.h"
 
 namespace {
@@ -197,6 +198,8 @@ extern "C" [[gnu::force_align_arg_pointer]] void OnHostSignal(int number, siginf
         PostSignal(XCPT_SIGNAL_INTR);
     else if (number == SIGTERM || number == SIGHUP)
         PostSignal(XCPT_SIGNAL_KILLPROC);
+    else if (number == SIGSEGV && CarryOutWithHostSelectors(machine))
+        ; // and the program goes on
     else if (number != SIGILL || !ServeTrap(machine))
         ContinueInLayer(machine, TakeFault, ReportOf(*signal, machine));
     MatchCoprocessorCopies(machine);
