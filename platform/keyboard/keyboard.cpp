@@ -67,7 +67,7 @@ bool Gather(bool wait) {
         {
             const std::lock_guard lock(keyboardMutex);
             ReadWaitingBytes();
-            QueueKeys(false);
+            QueueKeys(isAtEnd);
             if (!keys.empty())
                 return true;
             isPartial = !bytes.empty();
