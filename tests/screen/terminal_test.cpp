@@ -1,10 +1,10 @@
 // A program of our own on a terminal of tmux's, and the same calls without a terminal.
 #include <gmock/gmock.h>
 
+#include <signal.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
+#include <cstdlib>
 
 #include "tests/support/sandbox.h"
 
@@ -41,6 +41,16 @@ public:
     void Keys(const std::string& keys) { Tmux({"send-keys", keys}); }
 
     std::string Pane() { return Tmux({"capture-pane", "-p"}).out; }
+    bool IsCursorVisible() {
+        return Tmux({"display-message", "-p", "#{cursor_flag}"}).out == "1\n";
+    }
+
+    // The host process that the window's shell started.
+    pid_t Child() {
+        const std::string shell = Tmux({"display-message", "-p", "#{pane_pid}"}).out;
+        const std::string id = shell.substr(0, shell.size() - 1);
+        return std::atoi(ReadFile("/proc/" + id + "/task/" + id + "/children").c_str());
+    }
 
     // Waits for the text to show.
     [[nodiscard]] bool Shows(const std::string& text) {
@@ -50,7 +60,7 @@ public:
 private:
     Outcome Tmux(Sandbox::Arguments arguments) {
         arguments.insert(arguments.begin(), {"tmux", "-S", socket});
-        if (arguments[3] == "send-keys" || arguments[3] == "capture-pane")
+        if (arguments[3] != "new-session" && arguments[3] != "kill-server")
             arguments.insert(arguments.begin() + 4, {"-t", "0"});
         return sandbox.StartCommand(arguments).Finish();
     }
@@ -59,14 +69,17 @@ private:
     std::string socket;
 };
 
-TEST(Screen, DrawsOnATerminalReadsItsKeysAndPutsItBack) {
+std::string Command(const Sandbox& sandbox) {
+    return "OS2RUN_HOME='" + sandbox.Home().string() + "' '" + Built("bin/os2run").string() +
+           "' '" + TestModule("screen/SCREEN.EXE").string() +
+           "' draw; echo rc=$?; stty -a | grep -o ' icanon'; sleep 60";
+}
+
+TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
     Sandbox sandbox;
-    const std::string program = TestModule("screen/SCREEN.EXE");
-    const std::string command = "OS2RUN_HOME='" + sandbox.Home().string() + "' '" +
-                                Built("bin/os2run").string() + "' '" + program +
-                                "' draw; echo rc=$?; stty -a | grep -o ' icanon'; sleep 60";
-    Terminal terminal(sandbox, command);
+    Terminal terminal(sandbox, Command(sandbox));
     ASSERT_TRUE(terminal.Shows("keys:"));
+    EXPECT_FALSE(terminal.IsCursorVisible());
     terminal.Keys("a");
     ASSERT_TRUE(terminal.Shows("61 1E"));
     for (const char* key : {"Enter", "F1", "Up", "BSpace", "Tab", "Escape"})
@@ -90,6 +103,33 @@ TEST(Screen, DrawsOnATerminalReadsItsKeysAndPutsItBack) {
                                "rc=0\n"
                                " icanon\n"
                                "\n\n\n\n\n\n\n\n");
+    EXPECT_TRUE(terminal.IsCursorVisible());
+}
+
+// The screen stays as the program left it; the modes of the terminal are put back.
+TEST(Screen, EveryEndPutsTheTerminalBack) {
+    const struct {
+        const char* keys; // or none for SIGTERM
+        const char* end;
+    } endings[] = {
+        {"Escape", "bye\nrc=0\n icanon\n"},
+        {"C-c", "\nrc=130\n icanon\n"},
+        {"!", "\nos2run: access violation writing 00000000 in SCREEN.EXE"},
+        {nullptr, "\nrc=143\n icanon\n"},
+    };
+    for (const auto& [keys, end] : endings) {
+        SCOPED_TRACE(keys ? keys : "SIGTERM");
+        Sandbox sandbox;
+        Terminal terminal(sandbox, Command(sandbox));
+        ASSERT_TRUE(terminal.Shows("keys:"));
+        if (keys)
+            terminal.Keys(keys);
+        else
+            kill(terminal.Child(), SIGTERM);
+        ASSERT_TRUE(terminal.Shows("icanon"));
+        EXPECT_THAT(terminal.Pane(), testing::HasSubstr(end));
+        EXPECT_TRUE(terminal.IsCursorVisible());
+    }
 }
 
 } // namespace

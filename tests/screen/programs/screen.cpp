@@ -1,5 +1,6 @@
 // SCREEN.EXE HOW: "calls" checks the video, keyboard and mouse calls and prints each check that
-// fails, then "checked"; "draw" draws a box, scrolls, writes TTY text and echoes keys until Esc.
+// fails, then "checked"; "draw" draws a box, scrolls, writes TTY text and echoes keys until Esc,
+// or faults at "!".
 #include <cstring>
 #include <string_view>
 
@@ -185,6 +186,10 @@ void Draw() {
     const BYTE blank[] = {' ', Normal};
     Call16(Vio16ScrollUp, 4, 0, 5, 79, 1, ToFar16(blank), 0);
     Call16(Vio16SetCurPos, 6, 0, 0);
+    VIOCURSORINFO hidden{};
+    Call16(Vio16GetCurType, ToFar16(&hidden), 0);
+    hidden.attr = CursorHidden;
+    Call16(Vio16SetCurType, ToFar16(&hidden), 0);
     Tty("\x1b[1;33mkeys:\x1b[0m\r\n");
     for (;;) {
         KBDKEYINFO key{};
@@ -194,6 +199,8 @@ void Draw() {
         Tty(line);
         if (key.chChar == 0x1B)
             break;
+        if (key.chChar == '!')
+            *static_cast<volatile char*>(nullptr) = 0;
     }
     Tty("bye");
 }
