@@ -19,6 +19,24 @@ TEST(Screen, CallsBehaveAsDocumentedWithoutATerminal) {
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
+// The trace libraries of the three pass every call on as it came.
+TEST(Screen, CallsBehaveTheSameTraced) {
+    Sandbox sandbox;
+    sandbox.Install(TestModule("screen/SCREEN.EXE"));
+    ASSERT_EQ(sandbox.RunTool("varnok", {"-ON", "-ALL", "SCREEN.EXE"}).exitCode, 0);
+    for (const char* level : {"1", "2", "3"}) {
+        ASSERT_EQ(sandbox.RunTool("varnok", {"-L", level}).exitCode, 0);
+        const Outcome outcome = sandbox.Run("SCREEN.EXE", {"calls"});
+        EXPECT_EQ(outcome.out, "ab\x1b[1;32mc\x1b[12;3Hdchecked\n") << level;
+        EXPECT_EQ(outcome.exitCode, 0);
+        const std::string trace = ReadFile(sandbox.Folder() / "SCREEN.TRC");
+        for (const char* call :
+             {"Vio16ScrollRt Exit", "Kbd16GetStatus Exit", "Mou16ReadEventQue Exit"})
+            EXPECT_THAT(trace, testing::HasSubstr(call)) << level;
+        fs::remove(sandbox.Folder() / "SCREEN.TRC");
+    }
+}
+
 TEST(Screen, KeysComeFromStandardInputWithoutATerminal) {
     Sandbox sandbox;
     Process process = sandbox.Start(TestModule("screen/SCREEN.EXE"), {"draw"});
