@@ -197,3 +197,11 @@ APIRET16 Vio16ScrollLf(USHORT top, USHORT left, USHORT bottom, USHORT right, USH
 ENTRY16(VIOCALLS, 12)
 APIRET16 Vio16ScrollRt(USHORT top, USHORT left, USHORT bottom, USHORT right, USHORT lines,
                        Far16<const BYTE> cell, USHORT video);
+
+// A screen that is never switched away from never asks for a redraw or a mode.
+ENTRY16(VIOCALLS, 25)
+APIRET16 Vio16SavRedrawWait(USHORT which, Far16<USHORT> notification, USHORT reserved);
+ENTRY16(VIOCALLS, 28) APIRET16 Vio16SavRedrawUndo(USHORT owner, USHORT kill, USHORT reserved);
+ENTRY16(VIOCALLS, 37)
+APIRET16 Vio16ModeWait(USHORT which, Far16<USHORT> notification, USHORT reserved);
+ENTRY16(VIOCALLS, 35) APIRET16 Vio16ModeUndo(USHORT owner, USHORT kill, USHORT reserved);
