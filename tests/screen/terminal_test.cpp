@@ -19,6 +19,15 @@ TEST(Screen, CallsBehaveAsDocumentedWithoutATerminal) {
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
+TEST(Screen, SixteenBitCodeCallsTheSameEntries) {
+    Sandbox sandbox;
+    Process process = sandbox.Start(TestModule("loader/SCREEN16.EXE"));
+    process.Send("q");
+    const Outcome outcome = process.Finish();
+    EXPECT_EQ(outcome.out, "from 16-bi"); // the rest fell off the end of the screen
+    EXPECT_EQ(outcome.exitCode, 'q');
+}
+
 // The trace libraries of the three pass every call on as it came.
 TEST(Screen, CallsBehaveTheSameTraced) {
     Sandbox sandbox;
