@@ -79,10 +79,7 @@ bool CarryOutWithHostSelectors(mcontext_t& machine) {
     Stack stack{machine};
     const auto push = [&](ULONG value) {
         stack.Move(-LONG(operandBytes));
-        if (!IsWritable(PointerTo<BYTE>(stack.Top()), operandBytes))
-            return false;
         isWide ? Store<ULONG>(stack.Top(), value) : Store<USHORT>(stack.Top(), value);
-        return true;
     };
 
     if (opcode == JumpFar || opcode == CallFar) {
@@ -90,8 +87,13 @@ bool CarryOutWithHostSelectors(mcontext_t& machine) {
         const SEL selector = Load<SEL>(at + operandBytes);
         if (selector != Os2FlatCodeSelector)
             return false;
-        if (opcode == CallFar && !(push(codeSelector) && push(next + operandBytes + sizeof(SEL))))
-            return false;
+        if (opcode == CallFar) {
+            const ULONG room = 2 * operandBytes;
+            if (!IsWritable(PointerTo<BYTE>(stack.Top() - room), room))
+                return false;
+            push(codeSelector);
+            push(next + operandBytes + sizeof(SEL));
+        }
         machine.gregs[REG_CS] = FlatCodeSelector();
         machine.gregs[REG_EIP] = offset;
         return true;

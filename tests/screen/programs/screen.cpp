@@ -18,6 +18,8 @@
 
 using namespace std::string_view_literals;
 
+extern "C" const Pointer16 Thunk16;
+
 namespace {
 
 constexpr BYTE Normal = 0x07, BrightYellowOnBlue = 0x1E;
@@ -150,6 +152,11 @@ void CheckVideo() {
     CHECK(Call16(Vio16ScrLock, 2, ToFar16(&status), 0) == ERROR_VIO_WAIT_FLAG);
 }
 
+// What lets 32-bit programs of other compilers reach the screen's 16-bit entries at all.
+void CheckThunk() {
+    CHECK(CallFar16(Thunk16, nullptr, 0) == 0x5B53);
+}
+
 void CheckKeyboardAndMouse() {
     KBDINFO info{};
     info.cb = sizeof info;
@@ -212,6 +219,7 @@ int main(int, char** argv) {
     if (how == "calls") {
         CheckVideo();
         CheckKeyboardAndMouse();
+        CheckThunk();
         Print("checked\n");
     } else if (how == "draw") {
         Draw();
