@@ -13,6 +13,7 @@
 #include "platform/files/handles.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/sharing.h"
+#include "platform/keyboard/keyboard.h"
 #include "platform/screen/screen.h"
 #include "platform/system/code_page.h"
 
@@ -71,6 +72,10 @@ APIRET Read(HFILE handle, PVOID buffer, ULONG size, UInt* actual) {
         return ERROR_INVALID_PARAMETER;
 
     const int descriptor = file->kind == FileKind::Console ? STDIN_FILENO : file->descriptor;
+    if (ULONG line = 0; descriptor == STDIN_FILENO && ReadConsoleLine(PSZ(buffer), size, line)) {
+        *actual = line;
+        return NO_ERROR;
+    }
     const ssize_t count =
         Transfer(descriptor, POLLIN, [&] { return read(descriptor, buffer, size); });
     if (count < 0)

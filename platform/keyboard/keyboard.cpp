@@ -3,6 +3,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "os2/keyboard.h"
 #include "platform/core/address_space.h"
 #include "platform/core/threads.h"
+#include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keys.h"
 #include "platform/screen/screen.h"
 #include "platform/screen/terminal.h"
@@ -26,6 +29,7 @@ std::mutex keyboardMutex;
 std::deque<Key> keys;
 std::string bytes; // not yet keys
 bool isAtEnd;      // of standard input, which a keyboard never reaches
+std::atomic<bool> isInUse;
 KBDINFO status{sizeof(KBDINFO), DefaultModes, '\r', 0, 0};
 
 bool AwaitInput(int milliseconds) {
@@ -62,6 +66,7 @@ void QueueKeys(bool isFinal) {
 // Brings keys into the queue, waiting for the first if asked to. Returns whether any are there.
 bool Gather(bool wait) {
     ClaimTerminalKeyboard();
+    isInUse = true;
     for (;;) {
         bool isPartial, isOver;
         {
@@ -117,8 +122,9 @@ std::optional<Key> NextKey(bool wait, bool remove) {
     return key;
 }
 
+// Keys that come from a file or a pipe were never typed, and are not shown.
 void Echo(std::string_view text) {
-    if (status.fsMask & KEYBOARD_ECHO_ON)
+    if ((status.fsMask & KEYBOARD_ECHO_ON) && IsTerminalKeyboardClaimed())
         WriteToScreen(text);
 }
 
@@ -148,6 +154,16 @@ USHORT ReadLine(char* text, USHORT size) {
 }
 
 } // namespace
+
+bool ReadConsoleLine(char* buffer, ULONG size, ULONG& count) {
+    constexpr ULONG LineEnd = 2, Longest = 0xFFFF;
+    if (!isInUse || size < LineEnd + 1)
+        return false;
+    count = ReadLine(buffer, std::min(size - LineEnd + 1, Longest));
+    buffer[count++] = '\r';
+    buffer[count++] = '\n';
+    return true;
+}
 
 APIRET16 Kbd16CharIn(Far16<KBDKEYINFO> key, USHORT wait, USHORT keyboard) {
     if (keyboard != 0)

@@ -83,3 +83,7 @@ bool ClaimTerminalKeyboard() {
         isKeyboardClaimed = true;
     return true;
 }
+
+bool IsTerminalKeyboardClaimed() {
+    return isKeyboardClaimed;
+}

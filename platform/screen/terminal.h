@@ -28,3 +28,5 @@ void ClaimTerminalScreen();
 // Puts standard input, where it is a terminal, into raw mode: keys come one by one without echo.
 // Ctrl+C still interrupts. Returns whether standard input is a terminal.
 bool ClaimTerminalKeyboard();
+
+bool IsTerminalKeyboardClaimed();

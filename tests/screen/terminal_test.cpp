@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "tests/support/sandbox.h"
 
@@ -50,9 +51,11 @@ TEST(Screen, KeysComeFromStandardInputWithoutATerminal) {
     Sandbox sandbox;
     Process process = sandbox.Start(TestModule("screen/SCREEN.EXE"), {"draw"});
     process.Send("aE\n\x1b");
+    ASSERT_TRUE(process.WaitForOutput("name? ")); // else the escape would be an Alt
+    process.Send("hi\n");
     const Outcome outcome = process.Finish();
     EXPECT_EQ(outcome.out, "\x1b[1;33mkeys:\x1b[0m\n61 1E 0000\n45 12 0002\n0D 1C 0000\n"
-                           "1B 01 0000\nbye");
+                           "1B 01 0000\nname? [hi\n]bye");
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
@@ -111,6 +114,9 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
     ASSERT_TRUE(terminal.Shows("61 1E"));
     for (const char* key : {"Enter", "F1", "Up", "BSpace", "Tab", "Escape"})
         terminal.Keys(key);
+    ASSERT_TRUE(terminal.Shows("name?"));
+    for (const char* key : {"h", "x", "BSpace", "i", "Enter"})
+        terminal.Keys(key);
     ASSERT_TRUE(terminal.Shows("rc=0"));
     EXPECT_EQ(terminal.Pane(), "╔════════╗\n"
                                "║ screen ║\n"
@@ -126,32 +132,38 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
                                "08 0E 0000\n"
                                "09 0F 0000\n"
                                "1B 01 0000\n"
-                               "bye\n"
+                               "name? hi\n"
+                               "[hi\n"
+                               "]bye\n"
                                "rc=0\n"
                                " icanon\n"
-                               "\n\n\n\n\n\n\n\n");
+                               "\n\n\n\n\n\n");
     EXPECT_TRUE(terminal.IsCursorVisible());
 }
 
 // The screen stays as the program left it; the modes of the terminal are put back.
 TEST(Screen, EveryEndPutsTheTerminalBack) {
     const struct {
-        const char* keys; // or none for SIGTERM
+        std::vector<const char*> keys; // or none for SIGTERM
         const char* end;
     } endings[] = {
-        {"Escape", "bye\nrc=0\n icanon\n"},
-        {"C-c", "\nrc=130\n icanon\n"},
-        {"!", "\nos2run: access violation writing 00000000 in SCREEN.EXE"},
-        {nullptr, "\nrc=143\n icanon\n"},
+        {{"Escape", "Enter"}, "]bye\nrc=0\n icanon\n"},
+        {{"C-c"}, "\nrc=130\n icanon\n"},
+        {{"!"}, "\nos2run: access violation writing 00000000 in SCREEN.EXE"},
+        {{}, "\nrc=143\n icanon\n"},
     };
     for (const auto& [keys, end] : endings) {
-        SCOPED_TRACE(keys ? keys : "SIGTERM");
+        SCOPED_TRACE(keys.empty() ? "SIGTERM" : keys[0]);
         Sandbox sandbox;
         Terminal terminal(sandbox, Command(sandbox));
         ASSERT_TRUE(terminal.Shows("keys:"));
-        if (keys)
-            terminal.Keys(keys);
-        else
+        for (const std::string key : keys) {
+            terminal.Keys(key);
+            if (key == "Escape") { // which a key that comes at once would make an Alt
+                ASSERT_TRUE(terminal.Shows("name?"));
+            }
+        }
+        if (keys.empty())
             kill(terminal.Child(), SIGTERM);
         ASSERT_TRUE(terminal.Shows("icanon"));
         EXPECT_THAT(terminal.Pane(), testing::HasSubstr(end));

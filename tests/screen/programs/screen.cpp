@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "os2/errors.h"
+#include "os2/files.h"
 #include "os2/keyboard.h"
 #include "os2/lib/call16.h"
 #include "os2/lib/format.h"
@@ -209,7 +210,13 @@ void Draw() {
         if (key.chChar == '!')
             *static_cast<volatile char*>(nullptr) = 0;
     }
-    Tty("bye");
+    Tty("name? ");
+    char name[16];
+    ULONG count = 0;
+    DosRead(0, name, sizeof name, &count);
+    Tty("[");
+    Tty({name, count});
+    Tty("]bye");
 }
 
 } // namespace
