@@ -27,8 +27,9 @@ constexpr USHORT DefaultModes = KEYBOARD_ECHO_ON | KEYBOARD_ASCII_MODE;
 
 std::mutex keyboardMutex;
 std::deque<Key> keys;
-std::string bytes; // not yet keys
-bool isAtEnd;      // of standard input, which a keyboard never reaches
+std::deque<Click> clicks; // for the mouse
+std::string bytes;        // not yet keys
+bool isAtEnd;             // of standard input, which a keyboard never reaches
 std::atomic<bool> isInUse;
 KBDINFO status{sizeof(KBDINFO), DefaultModes, '\r', 0, 0};
 
@@ -59,8 +60,10 @@ void ReadWaitingBytes() {
 }
 
 void QueueKeys(bool isFinal) {
-    for (const Key& key : TakeKeys(bytes, isFinal))
+    std::vector<Click> taken;
+    for (const Key& key : TakeKeys(bytes, isFinal, &taken))
         keys.push_back(key);
+    clicks.insert(clicks.end(), taken.begin(), taken.end());
 }
 
 // Brings keys into the queue, waiting for the first if asked to. Returns whether any are there.
@@ -163,6 +166,18 @@ bool ReadConsoleLine(char* buffer, ULONG size, ULONG& count) {
     buffer[count++] = '\r';
     buffer[count++] = '\n';
     return true;
+}
+
+std::optional<Click> NextClick() {
+    isInUse = true;
+    const std::lock_guard lock(keyboardMutex);
+    ReadWaitingBytes();
+    QueueKeys(isAtEnd);
+    if (clicks.empty())
+        return {};
+    const Click click = clicks.front();
+    clicks.pop_front();
+    return click;
 }
 
 APIRET16 Kbd16CharIn(Far16<KBDKEYINFO> key, USHORT wait, USHORT keyboard) {

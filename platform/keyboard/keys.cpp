@@ -173,6 +173,26 @@ std::optional<Key> FromSequence(char introducer, std::string_view parameters, ch
     return {};
 }
 
+// xterm's report of a button in its SGR form: the button, the column and the row, from 1. Motion
+// and the wheel are left out, as is a button that OS/2's mouse does not have.
+std::optional<Click> FromMouseReport(std::string_view parameters, char final) {
+    constexpr int Motion = 32, Wheel = 64, Buttons = 3;
+    int numbers[3] = {-1, 0, 0};
+    const char* next = parameters.data();
+    const char* const end = next + parameters.size();
+    for (int& number : numbers) {
+        next = std::from_chars(next, end, number).ptr;
+        if (next != end)
+            ++next;
+    }
+    const int button = numbers[0];
+    if (button < 0 || (button & (Motion | Wheel)) || (button & Buttons) == Buttons ||
+        numbers[1] < 1 || numbers[2] < 1 || (final != 'M' && final != 'm'))
+        return {};
+    return Click{BYTE(button & Buttons), final == 'M', USHORT(numbers[2] - 1),
+                 USHORT(numbers[1] - 1)};
+}
+
 // The length of a UTF-8 sequence from its first byte; 1 for one that is not valid.
 size_t Utf8Length(BYTE first) {
     return first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
@@ -187,7 +207,7 @@ char32_t DecodeUtf8(std::string_view bytes) {
 
 } // namespace
 
-std::vector<Key> TakeKeys(std::string& bytes, bool isFinal) {
+std::vector<Key> TakeKeys(std::string& bytes, bool isFinal, std::vector<Click>* clicks) {
     std::vector<Key> keys;
     size_t at = 0;
     while (at < bytes.size()) {
@@ -208,7 +228,8 @@ std::vector<Key> TakeKeys(std::string& bytes, bool isFinal) {
                 at += 2;
                 continue;
             }
-            size_t end = at + 2;
+            const bool isMouse = left > 2 && introducer == '[' && bytes[at + 2] == '<';
+            size_t end = at + 2 + isMouse;
             while (end < bytes.size() && (std::isdigit(BYTE(bytes[end])) || bytes[end] == ';'))
                 ++end;
             if (end == bytes.size()) {
@@ -216,6 +237,14 @@ std::vector<Key> TakeKeys(std::string& bytes, bool isFinal) {
                     break;
                 keys.push_back(FromByte(Escape)); // and what followed is typed text
                 at += 1;
+                continue;
+            }
+            if (isMouse) {
+                if (const auto click =
+                        FromMouseReport({bytes.data() + at + 3, end - at - 3}, bytes[end]);
+                    click && clicks)
+                    clicks->push_back(*click);
+                at = end + 1;
                 continue;
             }
             const std::string_view parameters(bytes.data() + at + 2, end - at - 2);

@@ -16,7 +16,17 @@ struct Key {
     bool operator==(const Key&) const = default;
 };
 
-// Takes from the front of `bytes` the keys that it holds in full. An escape sequence that more
-// bytes could still complete stays there, unless `isFinal`, when it counts as what it has so far:
-// a lone escape is the Esc key.
-std::vector<Key> TakeKeys(std::string& bytes, bool isFinal);
+// A mouse button going down or up, as a terminal reports it among the keys once asked to.
+struct Click {
+    BYTE button; // 0 left, 1 middle, 2 right
+    bool isDown;
+    USHORT row; // from 0
+    USHORT column;
+
+    bool operator==(const Click&) const = default;
+};
+
+// Takes from the front of `bytes` the keys that it holds in full, and the clicks into `clicks`. An
+// escape sequence that more bytes could still complete stays there, unless `isFinal`, when it
+// counts as what it has so far: a lone escape is the Esc key.
+std::vector<Key> TakeKeys(std::string& bytes, bool isFinal, std::vector<Click>* clicks = nullptr);

@@ -1,13 +1,17 @@
-// MOUCALLS: a mouse that is there and never moves. Its pointer calls succeed, a read that waits
-// waits for good, and one that does not wait finds the queue empty.
+// MOUCALLS: the terminal's mouse, where it reports its buttons, and otherwise a mouse that is there
+// and never moves. Its pointer calls succeed; motion and the pointer's shape are not followed.
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <optional>
 
 #include "os2/errors.h"
 #include "os2/mouse.h"
 #include "platform/core/address_space.h"
 #include "platform/core/threads.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/screen/terminal.h"
 
 namespace {
 
@@ -39,6 +43,17 @@ APIRET16 Take(USHORT mouse, Far16<const T> source, std::atomic<T>& value) {
     return NO_ERROR;
 }
 
+// OS/2's second button is the right one.
+MOUEVENTINFO EventOf(const Click& click) {
+    constexpr USHORT Left = 0x04, Right = 0x10, Middle = 0x40;
+    constexpr USHORT Buttons[] = {Left, Middle, Right};
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const ULONG milliseconds = now.tv_sec * 1000 + now.tv_nsec / 1'000'000;
+    return {USHORT(click.isDown ? Buttons[click.button] : 0), milliseconds ? milliseconds : 1,
+            SHORT(click.row), SHORT(click.column)};
+}
+
 APIRET16 Check(USHORT mouse) {
     return mouse == MouseHandle ? NO_ERROR : ERROR_MOUSE_INV_HANDLE;
 }
@@ -50,6 +65,7 @@ APIRET16 Mou16Open(Far16<const char>, Far16<USHORT> mouse) {
     if (!IsWritable(mouse.Flat()))
         return ERROR_MOUSE_INV_PARMS;
     *mouse.Flat() = MouseHandle;
+    ClaimTerminalMouse();
     return NO_ERROR;
 }
 
@@ -65,11 +81,13 @@ APIRET16 Mou16ReadEventQue(Far16<MOUEVENTINFO> event, Far16<USHORT> wait, USHORT
     const USHORT how = *wait.Flat();
     if (how != MOU_WAIT && how != MOU_NOWAIT)
         return ERROR_MOUSE_INVALID_IOWAIT;
-    while (how == MOU_WAIT) {
+    std::optional<Click> click;
+    while (!(click = NextClick()) && how == MOU_WAIT) {
+        constexpr timespec Pause{0, 20'000'000};
         const BlockingRegion blocking;
-        pause();
+        nanosleep(&Pause, nullptr);
     }
-    *event.Flat() = {};
+    *event.Flat() = click ? EventOf(*click) : MOUEVENTINFO{};
     return NO_ERROR;
 }
 

@@ -11,14 +11,20 @@
 namespace {
 
 termios originalModes;
-std::atomic<bool> isKeyboardClaimed, isScreenClaimed;
+std::atomic<bool> isKeyboardClaimed, isScreenClaimed, isMouseClaimed;
+
+constexpr std::string_view MouseOn = "\x1b[?1000h\x1b[?1006h", MouseOff = "\x1b[?1006l\x1b[?1000l";
+
+void Send(std::string_view text) {
+    [[maybe_unused]] const auto written = write(STDOUT_FILENO, text.data(), text.size());
+}
 
 // Called on every way out, and before a diagnostic line, with no lock: it only writes.
 void RestoreTerminal() {
-    if (isScreenClaimed.exchange(false)) {
-        constexpr std::string_view Reset = "\x1b[0m\x1b[?25h\r\n";
-        [[maybe_unused]] const auto written = write(STDOUT_FILENO, Reset.data(), Reset.size());
-    }
+    if (isMouseClaimed.exchange(false))
+        Send(MouseOff);
+    if (isScreenClaimed.exchange(false))
+        Send("\x1b[0m\x1b[?25h\r\n");
     if (isKeyboardClaimed.exchange(false))
         tcsetattr(STDIN_FILENO, TCSANOW, &originalModes);
 }
@@ -86,4 +92,11 @@ bool ClaimTerminalKeyboard() {
 
 bool IsTerminalKeyboardClaimed() {
     return isKeyboardClaimed;
+}
+
+void ClaimTerminalMouse() {
+    if (!HasScreenTerminal() || !ClaimTerminalKeyboard() || isMouseClaimed.exchange(true))
+        return;
+    RestoreAtTheEnd();
+    WriteToTerminal(MouseOn);
 }

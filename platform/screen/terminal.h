@@ -30,3 +30,6 @@ void ClaimTerminalScreen();
 bool ClaimTerminalKeyboard();
 
 bool IsTerminalKeyboardClaimed();
+
+// Asks the terminal to report mouse buttons among the keys, where it can.
+void ClaimTerminalMouse();

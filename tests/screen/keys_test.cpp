@@ -87,4 +87,16 @@ TEST(Keys, AnIncompleteSequenceWaitsUnlessNothingMoreCanCome) {
     EXPECT_EQ(keys[0].character, 'z');
 }
 
+TEST(Keys, MouseReportsAmongTheKeysBecomeClicks) {
+    std::string bytes =
+        "a\x1b[<0;7;3Mb\x1b[<2;1;1m\x1b[<64;5;5M\x1b[<32;5;5M\x1b[<1;80;25M\x1b[<0;7";
+    std::vector<Click> clicks;
+    const std::vector<Key> keys = TakeKeys(bytes, false, &clicks);
+    ASSERT_EQ(keys.size(), 2u); // the wheel and motion are left out
+    EXPECT_EQ(keys[1].character, 'b');
+    EXPECT_THAT(clicks, testing::ElementsAre(Click{0, true, 2, 6}, Click{2, false, 0, 0},
+                                             Click{1, true, 24, 79}));
+    EXPECT_EQ(bytes, "\x1b[<0;7");
+}
+
 } // namespace

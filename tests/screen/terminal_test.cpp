@@ -71,6 +71,10 @@ public:
     void Keys(const std::string& keys) { Tmux({"send-keys", keys}); }
 
     std::string Pane() { return Tmux({"capture-pane", "-p"}).out; }
+    void Type(const std::string& bytes) { Tmux({"send-keys", "-l", bytes}); }
+    bool ReportsMouse() {
+        return Tmux({"display-message", "-p", "#{mouse_any_flag}"}).out == "1\n";
+    }
     bool IsCursorVisible() {
         return Tmux({"display-message", "-p", "#{cursor_flag}"}).out == "1\n";
     }
@@ -110,8 +114,12 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
     Terminal terminal(sandbox, Command(sandbox));
     ASSERT_TRUE(terminal.Shows("keys:"));
     EXPECT_FALSE(terminal.IsCursorVisible());
+    EXPECT_TRUE(terminal.ReportsMouse());
     terminal.Keys("a");
     ASSERT_TRUE(terminal.Shows("61 1E"));
+    terminal.Type("\x1b[<2;7;3M"); // the right button
+    terminal.Keys("m");
+    ASSERT_TRUE(terminal.Shows("mouse"));
     for (const char* key : {"Enter", "F1", "Up", "BSpace", "Tab", "Escape"})
         terminal.Keys(key);
     ASSERT_TRUE(terminal.Shows("name?"));
@@ -126,6 +134,8 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
                                "\n"
                                "keys:\n"
                                "61 1E 0000\n"
+                               "6D 32 0000\n"
+                               "mouse 2 6 0010\n"
                                "0D 1C 0000\n"
                                "00 3B 0000\n"
                                "E0 48 0000\n"
@@ -137,8 +147,9 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
                                "]bye\n"
                                "rc=0\n"
                                " icanon\n"
-                               "\n\n\n\n\n\n");
+                               "\n\n\n\n");
     EXPECT_TRUE(terminal.IsCursorVisible());
+    EXPECT_FALSE(terminal.ReportsMouse());
 }
 
 // The screen stays as the program left it; the modes of the terminal are put back.
@@ -168,6 +179,7 @@ TEST(Screen, EveryEndPutsTheTerminalBack) {
         ASSERT_TRUE(terminal.Shows("icanon"));
         EXPECT_THAT(terminal.Pane(), testing::HasSubstr(end));
         EXPECT_TRUE(terminal.IsCursorVisible());
+        EXPECT_FALSE(terminal.ReportsMouse());
     }
 }
 

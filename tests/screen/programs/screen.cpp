@@ -1,6 +1,6 @@
 // SCREEN.EXE HOW: "calls" checks the video, keyboard and mouse calls and prints each check that
 // fails, then "checked"; "draw" draws a box, scrolls, writes TTY text and echoes keys until Esc,
-// or faults at "!".
+// faults at "!", and shows the mouse's event at "m".
 #include <cstring>
 #include <string_view>
 
@@ -198,6 +198,8 @@ void Draw() {
     Call16(Vio16GetCurType, ToFar16(&hidden), 0);
     hidden.attr = CursorHidden;
     Call16(Vio16SetCurType, ToFar16(&hidden), 0);
+    USHORT mouse = 0;
+    Call16(Mou16Open, Far16<const char>{}, ToFar16(&mouse));
     Tty("\x1b[1;33mkeys:\x1b[0m\r\n");
     for (;;) {
         KBDKEYINFO key{};
@@ -209,6 +211,13 @@ void Draw() {
             break;
         if (key.chChar == '!')
             *static_cast<volatile char*>(nullptr) = 0;
+        if (key.chChar == 'm') {
+            MOUEVENTINFO event{};
+            USHORT wait = MOU_NOWAIT;
+            Call16(Mou16ReadEventQue, ToFar16(&event), ToFar16(&wait), mouse);
+            Format(line, sizeof line, "mouse %u %u %04X\r\n", event.row, event.col, event.fs);
+            Tty(line);
+        }
     }
     Tty("name? ");
     char name[16];
