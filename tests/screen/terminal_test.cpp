@@ -29,6 +29,15 @@ TEST(Screen, SixteenBitCodeCallsTheSameEntries) {
     EXPECT_EQ(outcome.exitCode, 'q');
 }
 
+TEST(Screen, KeyboardReadsLinesAndPeeksWithoutATerminal) {
+    Sandbox sandbox;
+    Process process = sandbox.Start(TestModule("screen/SCREEN.EXE"), {"input"});
+    process.Send("hello\nabcz");
+    const Outcome outcome = process.Finish();
+    EXPECT_EQ(outcome.out, "checked\n"); // and no echo
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
 // The trace libraries of the three pass every call on as it came.
 TEST(Screen, CallsBehaveTheSameTraced) {
     Sandbox sandbox;

@@ -1,6 +1,6 @@
 // SCREEN.EXE HOW: "calls" checks the video, keyboard and mouse calls and prints each check that
-// fails, then "checked"; "draw" draws a box, scrolls, writes TTY text and echoes keys until Esc,
-// faults at "!", and shows the mouse's event at "m".
+// fails, then "checked", as "input" does for the keyboard's reading; "draw" draws a box, scrolls,
+// writes TTY text and echoes keys until Esc, faults at "!", and shows the mouse's event at "m".
 #include <cstring>
 #include <string_view>
 
@@ -228,6 +228,30 @@ void Draw() {
     Tty("]bye");
 }
 
+// Standard input holds "hello\nabcz", all at once.
+void ReadInput() {
+    char text[16]{};
+    STRINGINBUF length{sizeof text, 0};
+    CHECK(Call16(Kbd16StringIn, ToFar16(text), ToFar16(&length), IO_NOWAIT, 0) ==
+          ERROR_KBD_INVALID_IOWAIT); // only binary mode can return what there is
+    CHECK(Call16(Kbd16StringIn, ToFar16(text), ToFar16(&length), IO_WAIT, 0) == NO_ERROR);
+    CHECK(length.cchIn == 5 && std::string_view(text, 6) == "hello\r");
+
+    KBDINFO info{sizeof info, KEYBOARD_BINARY_MODE, 0, 0, 0};
+    CHECK(Call16(Kbd16SetStatus, ToFar16(&info), 0) == NO_ERROR);
+    length = {3, 0};
+    CHECK(Call16(Kbd16StringIn, ToFar16(text), ToFar16(&length), IO_WAIT, 0) == NO_ERROR);
+    CHECK(length.cchIn == 3 && std::string_view(text, 3) == "abc");
+
+    KBDKEYINFO key{};
+    CHECK(Call16(Kbd16Peek, ToFar16(&key), 0) == NO_ERROR);
+    CHECK(key.chChar == 'z' && key.chScan == 0x2C && (key.fbStatus & KBDTRF_FINAL_CHAR_IN));
+    CHECK(Call16(Kbd16Peek, ToFar16(&key), 0) == NO_ERROR && key.chChar == 'z');
+    CHECK(Call16(Kbd16FlushBuffer, 0) == NO_ERROR);
+    CHECK(Call16(Kbd16CharIn, ToFar16(&key), IO_NOWAIT, 0) == NO_ERROR);
+    CHECK(key.fbStatus == 0 && key.chChar == 0);
+}
+
 } // namespace
 
 int main(int, char** argv) {
@@ -236,6 +260,9 @@ int main(int, char** argv) {
         CheckVideo();
         CheckKeyboardAndMouse();
         CheckThunk();
+        Print("checked\n");
+    } else if (how == "input") {
+        ReadInput();
         Print("checked\n");
     } else if (how == "draw") {
         Draw();
