@@ -23,6 +23,9 @@ namespace {
 
 // How long the rest of an escape sequence may take to come, before it counts as the Esc key.
 constexpr int SequenceMilliseconds = 30;
+// A waiting thread looks at the queue again this often: the mouse's reader may have queued keys
+// just after it last looked, taking the bytes whose arrival would have woken it.
+constexpr int RecheckMilliseconds = 50;
 constexpr USHORT DefaultModes = KEYBOARD_ECHO_ON | KEYBOARD_ASCII_MODE;
 
 std::mutex keyboardMutex;
@@ -92,7 +95,7 @@ bool Gather(bool wait) {
             return false;
         if (isOver)
             SleepForever();
-        AwaitInput(-1);
+        AwaitInput(RecheckMilliseconds);
     }
 }
 
