@@ -1,6 +1,7 @@
 #include "platform/screen/screen.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "os2/errors.h"
 #include "platform/core/address_space.h"
@@ -14,6 +15,7 @@ constexpr ULONG LargestBuffer = TileSize;
 constexpr VIOCURSORINFO DefaultCursor{14, 15, 1, 0};
 
 std::mutex screenMutex;
+std::atomic<bool> isAnythingDrawn; // so that a plain console program never makes a screen
 
 Screen& TheScreen() {
     static Screen screen = [] {
@@ -41,6 +43,7 @@ void Draw(Screen& screen) {
         screen.shown.Forget(screen.grid.Size());
         screen.shownSize = size;
         screen.isDrawn = true;
+        isAnythingDrawn = true;
     }
     const Cursor cursor{screen.teletype.row, screen.teletype.column,
                         screen.cursorType.attr != CursorHidden};
@@ -73,6 +76,8 @@ void ResizeScreen(Screen& screen, USHORT rows, USHORT columns) {
 }
 
 bool WriteToShownScreen(std::string_view text) {
+    if (!isAnythingDrawn)
+        return false;
     ScreenAccess screen;
     if (!screen->isDrawn)
         return false;
