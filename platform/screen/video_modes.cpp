@@ -89,7 +89,7 @@ APIRET16 Vio16SetMode(Far16<VIOMODEINFO> mode, USHORT video) {
     const VIOMODEINFO* const request = mode.Flat();
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
-    if (!IsRequestReadable(request) || request->cb < offsetof(VIOMODEINFO, color) + 1)
+    if (!IsRequestReadable(request) || request->cb < offsetof(VIOMODEINFO, fbType) + 1)
         return ERROR_VIO_INVALID_LENGTH;
     ScreenAccess screen;
     VIOMODEINFO wanted = ModeOf(*screen);
