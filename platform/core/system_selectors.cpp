@@ -8,7 +8,7 @@
 namespace {
 
 constexpr BYTE OperandSize = 0x66, JumpFar = 0xEA, CallFar = 0x9A, ReturnFar = 0xCB,
-               ReturnFarPopping = 0xCA, MoveToSegment = 0x8E;
+               ReturnFarPopping = 0xCA, MoveToSegment = 0x8E, TwoByteOpcode = 0x0F;
 
 // Linear addresses of a segmented place: the tiles' selectors start at their tiles.
 ULONG Linear(SEL selector, ULONG offset) {
@@ -57,6 +57,23 @@ USHORT WordRegister(const mcontext_t& machine, BYTE number) {
     constexpr int Registers[] = {REG_EAX, REG_ECX, REG_EDX, REG_EBX,
                                  REG_ESP, REG_EBP, REG_ESI, REG_EDI};
     return USHORT(machine.gregs[Registers[number]]);
+}
+
+// The segment register that a pop into one names, as MoveToSegment numbers them, or -1.
+int PoppedSegment(BYTE opcode, BYTE second) {
+    constexpr BYTE PopEs = 0x07, PopSs = 0x17, PopDs = 0x1F, PopFs = 0xA1, PopGs = 0xA9;
+    switch (opcode) {
+    case PopEs:
+        return 0;
+    case PopSs:
+        return 2;
+    case PopDs:
+        return 3;
+    case TwoByteOpcode:
+        return second == PopFs ? 4 : second == PopGs ? 5 : -1;
+    default:
+        return -1;
+    }
 }
 
 } // namespace
@@ -109,6 +126,15 @@ bool CarryOutWithHostSelectors(mcontext_t& machine) {
         stack.Move(2 * operandBytes + popped);
         machine.gregs[REG_CS] = FlatCodeSelector();
         machine.gregs[REG_EIP] = offset;
+        return true;
+    }
+    if (const int segment = PoppedSegment(opcode, Load<BYTE>(at)); segment >= 0) {
+        if (!IsReadable(PointerTo<BYTE>(stack.Top()), operandBytes) ||
+            Load<SEL>(stack.Top()) != Os2FlatDataSelector)
+            return false;
+        SegmentRegister(machine, segment) = FlatDataSelector();
+        stack.Move(operandBytes);
+        machine.gregs[REG_EIP] = next + (opcode == TwoByteOpcode);
         return true;
     }
     if (opcode == MoveToSegment) {

@@ -11,5 +11,5 @@ inline constexpr SEL Os2FlatCodeSelector = 0x5B;
 inline constexpr SEL Os2FlatDataSelector = 0x53;
 
 // Whether the faulting instruction was a far jump, call or return to OS/2's flat code selector, or
-// a load of its flat data selector into a segment register; if so, it is done.
+// a move or pop of its flat data selector into a segment register; if so, it is done.
 bool CarryOutWithHostSelectors(mcontext_t& machine);

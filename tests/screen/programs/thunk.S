@@ -20,7 +20,9 @@ Back32:
     lss (%esp), %esp
     movw $0x53, %ax
     movw %ax, %ds
-    movl Marker, %eax
+    pushl $0x53
+    popl %es
+    movl %es:Marker, %eax
     popl %es
     popl %ds
     popl %edi
