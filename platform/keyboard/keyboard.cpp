@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include "os2/errors.h"
 #include "os2/keyboard.h"
@@ -35,6 +37,15 @@ std::string bytes;        // not yet keys
 bool isAtEnd;             // of standard input, which a keyboard never reaches
 std::atomic<bool> isInUse;
 KBDINFO status{sizeof(KBDINFO), DefaultModes, '\r', 0, 0};
+
+// Handles from KbdOpen name the same keyboard, with the same modes, as handle 0 does.
+std::mutex handlesMutex;
+std::set<USHORT> openHandles;
+
+bool IsKeyboard(USHORT keyboard) {
+    const std::lock_guard lock(handlesMutex);
+    return keyboard == 0 || openHandles.contains(keyboard);
+}
 
 bool AwaitInput(int milliseconds) {
     pollfd wanted{STDIN_FILENO, POLLIN, 0};
@@ -184,7 +195,7 @@ std::optional<Click> NextClick() {
 }
 
 APIRET16 Kbd16CharIn(Far16<KBDKEYINFO> key, USHORT wait, USHORT keyboard) {
-    if (keyboard != 0)
+    if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;
     if (wait != IO_WAIT && wait != IO_NOWAIT)
         return ERROR_KBD_INVALID_IOWAIT;
@@ -195,7 +206,7 @@ APIRET16 Kbd16CharIn(Far16<KBDKEYINFO> key, USHORT wait, USHORT keyboard) {
 }
 
 APIRET16 Kbd16Peek(Far16<KBDKEYINFO> key, USHORT keyboard) {
-    if (keyboard != 0)
+    if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;
     if (!IsWritable(key.Flat()))
         return ERROR_KBD_PARAMETER;
@@ -205,7 +216,7 @@ APIRET16 Kbd16Peek(Far16<KBDKEYINFO> key, USHORT keyboard) {
 
 // Binary mode fills the buffer, and only it may return at once with what there is.
 APIRET16 Kbd16StringIn(Far16<char> text, Far16<STRINGINBUF> length, USHORT wait, USHORT keyboard) {
-    if (keyboard != 0)
+    if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;
     if (wait != IO_WAIT && wait != IO_NOWAIT)
         return ERROR_KBD_INVALID_IOWAIT;
@@ -231,7 +242,7 @@ APIRET16 Kbd16StringIn(Far16<char> text, Far16<STRINGINBUF> length, USHORT wait,
 }
 
 APIRET16 Kbd16FlushBuffer(USHORT keyboard) {
-    if (keyboard != 0)
+    if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;
     Gather(false);
     const std::lock_guard lock(keyboardMutex);
@@ -241,7 +252,7 @@ APIRET16 Kbd16FlushBuffer(USHORT keyboard) {
 }
 
 APIRET16 Kbd16GetStatus(Far16<KBDINFO> info, USHORT keyboard) {
-    if (keyboard != 0)
+    if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;
     if (!IsWritable(info.Flat()))
         return ERROR_KBD_PARAMETER;
@@ -253,7 +264,7 @@ APIRET16 Kbd16GetStatus(Far16<KBDINFO> info, USHORT keyboard) {
 }
 
 APIRET16 Kbd16SetStatus(Far16<KBDINFO> info, USHORT keyboard) {
-    if (keyboard != 0)
+    if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;
     const KBDINFO* const request = info.Flat();
     if (!IsReadable(request))
@@ -283,10 +294,54 @@ APIRET16 Kbd16SetStatus(Far16<KBDINFO> info, USHORT keyboard) {
 }
 
 APIRET16 Kbd16GetCp(ULONG reserved, Far16<USHORT> codePage, USHORT keyboard) {
-    if (keyboard != 0)
+    if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;
     if (reserved != 0 || !IsWritable(codePage.Flat()))
         return ERROR_KBD_PARAMETER;
     *codePage.Flat() = SystemCodePage;
+    return NO_ERROR;
+}
+
+APIRET16 Kbd16Open(Far16<USHORT> keyboard) {
+    if (!IsWritable(keyboard.Flat()))
+        return ERROR_KBD_PARAMETER;
+    const std::lock_guard lock(handlesMutex);
+    USHORT handle = 1;
+    while (openHandles.contains(handle))
+        ++handle;
+    openHandles.insert(handle);
+    *keyboard.Flat() = handle;
+    return NO_ERROR;
+}
+
+APIRET16 Kbd16Close(USHORT keyboard) {
+    const std::lock_guard lock(handlesMutex);
+    return openHandles.erase(keyboard) ? NO_ERROR : ERROR_KBD_INVALID_HANDLE;
+}
+
+// The session has one keyboard, which is always where the focus is.
+APIRET16 Kbd16GetFocus(USHORT wait, USHORT keyboard) {
+    if (!IsKeyboard(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    return wait == IO_WAIT || wait == IO_NOWAIT ? NO_ERROR : ERROR_KBD_INVALID_IOWAIT;
+}
+
+APIRET16 Kbd16FreeFocus(USHORT keyboard) {
+    return IsKeyboard(keyboard) ? NO_ERROR : ERROR_KBD_INVALID_HANDLE;
+}
+
+// An enhanced keyboard of 101 keys.
+APIRET16 Kbd16GetHWId(Far16<KBDHWID> id, USHORT keyboard) {
+    constexpr USHORT Enhanced = 0xAB41;
+    KBDHWID* const target = id.Flat();
+    if (!IsKeyboard(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    if (!IsReadable(target, sizeof target->cb) || target->cb < sizeof target->cb ||
+        !IsWritable(target, std::min<ULONG>(target->cb, sizeof *target)))
+        return ERROR_KBD_PARAMETER;
+    const KBDHWID found{sizeof found, Enhanced, 0, 0};
+    const USHORT size = std::min<USHORT>(target->cb, sizeof found);
+    std::memcpy(target, &found, size);
+    target->cb = size;
     return NO_ERROR;
 }

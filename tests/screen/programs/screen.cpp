@@ -169,6 +169,14 @@ void CheckKeyboardAndMouse() {
     CHECK(Call16(Kbd16GetCp, 0, ToFar16(&codePage), 0) == NO_ERROR && codePage == 437);
     KBDKEYINFO key{};
     CHECK(Call16(Kbd16CharIn, ToFar16(&key), 2, 0) == ERROR_KBD_INVALID_IOWAIT);
+    USHORT logical = 0;
+    CHECK(Call16(Kbd16Open, ToFar16(&logical)) == NO_ERROR && logical != 0);
+    CHECK(Call16(Kbd16GetFocus, IO_WAIT, logical) == NO_ERROR);
+    KBDHWID id{sizeof id, 0, 0, 0};
+    CHECK(Call16(Kbd16GetHWId, ToFar16(&id), logical) == NO_ERROR && id.idKbd == 0xAB41);
+    CHECK(Call16(Kbd16FreeFocus, logical) == NO_ERROR);
+    CHECK(Call16(Kbd16Close, logical) == NO_ERROR);
+    CHECK(Call16(Kbd16CharIn, ToFar16(&key), IO_NOWAIT, logical) == ERROR_KBD_INVALID_HANDLE);
 
     USHORT mouse = 0, wait = MOU_NOWAIT, buttons = 0;
     CHECK(Call16(Mou16Open, Far16<const char>{}, ToFar16(&mouse)) == NO_ERROR);
