@@ -80,6 +80,7 @@ public:
     void Keys(const std::string& keys) { Tmux({"send-keys", keys}); }
 
     std::string Pane() { return Tmux({"capture-pane", "-p"}).out; }
+    std::string PaneWithColours() { return Tmux({"capture-pane", "-p", "-e"}).out; }
     void Type(const std::string& bytes) { Tmux({"send-keys", "-l", bytes}); }
     bool ReportsMouse() {
         return Tmux({"display-message", "-p", "#{mouse_any_flag}"}).out == "1\n";
@@ -124,6 +125,10 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
     ASSERT_TRUE(terminal.Shows("keys:"));
     EXPECT_FALSE(terminal.IsCursorVisible());
     EXPECT_TRUE(terminal.ReportsMouse());
+    // Bright yellow on blue for the box, and the same through ANSI for the TTY's text.
+    EXPECT_THAT(terminal.PaneWithColours(),
+                testing::StartsWith("\x1b[93m\x1b[44m╔════════╗\x1b[37m\x1b[40m\n"));
+    EXPECT_THAT(terminal.PaneWithColours(), testing::HasSubstr("\n\x1b[93mkeys:\x1b[37m"));
     terminal.Keys("a");
     ASSERT_TRUE(terminal.Shows("61 1E"));
     terminal.Type("\x1b[<2;7;3M"); // the right button
