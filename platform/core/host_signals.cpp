@@ -14,6 +14,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/gates.h"
 #include "platform/core/signals.h"
+#include "platform/core/system_selectors.h"
 #include "platform/core/thread_local_memory.h"
 #include "platform/core/tiles.h"
 
@@ -189,8 +190,10 @@ bool ServeTrap(mcontext_t& machine) {
 bool Serve(int number, const siginfo_t& signal, mcontext_t& machine) {
     if (number == SIGILL)
         return ServeTrap(machine);
-    return number == SIGSEGV && !Gate.isInLayer &&
-           ServeThreadLocalAccess(machine, AddressOf(signal.si_addr));
+    if (number != SIGSEGV)
+        return false;
+    return (!Gate.isInLayer && ServeThreadLocalAccess(machine, AddressOf(signal.si_addr))) ||
+           CarryOutWithHostSelectors(machine);
 }
 
 } // namespace

@@ -9,9 +9,12 @@
 #include "os2/system.h"
 #include "platform/core/address_space.h"
 #include "platform/core/threads.h"
+#include "platform/files/console_output.h"
 #include "platform/files/handles.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/sharing.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/screen/screen.h"
 #include "platform/system/code_page.h"
 
 namespace {
@@ -68,6 +71,10 @@ APIRET Read(const FileReference& file, PVOID buffer, ULONG size, UInt* actual) {
         return ERROR_INVALID_PARAMETER;
 
     const int descriptor = file->kind == FileKind::Console ? STDIN_FILENO : file->descriptor;
+    if (ULONG line = 0; descriptor == STDIN_FILENO && ReadConsoleLine(PSZ(buffer), size, line)) {
+        *actual = line;
+        return NO_ERROR;
+    }
     const ssize_t count =
         Transfer(descriptor, POLLIN, [&] { return read(descriptor, buffer, size); });
     if (count < 0)
@@ -86,6 +93,10 @@ APIRET WriteTo(const OpenFile* file, PCVOID buffer, ULONG size, size_t& written)
         return ERROR_INVALID_PARAMETER;
     const std::string_view bytes(static_cast<const char*>(buffer), size);
     if (file->isTerminal) {
+        if (WriteToShownScreen(bytes)) {
+            written = size;
+            return NO_ERROR;
+        }
         const APIRET error = WriteAll(file->descriptor, CodePageToUtf8(bytes), written);
         written = error ? 0 : size;
         return error;
@@ -222,12 +233,10 @@ APIRET16 Dos16PutMessage(USHORT file, USHORT size, Far16<const char> message) {
     return DosPutMessage(file, size, message.Flat());
 }
 
-// The screen is the host's standard output, whatever the program has done to its own handle.
-APIRET16 Vio16WrtTTY(Far16<const char> text, USHORT size, USHORT screen) {
-    if (screen != 0)
-        return ERROR_VIO_INVALID_HANDLE;
+// The console is the host's standard output, whatever the program has done to its own handle.
+APIRET WriteToConsole(std::string_view text) {
     static const OpenFile console(STDOUT_FILENO, OPEN_ACCESS_WRITEONLY);
-    return WriteMessage(&console, text.Flat(), size);
+    return WriteMessage(&console, text.data(), text.size());
 }
 
 APIRET16 Dos16ChgFilePtr(USHORT file, LONG distance, USHORT origin, Far16<ULONG> position) {
