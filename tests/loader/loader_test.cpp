@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <sstream>
 
 #include "os2/lx_format.h"
@@ -43,6 +44,75 @@ TEST(Loader, RunsProgramsOfOtherLinkers) {
         const Outcome outcome = Sandbox().Run(Fixture(program), {"one", "t w o"});
         EXPECT_EQ(outcome.exitCode, exitCode) << program << outcome.err;
         EXPECT_EQ(outcome.out, output) << program;
+    }
+}
+
+// Runs a program of the fixtures in a sandbox of its own, traced through every library that it uses
+// or not, and returns what it printed with the sandbox's name replaced by "SANDBOX".
+Outcome RunTracedOrNot(const std::string& program, bool traced, const Sandbox::Arguments& arguments,
+                       const std::string& fileName = {}, const std::string& contents = {}) {
+    Sandbox sandbox;
+    const fs::path copy = sandbox.Install(Fixture(program));
+    if (!fileName.empty())
+        WriteFile(sandbox.Folder() / fileName, contents);
+    if (traced) {
+        EXPECT_EQ(sandbox.RunTool("varnok", {"-ON", "-ALL", copy.filename()}).exitCode, 0);
+        EXPECT_EQ(sandbox.RunTool("varnok", {"-L", "3"}).exitCode, 0);
+    }
+    Outcome outcome = sandbox.Run(copy, arguments);
+    const std::string name = sandbox.Folder().parent_path().filename().string();
+    for (size_t at; (at = outcome.out.find(name)) != std::string::npos;)
+        outcome.out.replace(at, name.size(), "SANDBOX");
+    return outcome;
+}
+
+// Its start-up code copies the name from the command line just below a stack of 128 bytes, which is
+// all that an untraced call needs.
+TEST(Loader, AProgramMayBringItsOwnStackTracedOrNot) {
+    for (const bool traced : {false, true}) {
+        const Outcome outcome =
+            RunTracedOrNot("OWNSTACK.EXE", traced, {"notes.txt"}, "notes.txt", "From the notes");
+        EXPECT_EQ(outcome.exitCode, 0) << traced << outcome.err;
+        EXPECT_EQ(outcome.out, "From the notes") << traced;
+    }
+}
+
+// The registers, the stack around its pointer, the environment and the command line are the same
+// traced as untraced, once the numbers that name memory or modules, which depend on what else is
+// loaded, are put back. Each program writes the registers and stack as words, and then the block of
+// the environment and the command line.
+TEST(Loader, ProgramsFindTheSameAtEntryTracedOrNot) {
+    const struct {
+        const char* program;
+        size_t wordSize;
+        size_t words;                       // of registers and stack
+        std::vector<size_t> placeDependent; // the positions of those words
+    } cases[] = {
+        // AX, DI, DS, SS, CS; then 16 words below SP
+        {"NEENTRY.EXE", 2, 13 + 16, {0, 5, 8, 10, 12}},
+        // EAX to EFLAGS, six selectors in three, 16 below ESP, and from ESP on the return address,
+        // the module handle, 0, the environment and the command line
+        {"LXENTRY.EXE", 4, 12 + 16 + 5, {9, 10, 11, 28, 29, 31, 32}},
+    };
+    for (const auto& [program, wordSize, words, placeDependent] : cases) {
+        const Sandbox::Arguments arguments = {"one", "t w o"};
+        const std::string plain = RunTracedOrNot(program, false, arguments).out;
+        std::string traced = RunTracedOrNot(program, true, arguments).out;
+        ASSERT_GT(plain.size(), words * wordSize) << program;
+        ASSERT_EQ(traced.size(), plain.size()) << program;
+
+        const auto wordAt = [&](const std::string& text, size_t index) {
+            return text.substr(index * wordSize, wordSize);
+        };
+        std::map<std::string, std::string> toPlain;
+        for (const size_t index : placeDependent)
+            toPlain[wordAt(traced, index)] = wordAt(plain, index);
+        for (size_t index = 0; index < words; ++index)
+            if (const auto found = toPlain.find(wordAt(traced, index)); found != toPlain.end())
+                traced.replace(index * wordSize, wordSize, found->second);
+        EXPECT_EQ(traced, plain) << program;
+        EXPECT_THAT(plain,
+                    EndsWith(std::string("\\work\\") + program + '\0' + "one \"t w o\"" + '\0'));
     }
 }
 

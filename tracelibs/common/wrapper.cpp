@@ -1,9 +1,10 @@
 // The one wrapper that serves every row: an entry record, the real call, an exit record.
-// It runs on the caller's stack, which may be a 16-bit one of 2 KB.
+// A 32-bit one runs on the caller's stack, a 16-bit one on a stack apart (wrapper_stack16.h).
 #include "os2/errors.h"
 #include "os2/lib/call16.h"
 #include "os2/system.h"
 #include "tracelibs/common/library.h"
+#include "tracelibs/common/wrapper_stack16.h"
 
 struct WrapperFrame {
     const WrapperFrame* outer;
@@ -19,6 +20,8 @@ ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes);
 ULONG Wrap32(const Row& row, const WrapperFrame* frame);
 void WrapEntryOnly32(const Row& row, const WrapperFrame* frame);
 ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record);
+ULONG CallReal16(Pointer16 entry, const void* arguments, ULONG bytes, ULONG segments,
+                 ULONG callerStack, WrapperStack16* own);
 }
 
 namespace {
@@ -65,8 +68,13 @@ const EntryFrame16* EntryFrameOf(const WrapperFrame* frame) {
 
 // The real entry gets the caller's DS and ES too: a new thread inherits them.
 ULONG Forward16(const Call& call, ULONG entry) {
-    return CallFar16(Pointer16::FromBits(entry), call.arguments, call.row.argumentBytes,
-                     EntryFrameOf(call.frame)->saved[0]);
+    const EntryFrame16* const caller = EntryFrameOf(call.frame);
+    const Pointer16 start = Pointer16::FromBits(entry);
+    const ULONG bytes = call.row.argumentBytes;
+    WrapperStack16* const own = ThisThreadsWrapperStack16();
+    if (RunsApart(own, ULONG(caller)))
+        return CallReal16(start, call.arguments, bytes, caller->saved[0], ULONG(caller), own);
+    return CallFar16(start, call.arguments, bytes, caller->saved[0]);
 }
 
 ULONG Forward(const Call& call, ULONG entry) {

@@ -180,12 +180,14 @@ void NeFile::ReadResources() {
     }
 }
 
-// The automatic data segment grows by the stack and then by the heap.
+// The automatic data segment grows by the stack and then by the heap. A program whose start-up code
+// sets up a stack of its own may name none; it starts at the top of its automatic data segment.
 void NeFile::ReadStartingPoint() {
     if (header.codeSegment)
         image.entry = {ObjectIndex(image, header.codeSegment), header.ip};
-    if (!image.isLibrary && header.stackSegment) {
-        const ULONG index = ObjectIndex(image, header.stackSegment);
+    const USHORT stackSegment = header.stackSegment ? header.stackSegment : header.autoDataSegment;
+    if (!image.isLibrary && stackSegment) {
+        const ULONG index = ObjectIndex(image, stackSegment);
         ULONG& size = image.objects[index].size;
         if (header.sp == 0)
             size = std::min(RoundUp(size + header.stackSize, sizeof(USHORT)), TileSize);
