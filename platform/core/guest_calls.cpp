@@ -23,8 +23,8 @@ void Push(ULONG& stack, const T& value) {
 }
 
 // Pushing is done in the layer, where a fault could not be told from a defect of the layer's own.
-ULONG CheckedStack(ULONG top) {
-    if (!IsWritable(PointerTo(top - StartFrameSize), StartFrameSize)) {
+ULONG CheckedStack(ULONG top, ULONG size = StartFrameSize) {
+    if (!IsWritable(PointerTo(top - size), size)) {
         StopOtherThreads();
         PrintDiagnostic("stack overflow in thread %lu", CurrentThreadId());
         EndProcess(AbnormalResult, TC_TRAP);
@@ -116,6 +116,8 @@ void EnterProgram16(Pointer16 start, Pointer16 stackTop, ULONG stackSize,
     const ULONG top = TopOfStack16(stackTop);
     ProgramStack16 = {top - stackSize, top};
     UseGuestStack(ProgramStack16);
-    Run16(start, CheckedStack(top), {}, registers, MakeStub(End));
+    // A program's stack may be no more than what is pushed here, and its data may lie right below.
+    Run16(start, CheckedStack(top, sizeof(GuestStart) + sizeof(Pointer16)), {}, registers,
+          MakeStub(End));
     __builtin_unreachable();
 }

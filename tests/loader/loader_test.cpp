@@ -39,6 +39,7 @@ TEST(Loader, RunsProgramsOfOtherLinkers) {
         {"LX16.EXE", 16, "o"},
         {"NECHECK.EXE", 0, ""},
         {"NEPROG.EXE", 0, "Arguments: one \"t w o\"\nFrom the file\n"},
+        {"NODATA.EXE", 42, ""},
     };
     for (const auto& [program, exitCode, output] : cases) {
         const Outcome outcome = Sandbox().Run(Fixture(program), {"one", "t w o"});
@@ -66,8 +67,8 @@ Outcome RunTracedOrNot(const std::string& program, bool traced, const Sandbox::A
     return outcome;
 }
 
-// Its start-up code copies the name from the command line just below a stack of 128 bytes, which is
-// all that an untraced call needs.
+// Its header names no stack. Its start-up code copies the name from the command line just below a
+// stack of 128 bytes, which is all that an untraced call needs.
 TEST(Loader, AProgramMayBringItsOwnStackTracedOrNot) {
     for (const bool traced : {false, true}) {
         const Outcome outcome =

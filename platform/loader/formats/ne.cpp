@@ -9,6 +9,10 @@ namespace {
 
 constexpr ULONG MaximumAlignmentShift = 16;
 
+// What the loader writes below the stack pointer as it enters a program. A stack at the top of the
+// data that has no room of its own gets this much, so that none of it lands on the data.
+constexpr ULONG EntryFrameRoom = 64;
+
 ULONG SizeOf(USHORT stored) {
     return stored ? stored : TileSize;
 }
@@ -190,7 +194,9 @@ void NeFile::ReadStartingPoint() {
         const ULONG index = ObjectIndex(image, stackSegment);
         ULONG& size = image.objects[index].size;
         if (header.sp == 0)
-            size = std::min(RoundUp(size + header.stackSize, sizeof(USHORT)), TileSize);
+            size = std::min(
+                RoundUp(size + std::max<ULONG>(header.stackSize, EntryFrameRoom), sizeof(USHORT)),
+                TileSize);
         size = std::max<ULONG>(size, header.sp);
         image.stackTop = {index, header.sp ? header.sp : size};
         image.stackSize = header.stackSize;

@@ -2,6 +2,7 @@
 // right above the name that it copies from its command line. It prints the start of the file of
 // that name, and ends with the error of the first call that fails.
 
+
 #include "tests/loader/programs/ne_file.inc"
 
 #define AT(label) (label - Segment2)
@@ -11,6 +12,8 @@
 
     SEGMENT 1, CODE
 Start:
+    cmpl $0x21646E65, AT(Last)
+    jne Overwritten
     mov %ds, %cx
     mov %cx, %ss
     mov $AT(StackTop), %sp
@@ -60,6 +63,9 @@ Start:
     PUSH_FAR Count
     API DOSCALLS, 138           // DosWrite
 
+    jmp Finish
+Overwritten:
+    mov $99, %ax                // the loader wrote on the data
 Finish:
     pushw $1
     push %ax
@@ -73,3 +79,4 @@ Name:     .zero 128
 StackTop:
 Buffer:   .zero 32
 BufferEnd:
+Last:     .ascii "end!"           // where the header's stack would have its top
