@@ -35,10 +35,8 @@ TEST(Loader, RunsProgramsOfOtherLinkers) {
         int exitCode;
         const char* output;
     } cases[] = {
-        {"LXCHECK.EXE", 0, ""},
-        {"LX16.EXE", 16, "o"},
-        {"NECHECK.EXE", 0, ""},
-        {"NEPROG.EXE", 0, "Arguments: one \"t w o\"\nFrom the file\n"},
+        {"LXCHECK.EXE", 0, ""}, {"LX16.EXE", 16, "o"},
+        {"NECHECK.EXE", 0, ""}, {"NEPROG.EXE", 0, "Arguments: one \"t w o\"\nFrom the file\n"},
         {"NODATA.EXE", 42, ""},
     };
     for (const auto& [program, exitCode, output] : cases) {
