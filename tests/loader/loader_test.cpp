@@ -128,6 +128,19 @@ TEST(Loader, MovesAPrelinkedLibrary) {
               "start BASE\nBASE\nend BASE\n");
 }
 
+// OS/2 looks for an automatic data segment only where the flags say that there is one.
+TEST(Loader, IgnoresTheDataSegmentThatALibraryIsSaidNotToHave) {
+    std::string library = ReadFile(Fixture("NELIB.DLL"));
+    auto* const header = reinterpret_cast<NeHeader*>(&library[sizeof(MzHeader)]);
+    header->flags &= ~NeDataMask;
+    header->autoDataSegment = 9;
+    header->codeSegment = 0; // its routine would store in the data segment
+    Sandbox sandbox;
+    WriteFile(sandbox.Folder() / "NODATA.DLL", library);
+    EXPECT_EQ(sandbox.Run(Fixture("MODCALLS.EXE"), Words("load ./NODATA.DLL locate HEAPSIZE")).out,
+              "NODATA 0:8\n");
+}
+
 TEST(Loader, InitialisesLibrariesInDependencyOrderAndEndsThemInReverse) {
     EXPECT_EQ(Sandbox().Run(Fixture("IMPORTER.EXE")).out, "start FRONT\nstart BASE\nstart MIDDLE\n"
                                                           "BASE through MIDDLE\n"
@@ -250,6 +263,7 @@ TEST(Loader, RefusesDamagedFiles) {
         {patched(ne, link, {char(link - code), '\0'}), "runs in a circle"},
         {patched(ne, neHeader + offsetof(NeHeader, ip), "\xFF\xFF"), "entry point"},
         {patched(ne, neHeader + offsetof(NeHeader, moduleReferenceCount), "\1"), "names no module"},
+        {patched(ne, neHeader + offsetof(NeHeader, autoDataSegment), "\3"), "does not have"},
         {lx.substr(0, 100), "header is cut off"},
         {lx.substr(0, lx.size() - 1), "page is cut off"},
         {patched(lx, offsetof(LxHeader, espObject), "\x09"), "object that it does not have"},

@@ -189,7 +189,11 @@ void NeFile::ReadResources() {
 void NeFile::ReadStartingPoint() {
     if (header.codeSegment)
         image.entry = {ObjectIndex(image, header.codeSegment), header.ip};
-    const USHORT stackSegment = header.stackSegment ? header.stackSegment : header.autoDataSegment;
+    // Where the flags say there is no automatic data, OS/2 does not look for it, and some linkers
+    // then leave any number here.
+    const bool namesNone = header.autoDataSegment > header.segmentCount;
+    const USHORT autoData = namesNone && !(header.flags & NeDataMask) ? 0 : header.autoDataSegment;
+    const USHORT stackSegment = header.stackSegment ? header.stackSegment : autoData;
     if (!image.isLibrary && stackSegment) {
         const ULONG index = ObjectIndex(image, stackSegment);
         ULONG& size = image.objects[index].size;
@@ -201,8 +205,8 @@ void NeFile::ReadStartingPoint() {
         image.stackTop = {index, header.sp ? header.sp : size};
         image.stackSize = header.stackSize;
     }
-    if (header.autoDataSegment)
-        SetAutoData(image, header.autoDataSegment, header.heapSize);
+    if (autoData)
+        SetAutoData(image, autoData, header.heapSize);
 }
 
 } // namespace
