@@ -95,8 +95,12 @@ TEST(Loader, ProgramsFindTheSameAtEntryTracedOrNot) {
     };
     for (const auto& [program, wordSize, words, placeDependent] : cases) {
         const Sandbox::Arguments arguments = {"one", "t w o"};
-        const std::string plain = RunTracedOrNot(program, false, arguments).out;
-        std::string traced = RunTracedOrNot(program, true, arguments).out;
+        const Outcome untraced = RunTracedOrNot(program, false, arguments);
+        Outcome outcome = RunTracedOrNot(program, true, arguments);
+        EXPECT_EQ(untraced.exitCode, 0) << program << untraced.err;
+        EXPECT_EQ(outcome.exitCode, 0) << program << outcome.err;
+        const std::string& plain = untraced.out;
+        std::string& traced = outcome.out;
         ASSERT_GT(plain.size(), words * wordSize) << program;
         ASSERT_EQ(traced.size(), plain.size()) << program;
 

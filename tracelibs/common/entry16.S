@@ -11,12 +11,14 @@
 // the caller's when it has none, and builds this around EBP:
 //
 //         two bytes, where compiled code needs them to find the stack aligned
+//     16  the caller's FS, which held anything; the wrapper has the information block's
 //     12  the flat address of the EntryFrame16
 //      8  the 16:16 address of the EntryFrame16
 //      4  the address of the line above, where the runtime looks for it
 //      0  zero, which ends the chain of frames
 //    -12  the ReturnRecord16, if the return is redirected
 
+#define CALLER_FS 16
 #define ENTRY_FRAME 12
 #define ENTRY_FRAME_SELECTOR 10
 #define ENTRY_FRAME_OFFSET 8
@@ -56,19 +58,23 @@
     pushl %eax
     pushl %ecx
     pushl %edx
+    pushl %fs
     movl %ebp, %eax
     call StackForWrapper16
-    popl %edx
-    popl %ecx
-    xchgl %eax, (%esp)
-    popl %esp
+    cmpl %ebp, %eax
+    jne 1f
+    leal -16(%ebp), %eax        // staying, below what was pushed
+1:  movl %eax, %esp
     andl $-4, %esp
+    pushl -16(%ebp)
     pushl %ebp
     pushl %ebx
     pushl %esp
     pushl $0
+    movl -4(%ebp), %ebx
+    movl -8(%ebp), %ecx
+    movl -12(%ebp), %edx
     movl %esp, %ebp
-    movl %eax, %ebx
     .endm
 
 // The call may have freed a segment that the caller still had in a register.
@@ -114,6 +120,11 @@ Enter16:
 
 // There is no far return with a variable count, so the return address moves over the arguments.
 Leave16:
+    movl CALLER_FS(%ebp), %ecx
+    verr %cx
+    jz 1f
+    xorl %ecx, %ecx
+1:  movw %cx, %fs
     movzbl (%ebx), %ecx
     movl ENTRY_FRAME(%ebp), %ebx
     pushl CALLER_RETURN(%ebx)

@@ -23,6 +23,34 @@ ULONG ThreadOrdinal() {
     return ordinal;
 }
 
+// 16-bit code may use FS for anything, and the wrapper and the runtime need it for the thread's
+// information block. What FS holds is taken for that block when it reads as one.
+bool FsHoldsInformationBlock() {
+    constexpr ULONG BlockVersion = 20;
+    ULONG limit = 0;
+    asm("movw %%fs, %%ax\n"
+        "lsll %%eax, %0\n"
+        "jz 1f\n"
+        "xorl %0, %0\n"
+        "1:"
+        : "+r"(limit)
+        :
+        : "eax", "cc");
+    if (limit < sizeof(TIB) - 1)
+        return false;
+    ULONG version;
+    asm("movl %%fs:%c1, %0" : "=r"(version) : "i"(offsetof(TIB, tib_version)));
+    return version == BlockVersion && ThreadOrdinal() - 1 < Ordinals - 1;
+}
+
+void LoadInformationBlock() {
+    TIB* tib;
+    PIB* pib;
+    DosGetInfoBlocks(&tib, &pib);
+    const USHORT selector = USHORT(reinterpret_cast<ULONG>(tib) >> 13 | 7);
+    asm volatile("movw %0, %%fs" : : "r"(selector));
+}
+
 ULONG FlatAddressOf(const void* pointer) {
     return reinterpret_cast<ULONG>(pointer);
 }
@@ -49,10 +77,13 @@ WrapperStack16* ThisThreadsWrapperStack16() {
     return &own;
 }
 
-// Called by entry16.S on the caller's stack, with the flat address of the caller's EntryFrame16;
-// returns the stack that the wrapper is to run on. A wrapper that is entered from the stack
-// apart stays there: a signal handler interrupted the wrapper below.
+// Called by entry16.S on the caller's stack, with the flat address of the caller's EntryFrame16,
+// after it saved the caller's FS. Makes FS that of the thread's information block, and returns the
+// stack that the wrapper is to run on. A wrapper that is entered from the stack apart stays there:
+// a signal handler interrupted the wrapper below.
 extern "C" [[gnu::regparm(1)]] ULONG StackForWrapper16(ULONG callerStack) {
+    if (!FsHoldsInformationBlock())
+        LoadInformationBlock();
     WrapperStack16* const own = ThisThreadsWrapperStack16();
     if (!RunsApart(own, callerStack))
         return callerStack;

@@ -1,5 +1,6 @@
 // A 16-bit program that writes, as raw words, what it finds at entry: its registers, the stack
-// words around SP, and then its environment and command line as they stand.
+// words around SP, and then its environment and command line as they stand. It ends with what FS
+// holds after a call that it made with FS 0.
 
 #include "tests/loader/programs/ne_file.inc"
 
@@ -60,13 +61,16 @@ Start:
     PUSH_FAR Count
     API DOSCALLS, 138           // DosWrite
 
+    // 16-bit code may use FS as it likes, and the call leaves it as it was.
+    xor %ax, %ax
+    mov %ax, %fs
     PUSH_FAR Count
     pushw $0
     pushw $0
     API VIOCALLS, 19            // VioWrtTTY, of nothing
 
     pushw $1
-    pushw $0
+    push %fs                    // the exit code
     API DOSCALLS, 5             // DosExit
 
     SEGMENT 2, DATA
