@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <map>
 #include <sstream>
 
@@ -73,6 +74,22 @@ TEST(Loader, AProgramMayBringItsOwnStackTracedOrNot) {
             RunTracedOrNot("OWNSTACK.EXE", traced, {"notes.txt"}, "notes.txt", "From the notes");
         EXPECT_EQ(outcome.exitCode, 0) << traced << outcome.err;
         EXPECT_EQ(outcome.out, "From the notes") << traced;
+    }
+}
+
+// A traced call runs where the program's call would, so a signal handler that arrives meanwhile
+// finds the program's stack.
+TEST(Loader, ASignalHandlerRunsOnTheProgramsStackTracedOrNot) {
+    for (const bool traced : {false, true}) {
+        Sandbox sandbox;
+        const fs::path program = sandbox.Install(Fixture("NESIGNAL.EXE"));
+        if (traced) {
+            ASSERT_EQ(sandbox.RunTool("varnok", {"-ON", "-ALL", program.filename()}).exitCode, 0);
+        }
+        Process process = sandbox.Start(program);
+        ASSERT_TRUE(process.WaitForOutput("waiting"));
+        process.Signal(SIGTERM);
+        EXPECT_EQ(process.Finish().exitCode, 33) << traced;
     }
 }
 
