@@ -77,6 +77,14 @@ TEST(Loader, AProgramMayBringItsOwnStackTracedOrNot) {
     }
 }
 
+TEST(Loader, A16BitThreadWithLittleStackRunsTracedOrNot) {
+    for (const bool traced : {false, true}) {
+        const Outcome outcome = RunTracedOrNot("NETHREAD.EXE", traced, {});
+        EXPECT_EQ(outcome.exitCode, 0) << traced << outcome.err;
+        EXPECT_EQ(outcome.out, "thread\nthread\nthread\n") << traced;
+    }
+}
+
 // A traced call runs where the program's call would, so a signal handler that arrives meanwhile
 // finds the program's stack.
 TEST(Loader, ASignalHandlerRunsOnTheProgramsStackTracedOrNot) {

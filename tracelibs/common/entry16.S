@@ -215,6 +215,17 @@ RealReturn32:
     popl %ebp
     ret
 
+// ULONG CallOnStack(ULONG (*function)(), ULONG stackTop)
+    .globl CallOnStack
+CallOnStack:
+    pushl %ebp
+    movl %esp, %ebp
+    movl 12(%ebp), %esp
+    call *8(%ebp)
+    movl %ebp, %esp
+    popl %ebp
+    ret
+
     .section .text16, "ax"
     .code16
 RealReturn16:

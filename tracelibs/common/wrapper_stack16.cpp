@@ -1,14 +1,19 @@
 #include "tracelibs/common/wrapper_stack16.h"
 
+#include <atomic>
+
 #include "os2/errors.h"
 #include "os2/memory.h"
 #include "os2/process.h"
+
+extern "C" ULONG CallOnStack(ULONG (*function)(), ULONG stackTop); // in entry16.S
 
 namespace {
 
 constexpr ULONG StackSize = 0x4000;
 constexpr ULONG Ordinals = 4096; // thread ordinals count from 1 and stay below this
 constexpr ULONG FirstThread = 1;
+constexpr ULONG BlockVersion = 20;
 
 WrapperStack16 stacks[Ordinals];
 
@@ -16,6 +21,36 @@ WrapperStack16 stacks[Ordinals];
 // memory laid out as it would be untraced. 16-bit code cannot cross the bottom of a tile, and this
 // alignment keeps the stack in one.
 alignas(StackSize) BYTE firstThreadStack[StackSize];
+
+// The calls below run before the thread has its stack apart, while the caller's may have no more
+// room than a system call needs. They go to this stack when no other thread is on it.
+alignas(sizeof(ULONG)) BYTE lookUpStack[0x400];
+std::atomic<bool> isLookUpStackBusy;
+
+ULONG FlatAddressOf(const void* pointer) {
+    return reinterpret_cast<ULONG>(pointer);
+}
+
+ULONG CallSparingly(ULONG (*function)()) {
+    if (isLookUpStackBusy.exchange(true, std::memory_order_acquire))
+        return function();
+    const ULONG result = CallOnStack(function, FlatAddressOf(lookUpStack + sizeof lookUpStack));
+    isLookUpStackBusy.store(false, std::memory_order_release);
+    return result;
+}
+
+ULONG FindInformationBlock() {
+    TIB* tib;
+    PIB* pib;
+    DosGetInfoBlocks(&tib, &pib);
+    return FlatAddressOf(tib);
+}
+
+ULONG AllocateStack() {
+    PVOID base;
+    const ULONG flags = PAG_READ | PAG_WRITE | PAG_COMMIT | OBJ_TILE;
+    return DosAllocMem(&base, StackSize, flags) == NO_ERROR ? FlatAddressOf(base) : 0;
+}
 
 ULONG ThreadOrdinal() {
     ULONG ordinal;
@@ -26,7 +61,6 @@ ULONG ThreadOrdinal() {
 // 16-bit code may use FS for anything, and the wrapper and the runtime need it for the thread's
 // information block. What FS holds is taken for that block when it reads as one.
 bool FsHoldsInformationBlock() {
-    constexpr ULONG BlockVersion = 20;
     ULONG limit = 0;
     asm("movw %%fs, %%ax\n"
         "lsll %%eax, %0\n"
@@ -44,15 +78,8 @@ bool FsHoldsInformationBlock() {
 }
 
 void LoadInformationBlock() {
-    TIB* tib;
-    PIB* pib;
-    DosGetInfoBlocks(&tib, &pib);
-    const USHORT selector = USHORT(reinterpret_cast<ULONG>(tib) >> 13 | 7);
+    const USHORT selector = USHORT(CallSparingly(FindInformationBlock) >> 13 | 7);
     asm volatile("movw %0, %%fs" : : "r"(selector));
-}
-
-ULONG FlatAddressOf(const void* pointer) {
-    return reinterpret_cast<ULONG>(pointer);
 }
 
 bool IsInTileOf(ULONG address, ULONG other) {
@@ -67,12 +94,12 @@ WrapperStack16* ThisThreadsWrapperStack16() {
         return nullptr;
     WrapperStack16& own = stacks[ordinal];
     if (own.top == 0) {
-        PVOID base = ordinal == FirstThread ? firstThreadStack : nullptr;
-        if (!base &&
-            DosAllocMem(&base, StackSize, PAG_READ | PAG_WRITE | PAG_COMMIT | OBJ_TILE) != NO_ERROR)
+        const ULONG base =
+            ordinal == FirstThread ? FlatAddressOf(firstThreadStack) : CallSparingly(AllocateStack);
+        if (base == 0)
             return nullptr;
-        own.bottom = FlatAddressOf(base);
-        own.top = own.current = own.bottom + StackSize;
+        own.bottom = base;
+        own.top = own.current = base + StackSize;
     }
     return &own;
 }
