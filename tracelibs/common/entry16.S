@@ -7,7 +7,7 @@
 //         its far return address           -+
 //         its ES and DS, EBX, EBP          -+ the EntryFrame16
 //
-// The wrapper then runs on the thread's stack apart (wrapper_stack16.cpp), or on the flat alias of
+// The wrapper then runs on the thread's stack apart (wrapper_stack.cpp), or on the flat alias of
 // the caller's when it has none, and builds this around EBP:
 //
 //         two bytes, where compiled code needs them to find the stack aligned
@@ -144,7 +144,7 @@ Leave16:
     lretw
 
 // ULONG CallReal16(Pointer16 entry, const void* arguments, ULONG bytes, ULONG segments,
-//                  ULONG callerStack, WrapperStack16* own)
+//                  ULONG callerStack, WrapperStack* own)
 //
 // Calls the real entry on the caller's stack, just below its EntryFrame16 at `callerStack`, as if
 // the caller had called it: a signal handler or a callback then runs where it would untraced.

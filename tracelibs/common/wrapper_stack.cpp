@@ -1,4 +1,4 @@
-#include "tracelibs/common/wrapper_stack16.h"
+#include "tracelibs/common/wrapper_stack.h"
 
 #include <atomic>
 
@@ -15,7 +15,7 @@ constexpr ULONG Ordinals = 4096; // thread ordinals count from 1 and stay below 
 constexpr ULONG FirstThread = 1;
 constexpr ULONG BlockVersion = 20;
 
-WrapperStack16 stacks[Ordinals];
+WrapperStack stacks[Ordinals];
 
 // The first thread's is in the library, so a program that makes no thread of its own finds its
 // memory laid out as it would be untraced. 16-bit code cannot cross the bottom of a tile, and this
@@ -82,17 +82,13 @@ void LoadInformationBlock() {
     asm volatile("movw %0, %%fs" : : "r"(selector));
 }
 
-bool IsInTileOf(ULONG address, ULONG other) {
-    return address >> 16 == other >> 16;
-}
-
 } // namespace
 
-WrapperStack16* ThisThreadsWrapperStack16() {
+WrapperStack* ThisThreadsWrapperStack() {
     const ULONG ordinal = ThreadOrdinal();
     if (ordinal == 0 || ordinal >= Ordinals)
         return nullptr;
-    WrapperStack16& own = stacks[ordinal];
+    WrapperStack& own = stacks[ordinal];
     if (own.top == 0) {
         const ULONG base =
             ordinal == FirstThread ? FlatAddressOf(firstThreadStack) : CallSparingly(AllocateStack);
@@ -104,6 +100,29 @@ WrapperStack16* ThisThreadsWrapperStack16() {
     return &own;
 }
 
+namespace {
+
+// A real entry that went out to the caller's stack and never came back was left by a long jump, or
+// ended its thread. Then the caller's stack is higher now than it was, or another thread's.
+ULONG StackApartFrom(ULONG callerStack) {
+    WrapperStack* const own = ThisThreadsWrapperStack();
+    if (!RunsApart(own, callerStack))
+        return callerStack;
+    if (own->caller != 0 && (callerStack >= own->caller || own->callerLimit != StackLimit())) {
+        own->current = own->top;
+        own->caller = 0;
+    }
+    return own->current;
+}
+
+} // namespace
+
+ULONG StackLimit() {
+    ULONG limit;
+    asm("movl %%fs:%c1, %0" : "=r"(limit) : "i"(offsetof(TIB, tib_pstacklimit)));
+    return limit;
+}
+
 // Called by entry16.S on the caller's stack, with the flat address of the caller's EntryFrame16,
 // after it saved the caller's FS. Makes FS that of the thread's information block, and returns the
 // stack that the wrapper is to run on. A wrapper that is entered from the stack apart stays there:
@@ -111,14 +130,10 @@ WrapperStack16* ThisThreadsWrapperStack16() {
 extern "C" [[gnu::regparm(1)]] ULONG StackForWrapper16(ULONG callerStack) {
     if (!FsHoldsInformationBlock())
         LoadInformationBlock();
-    WrapperStack16* const own = ThisThreadsWrapperStack16();
-    if (!RunsApart(own, callerStack))
-        return callerStack;
-    // A real entry that went out to the caller's stack and never came back was left by a long
-    // jump, when that stack is higher now than it was then.
-    if (own->caller != 0 && IsInTileOf(callerStack, own->caller) && callerStack >= own->caller) {
-        own->current = own->top;
-        own->caller = 0;
-    }
-    return own->current;
+    return StackApartFrom(callerStack);
+}
+
+// The same for a 32-bit caller, whose FS holds the information block already.
+extern "C" [[gnu::regparm(1)]] ULONG StackForWrapper32(ULONG callerStack) {
+    return StackApartFrom(callerStack);
 }
