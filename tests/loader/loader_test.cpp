@@ -77,12 +77,17 @@ TEST(Loader, AProgramMayBringItsOwnStackTracedOrNot) {
     }
 }
 
-TEST(Loader, A16BitThreadWithLittleStackRunsTracedOrNot) {
-    for (const bool traced : {false, true}) {
-        const Outcome outcome = RunTracedOrNot("NETHREAD.EXE", traced, {});
-        EXPECT_EQ(outcome.exitCode, 0) << traced << outcome.err;
-        EXPECT_EQ(outcome.out, "thread\nthread\nthread\n") << traced;
-    }
+TEST(Loader, ThreadsWithLittleStackRunTracedOrNot) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"NETHREAD.EXE", "thread\nthread\nthread\n"}, // a second thread, of 16 bits
+        {"LXSMALL.EXE", "small\n"},
+    };
+    for (const auto& [program, output] : cases)
+        for (const bool traced : {false, true}) {
+            const Outcome outcome = RunTracedOrNot(program, traced, {});
+            EXPECT_EQ(outcome.exitCode, 0) << program << traced << outcome.err;
+            EXPECT_EQ(outcome.out, output) << program << traced;
+        }
 }
 
 // A traced call runs where the program's call would, so a signal handler that arrives meanwhile
