@@ -9,9 +9,9 @@ namespace {
 
 constexpr ULONG MaximumAlignmentShift = 16;
 
-// What the loader writes below the stack pointer as it enters a program. A stack at the top of the
-// data that has no room of its own gets this much, so that none of it lands on the data.
-constexpr ULONG EntryFrameRoom = 64;
+// The far return address that the loader leaves below the stack pointer as it enters a program. A
+// stack at the top of the data that has no room of its own gets room for it, off the data.
+constexpr ULONG EntryFrameRoom = 4;
 
 ULONG SizeOf(USHORT stored) {
     return stored ? stored : TileSize;
