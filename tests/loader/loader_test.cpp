@@ -77,6 +77,20 @@ TEST(Loader, AProgramMayBringItsOwnStackTracedOrNot) {
     }
 }
 
+// All that the loader puts on a 16-bit program's stack is the return address.
+TEST(Loader, StartsA16BitProgramOnAStackOfAFewBytes) {
+    std::string program = ReadFile(Fixture("OWNSTACK.EXE"));
+    auto* const header = reinterpret_cast<NeHeader*>(&program[sizeof(MzHeader)]);
+    header->stackSegment = 2;
+    header->sp = 0x10;
+    Sandbox sandbox;
+    WriteFile(sandbox.Folder() / "TINY.EXE", program);
+    WriteFile(sandbox.Folder() / "notes.txt", "From the notes");
+    const Outcome outcome = sandbox.Run("TINY.EXE", {"notes.txt"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "From the notes");
+}
+
 TEST(Loader, ThreadsWithLittleStackRunTracedOrNot) {
     const std::pair<const char*, const char*> cases[] = {
         {"NETHREAD.EXE", "thread\nthread\nthread\n"}, // a second thread, of 16 bits
