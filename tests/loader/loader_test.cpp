@@ -48,7 +48,8 @@ TEST(Loader, RunsProgramsOfOtherLinkers) {
 }
 
 // Runs a program of the fixtures in a sandbox of its own, traced through every library that it uses
-// or not, and returns what it printed with the sandbox's name replaced by "SANDBOX".
+// or not, and returns what it printed, byte for byte, with the sandbox's name replaced by
+// "SANDBOX".
 Outcome RunTracedOrNot(const std::string& program, bool traced, const Sandbox::Arguments& arguments,
                        const std::string& fileName = {}, const std::string& contents = {}) {
     Sandbox sandbox;
@@ -59,7 +60,9 @@ Outcome RunTracedOrNot(const std::string& program, bool traced, const Sandbox::A
         EXPECT_EQ(sandbox.RunTool("varnok", {"-ON", "-ALL", copy.filename()}).exitCode, 0);
         EXPECT_EQ(sandbox.RunTool("varnok", {"-L", "3"}).exitCode, 0);
     }
-    Outcome outcome = sandbox.Run(copy, arguments);
+    Process process = sandbox.Start(copy, arguments);
+    Outcome outcome = process.Finish();
+    outcome.out = process.RawOutput();
     const std::string name = sandbox.Folder().parent_path().filename().string();
     for (size_t at; (at = outcome.out.find(name)) != std::string::npos;)
         outcome.out.replace(at, name.size(), "SANDBOX");
