@@ -24,8 +24,8 @@ void Push(ULONG& stack, const T& value) {
 }
 
 // Pushing is done in the layer, where a fault could not be told from a defect of the layer's own.
-ULONG CheckedStack(ULONG top) {
-    if (!IsWritable(PointerTo(top - StartFrameSize), StartFrameSize)) {
+ULONG CheckedStack(ULONG top, ULONG size = StartFrameSize) {
+    if (!IsWritable(PointerTo(top - size), size)) {
         StopOtherThreads();
         PrintDiagnostic("stack overflow in thread %lu", CurrentThreadId());
         EndProcess(AbnormalResult, TC_TRAP);
@@ -123,12 +123,25 @@ void EnterProgram32(ULONG start, ULONG stackTop, ULONG stackSize, bool isSizeRec
     __builtin_unreachable();
 }
 
+// A 16-bit program's stack may be no more than its start-up code needs to set up another, with data
+// right below. So it gets its return address and nothing else: the registers come from the thread's
+// own stack, and a stub moves from there to the program's.
 void EnterProgram16(Pointer16 start, Pointer16 stackTop, ULONG stackSize,
                     const Registers16& registers) {
     static constexpr ServedEntry End{EndWithAx, ServedEntry::Form::Gated16};
+    const ULONG returnTo = MakeStub(End);
     const ULONG top = TopOfStack16(stackTop);
+    ULONG stack = CheckedStack(top, sizeof(Pointer16));
+    Push(stack, ToFar16(PointerTo(returnTo)));
+
+    ULONG own = CurrentThread->ownStack.top;
+    Push(own, Pointer16{USHORT(stack), SelectorOf(stack)});
+    Registers16 throughOwn = registers;
+    throughOwn.bp = USHORT(own);
+    const ULONG stub = EmitStub({LoadStackFromBp16(), LoadBp(registers.bp), FarJump16(start)});
+
     ProgramStack16 = {top - stackSize, top};
     UseGuestStack(ProgramStack16);
-    Run16(start, CheckedStack(top), {}, registers, MakeStub(End));
+    Run16(ToFar16(PointerTo(stub)), CheckedStack(own), {}, throughOwn, returnTo);
     __builtin_unreachable();
 }

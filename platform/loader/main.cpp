@@ -9,6 +9,7 @@
 #include "platform/core/address_space.h"
 #include "platform/core/guest_calls.h"
 #include "platform/core/process.h"
+#include "platform/core/thread_control.h"
 #include "platform/core/tiles.h"
 #include "platform/ipc/sessions.h"
 #include "platform/loader/addresses.h"
@@ -52,6 +53,21 @@ ULONG StackSizeOf(const Image& image) {
     return image.stackSize ? std::min(image.stackSize, room) : room;
 }
 
+// A 16-bit program with neither a stack nor automatic data sets up its stack itself, and until then
+// has the top tile of the stack that its libraries were started on.
+struct ProgramStack {
+    ULONG top;
+    ULONG size;
+};
+
+ProgramStack StackOf(const Module& program) {
+    const Image& image = program.image;
+    if (image.stackTop)
+        return {program.FlatAddress(*image.stackTop), StackSizeOf(image)};
+    const ULONG top = AllThreads().front().ownStack.top;
+    return {top, std::min(TileSize, top - AllThreads().front().ownStack.bottom)};
+}
+
 void DescribeProgram(const Module& program) {
     const Image& image = program.image;
     const bool hasWindows = (image.applicationType & FAPPTYP_WINDOWAPI) == FAPPTYP_WINDOWAPI;
@@ -73,9 +89,9 @@ void DescribeProgram(const Module& program) {
 [[noreturn]] void Enter(const Module& program) {
     const Image& image = program.image;
     const Target start = TargetAt(program, *image.entry);
-    const ULONG stackTop = program.FlatAddress(*image.stackTop);
+    const auto [stackTop, stackSize] = StackOf(program);
     if (start.kind != Target::Segmented)
-        EnterProgram32(start.value, stackTop, StackSizeOf(image), image.stackSize != 0);
+        EnterProgram32(start.value, stackTop, stackSize, image.stackSize != 0);
 
     const LINFOSEG& local = LocalInfoSegment();
     const Registers16 registers{.ax = local.selEnvironment,
@@ -90,7 +106,7 @@ void DescribeProgram(const Module& program) {
 
     // A stack that fills its tile starts at offset 0 of that tile, not of the next.
     EnterProgram16(ToFar16(PointerTo(start.value)), {USHORT(stackTop), SelectorOf(stackTop - 1)},
-                   StackSizeOf(image), registers);
+                   stackSize, registers);
 }
 
 // Names out of a damaged file may hold anything.

@@ -1,10 +1,11 @@
 // The one wrapper that serves every row: an entry record, the real call, an exit record.
-// It runs on the caller's stack, which may be a 16-bit one of 2 KB.
+// It runs on a stack apart (wrapper_stack.h), and the real entry on the caller's.
 #include "os2/errors.h"
 #include "os2/lib/call16.h"
 #include "os2/system.h"
 #include "tracelibs/common/library.h"
 #include "tracelibs/common/record_guard.h"
+#include "tracelibs/common/wrapper_stack.h"
 
 struct WrapperFrame {
     const WrapperFrame* outer;
@@ -20,6 +21,10 @@ ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes);
 ULONG Wrap32(const Row& row, const WrapperFrame* frame);
 void WrapEntryOnly32(const Row& row, const WrapperFrame* frame);
 ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record);
+ULONG CallReal16(Pointer16 entry, const void* arguments, ULONG bytes, ULONG segments,
+                 ULONG callerStack, WrapperStack* own);
+ULONG CallFlatOnStack(ULONG entry, const void* arguments, ULONG bytes, ULONG callerStack,
+                      WrapperStack* own);
 }
 
 namespace {
@@ -69,8 +74,24 @@ const EntryFrame16* EntryFrameOf(const WrapperFrame* frame) {
 
 // The real entry gets the caller's DS and ES too: a new thread inherits them.
 ULONG Forward16(const Call& call, ULONG entry) {
-    return CallFar16(Pointer16::FromBits(entry), call.arguments, call.row.argumentBytes,
-                     EntryFrameOf(call.frame)->saved[0]);
+    const EntryFrame16* const caller = EntryFrameOf(call.frame);
+    const Pointer16 start = Pointer16::FromBits(entry);
+    const ULONG bytes = call.row.argumentBytes;
+    WrapperStack* const own = ThisThreadsWrapperStack();
+    if (!RunsApart(own, ULONG(caller)))
+        return CallFar16(start, call.arguments, bytes, caller->saved[0]);
+    own->callerLimit = StackLimit();
+    return CallReal16(start, call.arguments, bytes, caller->saved[0], ULONG(caller), own);
+}
+
+ULONG Forward32(const Call& call, ULONG entry) {
+    const ULONG bytes = call.row.argumentBytes;
+    const ULONG callerStack = ULONG(call.frame) - sizeof(const Row*); // below the row's address
+    WrapperStack* const own = ThisThreadsWrapperStack();
+    if (!RunsApart(own, callerStack))
+        return CallFlat(entry, call.arguments, bytes);
+    own->callerLimit = StackLimit();
+    return CallFlatOnStack(entry, call.arguments, bytes, callerStack, own);
 }
 
 ULONG Forward(const Call& call, ULONG entry) {
@@ -80,8 +101,7 @@ ULONG Forward(const Call& call, ULONG entry) {
     const bool freezes = row.freezesOtherThreads && row.freezesOtherThreads(call);
     if (freezes)
         BeginRecord();
-    const ULONG registers =
-        row.Is16() ? Forward16(call, entry) : CallFlat(entry, call.arguments, row.argumentBytes);
+    const ULONG registers = row.Is16() ? Forward16(call, entry) : Forward32(call, entry);
     if (freezes)
         EndRecord();
     return registers;
