@@ -96,7 +96,7 @@ TEST(Loader, StartsA16BitProgramOnAStackOfAFewBytes) {
 
 TEST(Loader, ThreadsWithLittleStackRunTracedOrNot) {
     const std::pair<const char*, const char*> cases[] = {
-        {"NETHREAD.EXE", "thread\nthread\nthread\n"}, // a second thread, of 16 bits
+        {"NETINY.EXE", "thread\nthread\nthread\n"}, // a second thread, of 16 bits
         {"LXSMALL.EXE", "small\n"},
     };
     for (const auto& [program, output] : cases)

@@ -5,7 +5,7 @@
 
 #define AT(label) (label - Segment2)
 
-    NE_FILE NETHREAD, 0x0202, stack=0x800
+    NE_FILE NETINY, 0x0202, stack=0x800
     MODULE DOSCALLS
 
     SEGMENT 1, CODE
