@@ -36,6 +36,8 @@ find in 52: 275 count 1: EAS.DAT needs 40
 enumerate from 1: 111 count 0:
 enumerate from 0: 87 count 1:
 enumerate a bad handle: 6
+a file system without them: 282
+query 4: 0 oError 0 list 4:
 enumerate at level 2: 124
 )";
 

@@ -215,6 +215,9 @@ void Errors() {
     HFILE bad = 99;
     Print("enumerate a bad handle: %lu\n",
           DosEnumAttribute(ENUMEA_REFTYPE_FHANDLE, &bad, 1, output, sizeof output, &count, 1));
+    // The host's /proc keeps no extended attributes.
+    Print("a file system without them: %lu\n", Set("Z:\\proc\\self\\comm", {{0, "A", "1"}}));
+    Query("Z:\\proc\\self\\comm", FIL_QUERYALLEAS, {});
     Print("enumerate at level 2: %lu\n",
           DosEnumAttribute(ENUMEA_REFTYPE_PATH, "EAS.DAT", 1, output, sizeof output, &count, 2));
 }
