@@ -15,14 +15,6 @@ constexpr std::string_view UserPrefix = "user.";
 constexpr size_t MaximumValueSize = 0xFFFF;
 constexpr std::string_view RefusedInNames = "\"*+,/:;<=>?[\\]|";
 
-bool IsUnsupported(int number) {
-    return number == ENOTSUP || number == EOPNOTSUPP || number == ENODATA;
-}
-
-APIRET ErrorOfList(int number) {
-    return IsUnsupported(number) ? NO_ERROR : ErrorFromHost(number);
-}
-
 std::string HostName(const std::string& name) {
     return std::string(UserPrefix) + name;
 }
@@ -49,12 +41,13 @@ bool ReadOne(const std::string& host, const std::string& name, Attribute& attrib
     }
 }
 
-APIRET ListNames(const std::string& host, std::vector<std::string>& names) {
+// A file that the host can tell nothing of, such as a pipe, has none.
+void ListNames(const std::string& host, std::vector<std::string>& names) {
     std::string list;
     for (;;) {
         const ssize_t size = listxattr(host.c_str(), nullptr, 0);
         if (size < 0)
-            return ErrorOfList(errno);
+            return;
         list.resize(size);
         const ssize_t listed = listxattr(host.c_str(), list.data(), list.size());
         if (listed >= 0) {
@@ -62,14 +55,13 @@ APIRET ListNames(const std::string& host, std::vector<std::string>& names) {
             break;
         }
         if (errno != ERANGE)
-            return ErrorOfList(errno);
+            return;
     }
     for (size_t start = 0, end; (end = list.find('\0', start)) != list.npos; start = end + 1) {
         const std::string_view name = std::string_view(list).substr(start, end - start);
         if (name.starts_with(UserPrefix) && name.size() > UserPrefix.size())
             names.emplace_back(name.substr(UserPrefix.size()));
     }
-    return NO_ERROR;
 }
 
 } // namespace
@@ -89,8 +81,7 @@ APIRET CheckAttributeName(std::string_view name) {
 
 APIRET ReadAllAttributes(const std::string& host, Attributes& attributes) {
     std::vector<std::string> names;
-    if (const APIRET error = ListNames(host, names))
-        return error;
+    ListNames(host, names);
     std::ranges::sort(names);
     for (const std::string& name : names) {
         Attribute attribute;

@@ -240,11 +240,13 @@ APIRET FindFirst(PCSZ pattern, UInt* handle, ULONG attributes, PVOID buffer, ULO
     search.level = level;
     if (const APIRET error = Collect(pattern, search))
         return error;
-    if (const APIRET error = Deliver<Form>(search, buffer, size, count))
+    // An entry whose attributes did not fit has been delivered all the same.
+    const APIRET error = Deliver<Form>(search, buffer, size, count);
+    if (error && error != ERROR_EAS_DIDNT_FIT)
         return error;
     searches[chosen] = std::move(search);
     *handle = chosen;
-    return NO_ERROR;
+    return error;
 }
 
 template <class Form>

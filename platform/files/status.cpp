@@ -165,6 +165,8 @@ APIRET SetStatus(const Subject& subject, ULONG level, PCVOID buffer, ULONG size)
         return ERROR_INVALID_LEVEL;
     if (size < sizeof(typename AttributeOperation<Form>::Type))
         return ERROR_INSUFFICIENT_BUFFER;
+    if (IsReadOnly(subject.status))
+        return ERROR_ACCESS_DENIED;
     return ApplyAttributeOperation<Form>(subject.host, const_cast<PVOID>(buffer));
 }
 

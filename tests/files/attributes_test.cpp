@@ -32,9 +32,10 @@ small buffer: 122
 query 3: 111 oError 0
 query 3: 254 oError 4
 query 3: 2 oError 0
-find in 52: 275 count 1: EAS.DAT needs 40
+find in 52: 275 count 1: EAS.DAT needs 40, then 18
 enumerate from 1: 111 count 0:
 enumerate from 0: 87 count 1:
+read-only: 5
 enumerate a bad handle: 6
 a file system without them: 282
 query 4: 0 oError 0 list 4:

@@ -125,7 +125,9 @@ void Find(PCSZ pattern, const std::vector<std::string>& names, ULONG size) {
         }
     } else if (result == ERROR_EAS_DIDNT_FIT) {
         const auto* entry = reinterpret_cast<const FILEFINDBUF4*>(found);
-        Print(": %s needs %lu\n", entry->achName, entry->cbList);
+        Print(": %s needs %lu", entry->achName, entry->cbList);
+        count = 1;
+        Print(", then %lu\n", DosFindNext(search, found, sizeof found, &count));
     } else {
         Print("\n");
     }
@@ -213,6 +215,10 @@ void Errors() {
     Enumerate("EAS.DAT", 0, 1);
     ULONG count = 1;
     HFILE bad = 99;
+    DosQueryPathInfo("EAS.DAT", FIL_STANDARD, &plain, sizeof plain);
+    plain.attrFile = FILE_READONLY;
+    DosSetPathInfo("EAS.DAT", FIL_STANDARD, &plain, sizeof plain, 0);
+    Print("read-only: %lu\n", Set("EAS.DAT", {{0, "GOOD", "1"}}));
     Print("enumerate a bad handle: %lu\n",
           DosEnumAttribute(ENUMEA_REFTYPE_FHANDLE, &bad, 1, output, sizeof output, &count, 1));
     // The host's /proc keeps no extended attributes.
