@@ -11,6 +11,7 @@ namespace {
 constexpr char Written[] = R"(open: 0 action 2
 size level: 0 cbList 47
 set: 0
+open again: 0 action 1
 )";
 
 constexpr char Read[] = R"(size level: 0 cbList 40

@@ -174,6 +174,14 @@ void Write() {
     Print("size level: %lu cbList %lu\n", result, status.cbList);
     DosClose(file);
     Print("set: %lu\n", Set("eas.dat", {{0, "Extra", "x"}, {0, "myapp.data", ""}}));
+
+    // An opening that neither makes nor replaces the file leaves its attributes alone.
+    List ignored = Values({{0, "IGNORED", "x"}});
+    operation.fpFEA2List = static_cast<FEA2LIST*>(ignored.Data());
+    result = DosOpen("EAS.DAT", &file, &action, 0, 0, OPEN_ACTION_OPEN_IF_EXISTS,
+                     OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, &operation);
+    Print("open again: %lu action %lu\n", result, action);
+    DosClose(file);
 }
 
 void Read(PCSZ file) {
