@@ -79,6 +79,13 @@ TEST_F(Attributes, StayWithTheFileForAnotherProcessToRead) {
     EXPECT_EQ(Run(program, {"errors"}).out, Refused);
 }
 
+TEST_F(Attributes, AreSetAndFoundInTheShortForm) {
+    const fs::path program = box.Install(TestModule("files/ATTRS.EXE"));
+    WriteFile(box.Folder() / "EAS.DAT", "");
+    EXPECT_EQ(Run(program, {"16-bit"}).out,
+              "16-bit set: 0\n16-bit find: 0 count 1: EAS.DAT S16=ab\n");
+}
+
 TEST_F(Attributes, AreTheSameWhenTraced) {
     SetOptions(box, {{LevelOption, 3}});
     const fs::path program = Enable(box, TestModule("files/ATTRS.EXE"));

@@ -159,6 +159,31 @@ void Read16(PCSZ file) {
     Print("\n");
 }
 
+// Sets an attribute through the 16-bit form and finds it again with the attributes of the search.
+void Write16() {
+    BYTE values[] = {14, 0, 0, 0, 0, 3, 2, 0, 'S', '1', '6', 0, 'a', 'b'};
+    EAOP operation{{}, ToFar16(reinterpret_cast<FEALIST*>(values)), 0};
+    APIRET16 result = Call16(Dos16SetPathInfo, ToFar16("EAS.DAT"), FIL_QUERYEASIZE,
+                             ToFar16<const void>(&operation), sizeof operation, 0, 0);
+    Print("16-bit set: %u\n", result);
+
+    BYTE names[] = {9, 0, 0, 0, 3, 'S', '1', '6', 0};
+    BYTE found[200] = {};
+    auto* search = reinterpret_cast<EAOP*>(found);
+    search->fpGEAList = ToFar16(reinterpret_cast<GEALIST*>(names));
+    USHORT handle = 0xFFFF, count = 1;
+    result = Call16(Dos16FindFirst2, ToFar16("EAS.DAT"), ToFar16(&handle), 0, ToFar16<void>(found),
+                    sizeof found, ToFar16(&count), FIL_QUERYEASFROMLIST, 0);
+    // The entry: a FILESTATUS, the FEALIST, the name.
+    const BYTE* list = found + sizeof(EAOP) + sizeof(FILESTATUS);
+    const auto* entry = reinterpret_cast<const FEA*>(list + sizeof(ULONG));
+    const char* name = reinterpret_cast<const char*>(entry + 1);
+    const BYTE* foundName = list + *reinterpret_cast<const ULONG*>(list);
+    Print("16-bit find: %u count %u: %s %s=%.*s\n", result, count, foundName + 1, name,
+          entry->cbValue, name + entry->cbName + 1);
+    Call16(Dos16FindClose, handle);
+}
+
 void Write() {
     List values = Values({{FEA_NEEDEA, ".LONGNAME", "A long name"}, {0, "MyApp.Data", "abc"}});
     EAOP2 operation{nullptr, static_cast<FEA2LIST*>(values.Data()), 0};
@@ -246,5 +271,7 @@ int main(int argc, char** argv) {
         Read(argc > 2 ? argv[2] : "EAS.DAT");
     else if (scene == "errors")
         Errors();
+    else if (scene == "16-bit")
+        Write16();
     return 0;
 }
