@@ -165,8 +165,12 @@ std::vector<ProcessStatus> ReadProcessStatuses() {
             const std::string_view name = entry->d_name;
             PID id = 0;
             const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
-            if (error == std::errc{} && end == name.data() + name.size())
+            if (error != std::errc{})
+                continue;
+            if (end == name.data() + name.size())
                 ids.push_back(id);
+            else if (!IsProcessAlive(id)) // it died while it wrote
+                unlink((Folder() + '/' + entry->d_name).c_str());
         }
         closedir(folder);
     }
