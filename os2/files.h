@@ -56,6 +56,7 @@ inline constexpr ULONG HANDTYPE_PIPE = 2;
 inline constexpr ULONG FIL_STANDARD = 1;
 inline constexpr ULONG FIL_QUERYEASIZE = 2;
 inline constexpr ULONG FIL_QUERYEASFROMLIST = 3;
+inline constexpr ULONG FIL_QUERYALLEAS = 4;
 inline constexpr ULONG FIL_QUERYFULLNAME = 5;
 inline constexpr ULONG FIL_STANDARDL = 11;
 inline constexpr ULONG FIL_QUERYEASIZEL = 12;

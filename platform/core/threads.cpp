@@ -15,6 +15,7 @@
 #include "platform/core/host_signals.h"
 #include "platform/core/host_threads.h"
 #include "platform/core/process.h"
+#include "platform/core/process_status.h"
 #include "platform/core/stacks.h"
 #include "platform/core/thread_control.h"
 #include "platform/core/tiles.h"
@@ -111,6 +112,7 @@ void BecomeThread(Thread& thread, const void* hostStackTop) {
     UseGuestStack(thread.ownStack);
     UseSignalStack(TilesOf(thread).signalStack);
     AdoptHostThread(TilesOf(thread).signalStack, hostStackTop);
+    NoteThreadStart();
     ParkWhileStopped();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/address_space.h"
 #include "platform/core/guest_calls.h"
 #include "platform/core/process.h"
+#include "platform/core/process_status.h"
 #include "platform/core/thread_control.h"
 #include "platform/core/tiles.h"
 #include "platform/ipc/sessions.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
         ReportSessionStart(NO_ERROR);
         MakeEnvironment(*program, name, tail);
         DescribeProgram(*program);
+        PublishProcessStatus();
         InitialiseProgram(*program);
     } catch (const LoadFailure& failure) {
         ReportSessionStart(failure.code, failure.subject);
