@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <mutex>
 
@@ -230,4 +231,48 @@ APIRET16 Dos16SetFHandState(USHORT file, USHORT mode) {
 
 APIRET16 Dos16SetMaxFH(USHORT count) {
     return DosSetMaxFH(count);
+}
+
+std::vector<InheritedHandle> InheritableHandles() {
+    const std::lock_guard lock(handlesMutex);
+    std::vector<InheritedHandle> inherited;
+    for (HFILE handle = 0; handle < handles.size(); ++handle)
+        if (handles[handle].file && !(handles[handle].state & OPEN_FLAGS_NOINHERIT))
+            inherited.push_back({handle, handles[handle].file});
+    return inherited;
+}
+
+std::string DescribeHandles(const std::vector<InheritedHandle>& inherited) {
+    std::string text;
+    for (const auto& [handle, file] : inherited)
+        text += (text.empty() ? "" : ",") + std::to_string(handle) + ':' +
+                std::to_string(file->mode) + ':' + std::to_string(int(file->kind));
+    return text;
+}
+
+// A description that cannot be read leaves the rest of the table empty.
+void AdoptHandles(std::string_view description) {
+    std::vector<Handle> table(InitialHandleCount);
+    while (!description.empty()) {
+        ULONG numbers[3] = {};
+        const char* next = description.data();
+        const char* const end = description.data() + description.size();
+        for (ULONG& number : numbers) {
+            const auto [stop, error] = std::from_chars(next, end, number);
+            if (error != std::errc())
+                break;
+            next = stop == end ? end : stop + 1;
+        }
+        description.remove_prefix(next - description.data());
+        const auto [handle, mode, kind] = numbers;
+        if (handle >= MostHandles || kind > ULONG(FileKind::Console))
+            break;
+        if (handle >= table.size())
+            table.resize(handle + 1);
+        table[handle].file = std::make_shared<OpenFile>(handle, mode);
+        if (FileKind(kind) == FileKind::Console)
+            table[handle].file->kind = FileKind::Console;
+    }
+    const std::lock_guard lock(handlesMutex);
+    handles = std::move(table);
 }

@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "os2/errors.h"
@@ -40,3 +42,17 @@ bool HasFreeHandle();
 
 // Gives the file the lowest free handle, with the flags of `mode` as its state.
 APIRET AddHandle(FileReference file, ULONG mode, HFILE& handle);
+
+// What a child started by DosExecPgm gets: every handle without OPEN_FLAGS_NOINHERIT, under the
+// same number.
+struct InheritedHandle {
+    HFILE handle;
+    FileReference file;
+};
+std::vector<InheritedHandle> InheritableHandles();
+
+// "HANDLE:MODE:KIND" for each, separated by commas, for the child to read back.
+std::string DescribeHandles(const std::vector<InheritedHandle>& handles);
+
+// In the child, whose host descriptors have the numbers of the handles: these become the table.
+void AdoptHandles(std::string_view description);
