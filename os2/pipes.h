@@ -35,7 +35,8 @@ using HPIPE = LHANDLE;
 
 // Anonymous pipes. Both ends are inheritable.
 ENTRY(DOSCALLS, 239) APIRET DosCreatePipe(HFILE* readEnd, HFILE* writeEnd, ULONG size);
-ENTRY16(DOSCALLS, 16) APIRET16 Dos16MakePipe(Far16<USHORT> readEnd, Far16<USHORT> writeEnd, USHORT size);
+ENTRY16(DOSCALLS, 16)
+APIRET16 Dos16MakePipe(Far16<USHORT> readEnd, Far16<USHORT> writeEnd, USHORT size);
 
 // The open mode of a named pipe
 inline constexpr ULONG NP_ACCESS_INBOUND = 0x0000;

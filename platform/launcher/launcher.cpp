@@ -111,8 +111,11 @@ int main(int argc, char** argv) {
         std::ranges::transform(name, name.begin(), toupper);
         return Run(root, MakeRequest(root / "os2" / (name + ".EXE"), arguments));
     }
-    if ((arguments.size() == 4 || arguments.size() >= 6) && std::strcmp(arguments[0], "--child") == 0)
-        return Run(root, {arguments[1], arguments[2], arguments[3], {arguments.begin() + 4, arguments.end()}});
+    if ((arguments.size() == 4 || arguments.size() >= 6) &&
+        std::strcmp(arguments[0], "--child") == 0)
+        return Run(
+            root,
+            {arguments[1], arguments[2], arguments[3], {arguments.begin() + 4, arguments.end()}});
     if (arguments.empty() || arguments[0][0] == '-') {
         std::fputs("usage: os2run PROGRAM [ARGUMENT...]\n", stderr);
         return ExitUsage;

@@ -128,9 +128,9 @@ int main(int argc, char** argv) {
         // Read only now, when the report's variable has gone.
         std::span<char*> variables(argv + ChildArguments, argv + argc);
         if (!isChild)
-            variables = {environ, size_t(std::ranges::find(environ, environ + LargestEnvironment,
-                                                           nullptr) -
-                                         environ)};
+            variables = {environ,
+                         size_t(std::ranges::find(environ, environ + LargestEnvironment, nullptr) -
+                                environ)};
         MakeEnvironment(*program, name, tail, variables);
         DescribeProgram(*program);
         InitialiseProgram(*program);

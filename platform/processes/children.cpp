@@ -26,10 +26,22 @@ struct Child {
     pid_t hostId;
     int reports; // -1 once the end is known, or when nobody waits for it
     std::optional<RESULTCODES> end;
+    bool isGone = false; // its end has been reported, or it was started synchronously
 };
 
 std::mutex childrenMutex;
 std::vector<Child> children;
+
+// Needs childrenMutex. Children that have gone stay on the list for a while, so that DosKillProcess
+// can tell them from the processes of others.
+void AddChild(const Child& child) {
+    constexpr size_t EnoughRecords = 64;
+    std::erase_if(children, [&](const Child& old) {
+        return old.id == child.id ||
+               (children.size() > EnoughRecords && (old.isGone || !IsProcessAlive(old.id)));
+    });
+    children.push_back(child);
+}
 
 // False when the list reaches unreadable memory or grows too long before its empty string.
 bool ReadStringList(PCSZ list, std::vector<std::string>& strings) {
@@ -86,6 +98,8 @@ APIRET Execute(char* failing, ULONG failingSize, ULONG flags, PCSZ arguments, PC
     }
     if (flags == EXEC_SYNC) {
         *results = AwaitEnd(started.reports);
+        const std::lock_guard lock(childrenMutex);
+        AddChild({started.id, started.hostId, -1, *results, true});
         return NO_ERROR;
     }
     // The result of any but EXEC_ASYNCRESULT is thrown away.
@@ -94,16 +108,13 @@ APIRET Execute(char* failing, ULONG failingSize, ULONG flags, PCSZ arguments, PC
         close(started.reports);
     *results = {started.id, 0};
     const std::lock_guard lock(childrenMutex);
-    std::erase_if(children, [](const Child& child) {
-        return child.reports < 0 && !child.end && !IsProcessAlive(child.id);
-    });
-    children.push_back({started.id, started.hostId, keepsResult ? started.reports : -1,
-                        std::nullopt});
+    AddChild({started.id, started.hostId, keepsResult ? started.reports : -1, std::nullopt});
     return NO_ERROR;
 }
 
 bool IsAwaited(const Child& child, PID wanted) {
-    return (child.reports >= 0 || child.end) && (wanted == 0 || child.id == wanted);
+    return !child.isGone && (child.reports >= 0 || child.end) &&
+           (wanted == 0 || child.id == wanted);
 }
 
 // Needs childrenMutex. A child whose end is known is taken off the list.
@@ -117,9 +128,8 @@ std::optional<Child> TakeEnded(PID wanted) {
             child->reports = -1;
         }
         if (child->end) {
-            const Child ended = *child;
-            children.erase(child);
-            return ended;
+            child->isGone = true;
+            return *child;
         }
     }
     return std::nullopt;
@@ -170,18 +180,14 @@ APIRET Wait(ULONG action, ULONG option, ResultCodes<Form32>* results, UInt* ende
 APIRET Kill(ULONG action, PID process) {
     if (action > DKP_PROCESS)
         return ERROR_INVALID_PARAMETER;
-    std::optional<pid_t> hostId;
-    {
-        const std::lock_guard lock(childrenMutex);
-        const auto child = std::ranges::find(children, process, &Child::id);
-        if (child != children.end() && !child->end)
-            hostId = child->hostId;
-    }
-    if (!IsProcessAlive(process) || process == CurrentProcessId())
+    const std::lock_guard lock(childrenMutex);
+    const auto child = std::ranges::find(children, process, &Child::id);
+    if (child == children.end())
+        return IsProcessAlive(process) && process != CurrentProcessId() ? ERROR_NOT_DESCENDANT
+                                                                        : ERROR_INVALID_PROCID;
+    if (child->isGone || child->end || !IsProcessAlive(process))
         return ERROR_INVALID_PROCID;
-    if (!hostId)
-        return ERROR_NOT_DESCENDANT;
-    kill(*hostId, SIGTERM);
+    kill(child->hostId, SIGTERM);
     return NO_ERROR;
 }
 
@@ -208,9 +214,8 @@ APIRET16 Dos16ExecPgm(Far16<char> failingObject, SHORT objectSize, USHORT flags,
     if (!IsWritable(narrow))
         return ERROR_INVALID_PARAMETER;
     RESULTCODES wide{};
-    const APIRET result =
-        Execute(failingObject.Flat(), objectSize > 0 ? objectSize : 0, flags, arguments.Flat(),
-                environment.Flat(), &wide, program.Flat());
+    const APIRET result = Execute(failingObject.Flat(), objectSize > 0 ? objectSize : 0, flags,
+                                  arguments.Flat(), environment.Flat(), &wide, program.Flat());
     if (result == NO_ERROR)
         *narrow = {USHORT(wide.codeTerminate), USHORT(wide.codeResult)};
     return result;

@@ -60,10 +60,11 @@ bool IsLayerVariable(std::string_view variable) {
 }
 
 Command MakeCommand(const StartRequest& request, PID id, const std::string& handles, int report) {
-    Command command{{LauncherPath(), "--child", std::to_string(id), ToOs2Path(request.hostProgram),
-                     request.tail},
-                    {ReportVariable + ("=" + std::to_string(report)), "OS2RUN_HOME=" + HomeFolder()},
-                    {}};
+    Command command{
+        {LauncherPath(), "--child", std::to_string(id), ToOs2Path(request.hostProgram),
+         request.tail},
+        {ReportVariable + ("=" + std::to_string(report)), "OS2RUN_HOME=" + HomeFolder()},
+        {}};
     if (request.isChild) {
         command.arguments.push_back(request.name);
         command.arguments.push_back(handles);
@@ -82,13 +83,13 @@ Command MakeCommand(const StartRequest& request, PID id, const std::string& hand
 // number that is wanted, so that no move overwrites what another has yet to take.
 bool PlaceDescriptors(Descriptors& wanted) {
     const int above = wanted.reportTarget + 1;
-    const int report = fcntl(wanted.report, F_DUPFD_CLOEXEC, above);
-    if (report < 0 || dup2(report, wanted.reportTarget) < 0)
-        return false;
     std::vector<int>& copies = wanted.copies;
     for (size_t index = 0; index < wanted.moves.size(); ++index)
         if ((copies[index] = fcntl(wanted.moves[index].first, F_DUPFD_CLOEXEC, above)) < 0)
             return false;
+    const int report = fcntl(wanted.report, F_DUPFD_CLOEXEC, above);
+    if (report < 0 || dup2(report, wanted.reportTarget) < 0)
+        return false;
     for (size_t index = 0; index < wanted.moves.size(); ++index)
         if (dup2(copies[index], wanted.moves[index].second) < 0)
             return false;
@@ -170,7 +171,8 @@ Started StartProgram(const StartRequest& request) {
     close(theirs);
     if (descriptors.empty >= 0)
         close(descriptors.empty);
-    const StartReport report = isSpawned ? AwaitReport(ours) : StartReport{ERROR_NO_PROC_SLOTS, 0, {}};
+    const StartReport report =
+        isSpawned ? AwaitReport(ours) : StartReport{ERROR_NO_PROC_SLOTS, 0, {}};
     Started started{.result = report.result,
                     .failingObject = report.failingObject,
                     .id = id,
