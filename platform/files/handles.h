@@ -11,6 +11,8 @@
 
 enum class FileKind { Disk, Pipe, Device, Console };
 
+struct NamedPipe; // the state of one end, which platform/pipes keeps
+
 // One opening of a file. Duplicated handles share it, and with it the position.
 struct OpenFile {
     OpenFile(int descriptor, ULONG mode);
@@ -28,6 +30,7 @@ struct OpenFile {
     FileKind kind;
     bool isTerminal = false;
     std::atomic<bool> isAppending = false;
+    std::shared_ptr<NamedPipe> namedPipe;
 };
 
 // A call in progress keeps its file open, even when another thread closes the handle.

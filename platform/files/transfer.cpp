@@ -12,6 +12,7 @@
 #include "platform/files/handles.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/sharing.h"
+#include "platform/pipes/named_pipes.h"
 #include "platform/system/code_page.h"
 
 namespace {
@@ -67,6 +68,12 @@ APIRET Read(HFILE handle, PVOID buffer, ULONG size, UInt* actual) {
         return ERROR_ACCESS_DENIED;
     if (!IsWritable(buffer, size))
         return ERROR_INVALID_PARAMETER;
+    if (file->namedPipe) {
+        ULONG count = 0;
+        const APIRET result = ReadNamedPipe(*file, buffer, size, count);
+        *actual = count;
+        return result;
+    }
 
     const int descriptor = file->kind == FileKind::Console ? STDIN_FILENO : file->descriptor;
     const ssize_t count =
@@ -85,6 +92,8 @@ APIRET WriteTo(const OpenFile* file, PCVOID buffer, ULONG size, size_t& written)
         return ERROR_ACCESS_DENIED;
     if (!IsReadable(buffer, size))
         return ERROR_INVALID_PARAMETER;
+    if (file->namedPipe)
+        return WriteNamedPipe(*const_cast<OpenFile*>(file), buffer, size, written);
     const std::string_view bytes(static_cast<const char*>(buffer), size);
     if (file->isTerminal) {
         const APIRET error = WriteAll(file->descriptor, CodePageToUtf8(bytes), written);

@@ -10,15 +10,16 @@ namespace {
 class Processes : public testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"PROCS.EXE", "CHILD.EXE"})
+        for (const char* name : {"PROCS.EXE", "CHILD.EXE", "PIPES.EXE"})
             system.Install(TestModule(fs::path("processes") / name));
+        system.Install(TestModule("processes/PIPES.EXE"), "CLIENT.EXE");
         std::string image = ReadFile(system.Folder() / "CHILD.EXE");
         image.replace(image.find("DOSCALLS"), 8, "NOSUCHDL");
         WriteFile(system.Folder() / "BROKEN.EXE", image);
     }
 
     void EnableTracing() {
-        for (const char* name : {"PROCS.EXE", "CHILD.EXE"})
+        for (const char* name : {"PROCS.EXE", "CHILD.EXE", "PIPES.EXE", "CLIENT.EXE"})
             ASSERT_EQ(system.RunTool("varnok", {"-ON", "-ALL", name}).exitCode, 0);
         SetOptions(system, {{LevelOption, ContentsLevel}});
     }
@@ -79,6 +80,98 @@ TEST_F(Processes, ChildrenGetTheirArgumentsEnvironmentAndHandlesAndParentsTheirR
      PASS | Return code: 0 (NO_ERROR)
 )"));
     EXPECT_THAT(Trace("CHILD.EXE"), HasSubstr("Dos32GetInfoBlocks Exit"));
+}
+
+constexpr char AnonymousOutput[] = R"(create: 0
+read <one two three>
+type 2
+16-bit: 0
+broken: 109
+bad pointer: 87
+)";
+
+constexpr char ServerOutput[] = R"(create: 0 <>
+second instance: 231 <>
+not a pipe: 3 <>
+bad mode: 87 <>
+write unconnected: 233 <>
+listening
+connect: 0 <>
+message: 0 <hello>
+message: 0 <world!>
+question: 0 <a question>
+answer: 0 <>
+long: 0 <>
+info: 0 <>
+512 512 1 1 \PIPE\TEST\MESSAGES
+info too small: 111 <>
+info level: 124 <>
+after the client closed: 0 <>
+state 4
+write to the closed: 109 <>
+connect again: 109 <>
+disconnect: 0 <>
+set no wait: 0 <>
+connect without waiting: 233 <>
+set wait: 0 <>
+connect: 0 <>
+call: 0 <call>
+reply: 0 <>
+16-bit create: 0 <>
+listening
+16-bit connect: 0 <>
+bytes: 0 <abcdefghi>
+16-bit state: 0 <>
+40FF
+)";
+
+constexpr char ClientOutput[] = R"(missing: 2 <>
+wait for a missing: 230 <>
+wait: 0 <>
+open: 0 <>
+busy: 231 <>
+state 0401
+byte read mode: 0 <>
+bad state: 87 <>
+transact: 0 <an answer>
+peek 4 <a me> 20 20 3
+part: 234 <a messag>
+part: 234 <e of 20 >
+part: 0 <byte>
+no data: 0 <>
+read: 232 <>
+not a pipe: 230 <>
+no handle: 6 <>
+call: 0 <called back>
+wait for bytes: 0 <>
+read from inbound: 5 <>
+open: 0 <>
+)";
+
+TEST_F(Processes, AnonymousPipesJoinThreads) {
+    const fs::path program = system.Folder() / "PIPES.EXE";
+    EXPECT_EQ(system.Run(program, {"Anonymous"}).out, AnonymousOutput);
+    EnableTracing();
+    EXPECT_EQ(system.Run(program, {"Anonymous"}).out, AnonymousOutput);
+    EXPECT_THAT(Trace("PIPES.EXE"), HasSubstr("Dos16MakePipe Exit"));
+}
+
+// The server and the client are different files, so that each has a trace of its own.
+TEST_F(Processes, NamedPipesJoinAServerAndItsClients) {
+    for (const bool isTraced : {false, true}) {
+        SCOPED_TRACE(isTraced ? "traced" : "plain");
+        if (isTraced)
+            EnableTracing();
+        Process server = system.Start(system.Folder() / "PIPES.EXE", {"Server"});
+        ASSERT_TRUE(server.WaitForOutput("listening\n")) << server.Output();
+        const Outcome client = system.Run(system.Folder() / "CLIENT.EXE", {"Client"});
+        EXPECT_EQ(client.out, ClientOutput);
+        const Outcome served = server.Finish();
+        EXPECT_EQ(served.out, ServerOutput);
+        EXPECT_EQ(served.exitCode, 0);
+    }
+    EXPECT_THAT(Trace("PIPES.EXE"), HasSubstr("Dos16ConnectNmPipe Exit"));
+    EXPECT_THAT(Trace("CLIENT.EXE"), HasSubstr("Dos32CallNPipe Exit"));
 }
 
 } // namespace
