@@ -23,6 +23,8 @@
 #include "platform/core/threads.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/sharing.h"
+#include "platform/ipc/events.h"
+#include "platform/ipc/objects.h"
 #include "platform/pipes/pipe_names.h"
 
 using namespace pipes;
@@ -36,8 +38,10 @@ struct NamedPipe {
     std::string key;
     ULONG pipeMode = 0; // the type and instance count that the first instance settled
     ULONG state = 0;    // NP_NOWAIT and NP_READMODE_MESSAGE, as this end has them
-    Place place;        // a server's, whose record descriptor holds the instance's slot
+    Place place;        // a server's record descriptor holds the instance's slot
     int slot = -1;
+    LHANDLE semaphore = 0; // posted when the other end writes, reads or goes
+    ULONG semaphoreKey = 0;
     int listener = -1;
     bool isConnected = false;
     std::string pending; // what a read left of a message
@@ -69,6 +73,19 @@ ULONG InstanceLimit(ULONG pipeMode) {
 
 std::string SlotName(int slot) {
     return std::to_string(slot);
+}
+
+End OtherEnd(const NamedPipe& pipe) {
+    return pipe.isServer ? End::Client : End::Server;
+}
+
+void PostOtherEnd(const NamedPipe& pipe) {
+    const LHANDLE semaphore = ReadSemaphore(pipe.place, pipe.slot, OtherEnd(pipe));
+    if (!semaphore)
+        return;
+    const ipc::TableLock lock;
+    if (ipc::Object* const event = ipc::FindObject(semaphore, ipc::Kind::Event))
+        ipc::PostEvent(*event);
 }
 
 APIRET FindPipe(HPIPE handle, FileReference& file) {
@@ -209,6 +226,8 @@ APIRET ReadFromPipe(OpenFile& file, NamedPipe& pipe, PVOID buffer, ULONG size, U
     if (count < 0)
         return ErrorFromHost(-count);
     actual = count;
+    if (count > 0)
+        PostOtherEnd(pipe); // there is room now
     return NO_ERROR;
 }
 
@@ -233,6 +252,7 @@ APIRET WriteToPipe(OpenFile& file, NamedPipe& pipe, PCVOID buffer, ULONG size, s
                                        : ErrorFromHost();
         written += count;
     } while (written < size && wait);
+    PostOtherEnd(pipe);
     return NO_ERROR;
 }
 
@@ -321,6 +341,8 @@ APIRET Disconnect(HPIPE handle) {
             close(fresh);
         }
         pipe.isConnected = false;
+        PostOtherEnd(pipe);
+        WriteSemaphore(pipe.place, pipe.slot, End::Client, 0);
     }
     pipe.pending.clear();
     return NO_ERROR;
@@ -442,6 +464,63 @@ APIRET TransactHandle(HPIPE handle, PCVOID output, ULONG outputSize, PVOID input
     return result;
 }
 
+APIRET SetSemaphore(HPIPE handle, LHANDLE semaphore, ULONG key) {
+    FileReference file;
+    if (const APIRET error = FindPipe(handle, file))
+        return error;
+    NamedPipe& pipe = *file->namedPipe;
+    if (semaphore) {
+        const ipc::TableLock lock;
+        if (!ipc::FindOpen(semaphore, ipc::Kind::Event))
+            return ERROR_SEM_NOT_FOUND;
+        if (!(semaphore & ipc::SharedHandleBit))
+            return ERROR_INVALID_PARAMETER; // the other end could not post it
+    }
+    pipe.semaphore = semaphore;
+    pipe.semaphoreKey = key;
+    WriteSemaphore(pipe.place, pipe.slot, pipe.isServer ? End::Server : End::Client, semaphore);
+    return NO_ERROR;
+}
+
+// A record for each pipe of this process that has the semaphore: what it has to read, whether the
+// other end has gone, what room it has to write. The last record says that there are no more.
+APIRET QuerySemaphoreState(LHANDLE semaphore, PIPESEMSTATE* states, ULONG size) {
+    if (!IsWritable(states, size))
+        return ERROR_INVALID_PARAMETER;
+    {
+        const ipc::TableLock lock;
+        if (!ipc::FindOpen(semaphore, ipc::Kind::Event))
+            return ERROR_SEM_NOT_FOUND;
+    }
+    std::vector<PIPESEMSTATE> records;
+    for (const FileReference& file : AllOpenFiles()) {
+        NamedPipe* const pipe = file->namedPipe.get();
+        if (!pipe || pipe->semaphore != semaphore)
+            continue;
+        const USHORT key = pipe->semaphoreKey;
+        const ULONG state = StateOf(*file, *pipe);
+        if (state != NP_STATE_CONNECTED && state != NP_STATE_CLOSING)
+            continue;
+        int queued = 0, unsent = 0, room = 0;
+        socklen_t length = sizeof room;
+        ioctl(file->descriptor, FIONREAD, &queued);
+        queued += pipe->pending.size();
+        if (queued > 0)
+            records.push_back({NPSS_RDATA, 0, key, USHORT(std::min(queued, 0xFFFF))});
+        if (state == NP_STATE_CLOSING) {
+            records.push_back({NPSS_CLOSE, 0, key, 0});
+        } else if (file->AllowsWriting() &&
+                   getsockopt(file->descriptor, SOL_SOCKET, SO_SNDBUF, &room, &length) == 0 &&
+                   ioctl(file->descriptor, TIOCOUTQ, &unsent) == 0 && room > unsent) {
+            records.push_back({NPSS_WSPACE, 0, key, USHORT(std::min(room - unsent, 0xFFFF))});
+        }
+    }
+    records.push_back({NPSS_EOI, 0, 0, 0});
+    const size_t fits = std::min<size_t>(records.size(), size / sizeof(PIPESEMSTATE));
+    std::copy_n(records.begin(), fits, states);
+    return fits < records.size() ? ERROR_BUFFER_OVERFLOW : NO_ERROR;
+}
+
 bool HasListener(const Place& place, ULONG limit) {
     for (ULONG slot = 0; slot < limit; ++slot)
         if (faccessat(place.folder, SlotName(slot).c_str(), F_OK, 0) == 0)
@@ -502,6 +581,10 @@ APIRET Call(PCSZ name, PCVOID output, ULONG outputSize, PVOID input, ULONG input
 
 NamedPipe::~NamedPipe() {
     StopListening(*this);
+    if (place.record >= 0 && (isConnected || !isServer)) {
+        PostOtherEnd(*this);
+        WriteSemaphore(place, slot, isServer ? End::Server : End::Client, 0);
+    }
     ClosePlace(place);
 }
 
@@ -539,9 +622,11 @@ APIRET OpenNamedPipe(PCSZ name, ULONG mode, FileReference& file) {
             auto pipe = std::make_shared<NamedPipe>();
             pipe->key = key;
             pipe->pipeMode = record.pipeMode & (NP_TYPE_MESSAGE | NP_UNLIMITED_INSTANCES);
+            pipe->place = place; // which holds no lock of a client's
+            pipe->slot = slot;
+            WriteSemaphore(place, slot, End::Client, 0);
             file = std::make_shared<OpenFile>(connection, mode);
             file->namedPipe = std::move(pipe);
-            ClosePlace(place);
             return NO_ERROR;
         }
         if (connection >= 0)
@@ -610,6 +695,14 @@ APIRET DosTransactNPipe(HPIPE pipe, PCVOID output, ULONG outputSize, PVOID input
 APIRET DosCallNPipe(PCSZ name, PCVOID output, ULONG outputSize, PVOID input, ULONG inputSize,
                     ULONG* actual, ULONG timeout) {
     return Call(name, output, outputSize, input, inputSize, actual, timeout);
+}
+
+APIRET DosSetNPipeSem(HPIPE pipe, LHANDLE semaphore, ULONG key) {
+    return SetSemaphore(pipe, semaphore, key);
+}
+
+APIRET DosQueryNPipeSemState(LHANDLE semaphore, PIPESEMSTATE* states, ULONG size) {
+    return QuerySemaphoreState(semaphore, states, size);
 }
 
 APIRET DosWaitNPipe(PCSZ name, ULONG timeout) {

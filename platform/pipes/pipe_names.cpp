@@ -105,6 +105,24 @@ ULONG CountInstances(const Place& place) {
     return count;
 }
 
+// After the record, a pair of handles for each slot.
+off_t SemaphoreOffset(int slot, End end) {
+    constexpr off_t First = 4096;
+    return First + (slot * 2 + int(end)) * off_t(sizeof(LHANDLE));
+}
+
+LHANDLE ReadSemaphore(const Place& place, int slot, End end) {
+    LHANDLE semaphore = 0;
+    return pread(place.record, &semaphore, sizeof semaphore, SemaphoreOffset(slot, end)) ==
+                   sizeof semaphore
+               ? semaphore
+               : 0;
+}
+
+void WriteSemaphore(const Place& place, int slot, End end, LHANDLE semaphore) {
+    pwrite(place.record, &semaphore, sizeof semaphore, SemaphoreOffset(slot, end));
+}
+
 std::string SocketPath(const Place& place, int slot) {
     return place.path + '/' + std::to_string(slot);
 }

@@ -47,6 +47,11 @@ void LockCreation(const Place& place, bool lock);
 int ClaimSlot(const Place& place, ULONG count);
 ULONG CountInstances(const Place& place);
 
+// The event semaphores that the two ends of an instance have set, 0 for none.
+enum class End { Server, Client };
+LHANDLE ReadSemaphore(const Place& place, int slot, End end);
+void WriteSemaphore(const Place& place, int slot, End end, LHANDLE semaphore);
+
 // The socket of an instance that listens.
 sockaddr_un SocketAddress(const Place& place, int slot);
 std::string SocketPath(const Place& place, int slot);

@@ -95,8 +95,17 @@ second instance: 231 <>
 not a pipe: 3 <>
 bad mode: 87 <>
 write unconnected: 233 <>
+private semaphore: 87 <>
+no semaphore: 187 <>
+semaphore: 0 <>
 listening
 connect: 0 <>
+posted: 0 <>
+semaphore state: 0 <>
+1 7 some
+2 7
+0 0
+too small: 111 <>
 message: 0 <hello>
 message: 0 <world!>
 question: 0 <a question>

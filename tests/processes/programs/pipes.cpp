@@ -8,6 +8,7 @@
 #include "os2/lib/text_file.h"
 #include "os2/pipes.h"
 #include "os2/process.h"
+#include "os2/semaphores.h"
 
 namespace {
 
@@ -64,8 +65,26 @@ void Server() {
     Show("not a pipe", DosCreateNPipe("\\PIPES\\X", &second, NP_ACCESS_DUPLEX, mode, 0, 0, 0));
     Show("bad mode", DosCreateNPipe("\\PIPE\\X", &second, NP_ACCESS_DUPLEX, 0x0100 | 1, 0, 0, 0));
     Show("write unconnected", DosWrite(pipe, "x", 1, &second));
+    HEV event, own;
+    DosCreateEventSem(nullptr, &event, DC_SEM_SHARED, FALSE);
+    DosCreateEventSem(nullptr, &own, 0, FALSE);
+    Show("private semaphore", DosSetNPipeSem(pipe, own, 1));
+    Show("no semaphore", DosSetNPipeSem(pipe, 0x8000FFFF, 1));
+    Show("semaphore", DosSetNPipeSem(pipe, event, 7));
     Print("listening\n");
     Show("connect", DosConnectNPipe(pipe));
+    Show("posted", DosWaitEventSem(event, Patience));
+    PIPESEMSTATE states[4];
+    Show("semaphore state", DosQueryNPipeSemState(event, states, sizeof states));
+    for (const PIPESEMSTATE& state : states) {
+        Print("%u %u", state.fStatus, state.usKey);
+        if (state.fStatus == NPSS_RDATA) // the client may not have written all yet
+            Print(" %s", state.usAvail >= 5 ? "some" : "none");
+        Print("\n");
+        if (state.fStatus == NPSS_EOI)
+            break;
+    }
+    Show("too small", DosQueryNPipeSemState(event, states, sizeof *states));
 
     char text[64];
     ULONG count = 0;
