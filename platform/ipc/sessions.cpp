@@ -1,36 +1,109 @@
 // DosStartSession.
+#include <fcntl.h>
+#include <strings.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 
 #include "os2/errors.h"
+#include "os2/files.h"
 #include "os2/sessions.h"
 #include "platform/core/address_space.h"
+#include "platform/core/process.h"
 #include "platform/loader/module_files.h"
 #include "platform/processes/starting.h"
 
+namespace {
+
+template <class T>
+T* Flat(T* pointer) {
+    return pointer;
+}
+
+template <class T>
+T* Flat(Far16<T> pointer) {
+    return pointer.Flat();
+}
+
+// A name without a folder is looked for in the current directory and then along PATH.
+APIRET FindSessionProgram(const std::string& name, std::string& hostPath) {
+    const APIRET error = FindProgramFile(name, hostPath);
+    if (error != ERROR_FILE_NOT_FOUND || name.find_first_of("\\/:") != std::string::npos)
+        return error;
+    for (PCSZ variable = ProcessInfoBlock().pib_pchenv; variable && *variable;
+         variable += std::strlen(variable) + 1) {
+        if (strncasecmp(variable, "PATH=", 5) != 0)
+            continue;
+        for (std::string_view rest = variable + 5; !rest.empty();) {
+            const std::string folder(rest.substr(0, rest.find(';')));
+            rest.remove_prefix(std::min(folder.size() + 1, rest.size()));
+            if (!folder.empty() && FindProgramFile(folder + '\\' + name, hostPath) == NO_ERROR)
+                return NO_ERROR;
+        }
+        break;
+    }
+    return error;
+}
+
+// A session shares the terminal with its starter, whatever the starter has done to its handles.
+std::vector<InheritedHandle> TerminalHandles() {
+    std::vector<InheritedHandle> handles;
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (const int flags = fcntl(stream, F_GETFL); flags >= 0)
+            handles.push_back(
+                {HFILE(stream),
+                 std::make_shared<OpenFile>(stream, (flags & O_ACCMODE) | OPEN_SHARE_DENYNONE)});
+    return handles;
+}
+
 // A session has no screen of its own here: it shares the terminal, in the foreground or not.
-APIRET DosStartSession(const STARTDATA* given, ULONG* session, PID* process) {
+template <class Form, class UInt>
+APIRET StartSession(const StartData<Form>* given, UInt* session, UInt* process) {
     if (!IsReadable(given, sizeof given->Length) ||
-        given->Length < offsetof(STARTDATA, Environment) || !IsReadable(given, given->Length))
+        given->Length < offsetof(StartData<Form>, Environment) || !IsReadable(given, given->Length))
         return ERROR_INVALID_PARAMETER;
-    STARTDATA start{};
+    StartData<Form> start{};
     std::memcpy(&start, given, std::min<size_t>(given->Length, sizeof start));
-    const ULONG objectSize = start.ObjectBuffer ? start.ObjectBuffLen : 0;
-    if (!IsWritable(session) || !IsWritable(process) || !IsReadableString(start.PgmName) ||
-        (start.PgmInputs && !IsReadableString(start.PgmInputs)) ||
-        !IsWritable(start.ObjectBuffer, objectSize))
+    const PCSZ name = Flat(start.PgmName);
+    const PCSZ inputs = Flat(start.PgmInputs);
+    const PCSZ environment = Flat(start.Environment);
+    char* const objectBuffer = Flat(start.ObjectBuffer);
+    const ULONG objectSize = objectBuffer ? start.ObjectBuffLen : 0;
+    if (!IsWritable(session) || !IsWritable(process) || !IsReadableString(name) ||
+        (inputs && !IsReadableString(inputs)) || !IsWritable(objectBuffer, objectSize))
         return ERROR_INVALID_PARAMETER;
-    if (start.Environment || start.TraceOpt || (start.Related && start.TermQ))
+    if (start.TraceOpt || (start.Related && Flat(start.TermQ)))
         return ERROR_NOT_SUPPORTED;
 
     StartRequest request;
-    request.tail = start.PgmInputs ? start.PgmInputs : "";
-    Started started{.result = FindProgramFile(start.PgmName, request.hostProgram)};
+    request.tail = inputs ? inputs : "";
+    if (environment) {
+        request.isChild = true;
+        request.name = name;
+        request.handles = TerminalHandles();
+        if (!ReadStringList(environment, request.environment))
+            return ERROR_BAD_ENVIRONMENT;
+    }
+    Started started{.result = FindSessionProgram(name, request.hostProgram)};
     if (started.result == NO_ERROR)
         started = StartProgram(request);
+    if (started.reports >= 0)
+        close(started.reports);
     if (objectSize)
-        start.ObjectBuffer[started.failingObject.copy(start.ObjectBuffer, objectSize - 1)] = '\0';
+        objectBuffer[started.failingObject.copy(objectBuffer, objectSize - 1)] = '\0';
     if (started.result == NO_ERROR)
         *session = *process = started.id;
     return started.result;
+}
+
+} // namespace
+
+APIRET DosStartSession(const STARTDATA* start, ULONG* session, PID* process) {
+    return StartSession(start, session, process);
+}
+
+APIRET16 Dos16StartSession(Far16<const STARTDATA16> start, Far16<USHORT> session,
+                           Far16<USHORT> process) {
+    return StartSession(start.Flat(), session.Flat(), process.Flat());
 }

@@ -18,9 +18,6 @@
 
 namespace {
 
-// As much as one selector can hold.
-constexpr size_t LongestStringList = 0xFFFF;
-
 struct Child {
     PID id;
     pid_t hostId;
@@ -41,19 +38,6 @@ void AddChild(const Child& child) {
                (children.size() > EnoughRecords && (old.isGone || !IsProcessAlive(old.id)));
     });
     children.push_back(child);
-}
-
-// False when the list reaches unreadable memory or grows too long before its empty string.
-bool ReadStringList(PCSZ list, std::vector<std::string>& strings) {
-    size_t total = 0;
-    for (PCSZ next = list; IsReadableString(next); next += strings.back().size() + 1) {
-        if (!*next)
-            return true;
-        strings.emplace_back(next);
-        if ((total += strings.back().size() + 1) > LongestStringList)
-            return false;
-    }
-    return false;
 }
 
 void SetFailingObject(char* buffer, ULONG size, std::string_view name) {
@@ -91,6 +75,7 @@ APIRET Execute(char* failing, ULONG failingSize, ULONG flags, PCSZ arguments, PC
         SetFailingObject(failing, failingSize, program);
         return error;
     }
+    request.handles = InheritableHandles();
     const Started started = StartProgram(request);
     if (started.result != NO_ERROR) {
         SetFailingObject(failing, failingSize, started.failingObject);

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "os2/errors.h"
+#include "platform/core/address_space.h"
 #include "platform/core/home.h"
 #include "platform/core/process.h"
 #include "platform/core/process_table.h"
@@ -152,8 +153,7 @@ Started StartProgram(const StartRequest& request) {
     const auto [ours, theirs] = sockets;
 
     // The handles stay open until the child has its copies.
-    const std::vector<InheritedHandle> handles =
-        request.isChild ? InheritableHandles() : std::vector<InheritedHandle>{};
+    const std::vector<InheritedHandle>& handles = request.handles;
     Descriptors descriptors{.report = theirs, .reportTarget = theirs};
     if (request.isChild) {
         descriptors.reportTarget = STDERR_FILENO + 1;
@@ -193,6 +193,19 @@ RESULTCODES AwaitEnd(int reports) {
     } while (count < 0 && errno == EINTR);
     close(reports);
     return count == sizeof codes ? codes : RESULTCODES{TC_KILLPROCESS, 0};
+}
+
+bool ReadStringList(PCSZ list, std::vector<std::string>& strings) {
+    constexpr size_t LongestList = 0xFFFF;
+    size_t total = 0;
+    for (PCSZ next = list; IsReadableString(next); next += strings.back().size() + 1) {
+        if (!*next)
+            return true;
+        strings.emplace_back(next);
+        if ((total += strings.back().size() + 1) > LongestList)
+            return false;
+    }
+    return false;
 }
 
 void WillReportEnd() {

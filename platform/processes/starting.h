@@ -9,16 +9,22 @@
 #include <vector>
 
 #include "os2/process.h"
+#include "platform/files/handles.h"
 
 struct StartRequest {
     std::string hostProgram;
     std::string tail;
-    // Only for a child of DosExecPgm, which also inherits handles and keeps the report open to
-    // tell its end.
+    // A child of DosExecPgm, or a session with an environment of its own, gets these, and keeps
+    // the report open to tell its end.
     bool isChild = false;
     std::string name;
     std::vector<std::string> environment;
+    std::vector<InheritedHandle> handles;
 };
+
+// Reads zero-ended strings up to an empty one. False when the list reaches memory that cannot be
+// read or grows beyond what one segment holds.
+bool ReadStringList(PCSZ list, std::vector<std::string>& strings);
 
 struct Started {
     APIRET result;

@@ -82,6 +82,19 @@ TEST_F(Processes, ChildrenGetTheirArgumentsEnvironmentAndHandlesAndParentsTheirR
     EXPECT_THAT(Trace("CHILD.EXE"), HasSubstr("Dos32GetInfoBlocks Exit"));
 }
 
+TEST_F(Processes, SessionsShareTheTerminalAndFindTheirProgramAlongPath) {
+    fs::create_directory(system.Folder() / "BIN");
+    fs::copy_file(system.Folder() / "CHILD.EXE", system.Folder() / "BIN/INBIN.EXE");
+    const char* const path = std::getenv("PATH");
+    system.environment["PATH"] =
+        std::string(path ? path : "") + ";Z:" + (system.Folder() / "BIN").string();
+    Process starter = system.Start(parent, {"Sessions"});
+    for (const char* line :
+         {"session: 0\n", "16-bit session: 0\n", "missing: 2\n",
+          "child: name <CHILD.EXE> tail <Echo 5>\n", "child: <ALPHA=session>\n", "tail <Echo 6>\n"})
+        EXPECT_TRUE(starter.WaitForOutput(line)) << starter.Output();
+}
+
 constexpr char AnonymousOutput[] = R"(create: 0
 read <one two three>
 type 2

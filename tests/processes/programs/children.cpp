@@ -7,6 +7,7 @@
 #include "os2/lib/text_file.h"
 #include "os2/pipes.h"
 #include "os2/process.h"
+#include "os2/sessions.h"
 
 namespace {
 
@@ -185,16 +186,40 @@ void Parent(int, char**) {
     Discarding();
 }
 
+// Sessions run beside their starter, so their lines come in any order.
+void Sessions(int, char**) {
+    char failing[40] = "-";
+    STARTDATA start{};
+    start.Length = sizeof start;
+    start.PgmName = Program;
+    start.PgmInputs = "Echo 5";
+    start.Environment = "ALPHA=session\0";
+    start.ObjectBuffer = failing;
+    start.ObjectBuffLen = sizeof failing;
+    ULONG session;
+    PID process;
+    Print("session: %lu\n", DosStartSession(&start, &session, &process));
+
+    STARTDATA16 start16{};
+    start16.Length = sizeof start16;
+    start16.PgmName = ToFar16("INBIN.EXE"); // along PATH
+    start16.PgmInputs = ToFar16("Echo 6");
+    USHORT session16, process16;
+    Print("16-bit session: %u\n", Call16(Dos16StartSession, ToFar16<const STARTDATA16>(&start16),
+                                         ToFar16(&session16), ToFar16(&process16)));
+    start16.PgmName = ToFar16("NOWHERE.EXE");
+    Print("missing: %u\n", Call16(Dos16StartSession, ToFar16<const STARTDATA16>(&start16),
+                                  ToFar16(&session16), ToFar16(&process16)));
+}
+
 struct Role {
     const char* name;
     void (*play)(int argc, char** argv);
 };
 
 constexpr Role Roles[] = {
-    {"Parent", Parent},
-    {"Echo", Echo},
-    {"Handles", Handles},
-    {"Sleep", Sleep},
+    {"Parent", Parent},   {"Sessions", Sessions}, {"Echo", Echo},
+    {"Handles", Handles}, {"Sleep", Sleep},
 };
 
 } // namespace
