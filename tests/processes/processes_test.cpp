@@ -170,12 +170,22 @@ read from inbound: 5 <>
 open: 0 <>
 )";
 
-TEST_F(Processes, AnonymousPipesJoinThreads) {
+constexpr char ThreadsOutput[] = R"(create: 0 <>
+connect: 0 <>
+read: 0 <from a thread>
+the thread reads: 0 <back>
+)";
+
+TEST_F(Processes, PipesJoinThreads) {
     const fs::path program = system.Folder() / "PIPES.EXE";
-    EXPECT_EQ(system.Run(program, {"Anonymous"}).out, AnonymousOutput);
-    EnableTracing();
-    EXPECT_EQ(system.Run(program, {"Anonymous"}).out, AnonymousOutput);
-    EXPECT_THAT(Trace("PIPES.EXE"), HasSubstr("Dos16MakePipe Exit"));
+    for (const bool isTraced : {false, true}) {
+        SCOPED_TRACE(isTraced ? "traced" : "plain");
+        if (isTraced)
+            EnableTracing();
+        EXPECT_EQ(system.Run(program, {"Anonymous"}).out, AnonymousOutput);
+        EXPECT_EQ(system.Run(program, {"Threads"}).out, ThreadsOutput);
+    }
+    EXPECT_THAT(Trace("PIPES.EXE"), HasSubstr("Dos32ConnectNPipe Exit"));
 }
 
 // The server and the client are different files, so that each has a trace of its own.

@@ -56,6 +56,37 @@ void Show(const char* what, APIRET result, const char* data = "", ULONG length =
     Print("%s: %lu <%.*s>\n", what, result, int(length), data);
 }
 
+constexpr char ThreadPipe[] = "\\PIPE\\TEST\\THREADS";
+
+void ThreadClient(ULONG) {
+    HFILE pipe;
+    ULONG action, count;
+    char reply[20];
+    DosWaitNPipe(ThreadPipe, Patience);
+    DosOpen(ThreadPipe, &pipe, &action, 0, 0, 1, OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYNONE,
+            nullptr);
+    DosWrite(pipe, "from a thread", 13, &count);
+    const APIRET result = DosRead(pipe, reply, sizeof reply, &count);
+    Show("the thread reads", result, reply, count);
+    DosClose(pipe);
+}
+
+// Both ends in one process.
+void Threads() {
+    HPIPE pipe;
+    Show("create", DosCreateNPipe(ThreadPipe, &pipe, NP_ACCESS_DUPLEX, 1, 0, 0, 0));
+    TID thread;
+    DosCreateThread(&thread, ThreadClient, 0, CREATE_READY, 0x4000);
+    Show("connect", DosConnectNPipe(pipe));
+    char text[20];
+    ULONG count = 0;
+    const APIRET result = DosRead(pipe, text, sizeof text, &count);
+    Show("read", result, text, count);
+    DosWrite(pipe, "back", 4, &count);
+    DosWaitThread(&thread, DCWW_WAIT);
+    DosClose(pipe);
+}
+
 void Server() {
     HPIPE pipe;
     const ULONG mode = NP_TYPE_MESSAGE | NP_READMODE_MESSAGE | 1;
@@ -197,7 +228,8 @@ struct Role {
     void (*play)();
 };
 
-constexpr Role Roles[] = {{"Anonymous", Anonymous}, {"Server", Server}, {"Client", Client}};
+constexpr Role Roles[] = {
+    {"Anonymous", Anonymous}, {"Threads", Threads}, {"Server", Server}, {"Client", Client}};
 
 } // namespace
 
