@@ -93,7 +93,7 @@ APIRET WriteTo(const OpenFile* file, PCVOID buffer, ULONG size, size_t& written)
     if (!IsReadable(buffer, size))
         return ERROR_INVALID_PARAMETER;
     if (file->namedPipe)
-        return WriteNamedPipe(*const_cast<OpenFile*>(file), buffer, size, written);
+        return WriteNamedPipe(*file, buffer, size, written);
     const std::string_view bytes(static_cast<const char*>(buffer), size);
     if (file->isTerminal) {
         const APIRET error = WriteAll(file->descriptor, CodePageToUtf8(bytes), written);

@@ -126,7 +126,7 @@ bool AwaitReadiness(int descriptor, short events, int milliseconds) {
 }
 
 // Takes the connection of the client that claimed a listening instance, waiting for one if asked.
-void Attend(OpenFile& file, NamedPipe& pipe, bool wait) {
+void Attend(const OpenFile& file, NamedPipe& pipe, bool wait) {
     while (pipe.listener >= 0 && !pipe.isConnected) {
         if (wait && !AwaitReadiness(pipe.listener, POLLIN, -1))
             return;
@@ -161,7 +161,7 @@ bool HasPeerGone(const OpenFile& file) {
     return poll(&wanted, 1, 0) == 1 && (wanted.revents & (POLLHUP | POLLRDHUP));
 }
 
-ULONG StateOf(OpenFile& file, NamedPipe& pipe) {
+ULONG StateOf(const OpenFile& file, NamedPipe& pipe) {
     if (pipe.isServer) {
         Attend(file, pipe, false);
         if (!pipe.isConnected)
@@ -170,7 +170,7 @@ ULONG StateOf(OpenFile& file, NamedPipe& pipe) {
     return HasPeerGone(file) ? NP_STATE_CLOSING : NP_STATE_CONNECTED;
 }
 
-APIRET CheckConnected(OpenFile& file, NamedPipe& pipe) {
+APIRET CheckConnected(const OpenFile& file, NamedPipe& pipe) {
     if (pipe.isServer) {
         Attend(file, pipe, false);
         if (!pipe.isConnected)
@@ -196,7 +196,7 @@ ssize_t Receive(int descriptor, void* buffer, size_t size, int flags, bool wait)
     }
 }
 
-APIRET ReadFromPipe(OpenFile& file, NamedPipe& pipe, PVOID buffer, ULONG size, ULONG& actual,
+APIRET ReadFromPipe(const OpenFile& file, NamedPipe& pipe, PVOID buffer, ULONG size, ULONG& actual,
                     bool wait) {
     const APIRET more = pipe.state & NP_READMODE_MESSAGE ? ERROR_MORE_DATA : NO_ERROR;
     if (!pipe.pending.empty()) {
@@ -231,7 +231,8 @@ APIRET ReadFromPipe(OpenFile& file, NamedPipe& pipe, PVOID buffer, ULONG size, U
     return NO_ERROR;
 }
 
-APIRET WriteToPipe(OpenFile& file, NamedPipe& pipe, PCVOID buffer, ULONG size, size_t& written) {
+APIRET WriteToPipe(const OpenFile& file, NamedPipe& pipe, PCVOID buffer, ULONG size,
+                   size_t& written) {
     const bool wait = !(pipe.state & NP_NOWAIT);
     const auto bytes = static_cast<const char*>(buffer);
     written = 0;
@@ -432,7 +433,7 @@ APIRET QueryInformation(HPIPE handle, ULONG level, PVOID buffer, ULONG size) {
     return size < bytes.size() ? ERROR_BUFFER_OVERFLOW : NO_ERROR;
 }
 
-APIRET Transact(OpenFile& file, PCVOID output, ULONG outputSize, PVOID input, ULONG inputSize,
+APIRET Transact(const OpenFile& file, PCVOID output, ULONG outputSize, PVOID input, ULONG inputSize,
                 ULONG& actual) {
     NamedPipe& pipe = *file.namedPipe;
     if (!IsMessageType(pipe) || !(pipe.state & NP_READMODE_MESSAGE) || !file.AllowsReading() ||
@@ -636,14 +637,14 @@ APIRET OpenNamedPipe(PCSZ name, ULONG mode, FileReference& file) {
     return ERROR_PIPE_BUSY;
 }
 
-APIRET ReadNamedPipe(OpenFile& file, PVOID buffer, ULONG size, ULONG& actual) {
+APIRET ReadNamedPipe(const OpenFile& file, PVOID buffer, ULONG size, ULONG& actual) {
     NamedPipe& pipe = *file.namedPipe;
     if (const APIRET error = CheckConnected(file, pipe))
         return error;
     return ReadFromPipe(file, pipe, buffer, size, actual, !(pipe.state & NP_NOWAIT));
 }
 
-APIRET WriteNamedPipe(OpenFile& file, PCVOID buffer, ULONG size, size_t& written) {
+APIRET WriteNamedPipe(const OpenFile& file, PCVOID buffer, ULONG size, size_t& written) {
     NamedPipe& pipe = *file.namedPipe;
     written = 0;
     if (const APIRET error = CheckConnected(file, pipe))

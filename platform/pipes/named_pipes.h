@@ -9,5 +9,5 @@ bool IsPipeName(PCSZ name);
 
 APIRET OpenNamedPipe(PCSZ name, ULONG mode, FileReference& file);
 
-APIRET ReadNamedPipe(OpenFile& file, PVOID buffer, ULONG size, ULONG& actual);
-APIRET WriteNamedPipe(OpenFile& file, PCVOID buffer, ULONG size, size_t& written);
+APIRET ReadNamedPipe(const OpenFile& file, PVOID buffer, ULONG size, ULONG& actual);
+APIRET WriteNamedPipe(const OpenFile& file, PCVOID buffer, ULONG size, size_t& written);
