@@ -50,6 +50,13 @@ void MakeEnvironment(const Module& program, const std::string& name, const std::
     LocalInfoSegment().offCmdLine = commandLine;
 }
 
+std::span<char*> HostVariables() {
+    size_t count = 0;
+    while (environ[count])
+        ++count;
+    return {environ, count};
+}
+
 // Linkers that record no size mean all of the object below the top.
 ULONG StackSizeOf(const Image& image) {
     const ULONG room = image.stackTop->offset;
@@ -126,12 +133,8 @@ int main(int argc, char** argv) {
         program = &LinkProgram(file); // no other thread exists yet
         ReportStart(NO_ERROR);
         // Read only now, when the report's variable has gone.
-        std::span<char*> variables(argv + ChildArguments, argv + argc);
-        if (!isChild)
-            variables = {environ,
-                         size_t(std::ranges::find(environ, environ + LargestEnvironment, nullptr) -
-                                environ)};
-        MakeEnvironment(*program, name, tail, variables);
+        MakeEnvironment(*program, name, tail,
+                        isChild ? std::span(argv + ChildArguments, argv + argc) : HostVariables());
         DescribeProgram(*program);
         InitialiseProgram(*program);
     } catch (const LoadFailure& failure) {
