@@ -34,8 +34,11 @@ std::vector<Child> children;
 void AddChild(const Child& child) {
     constexpr size_t EnoughRecords = 64;
     std::erase_if(children, [&](const Child& old) {
-        return old.id == child.id ||
-               (children.size() > EnoughRecords && (old.isGone || !IsProcessAlive(old.id)));
+        const bool isStale = old.id == child.id || (children.size() > EnoughRecords &&
+                                                    (old.isGone || !IsProcessAlive(old.id)));
+        if (isStale && old.reports >= 0)
+            close(old.reports);
+        return isStale;
     });
     children.push_back(child);
 }
