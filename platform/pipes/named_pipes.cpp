@@ -300,6 +300,8 @@ APIRET CreatePipe(PCSZ name, HFILE& handle, ULONG openMode, ULONG pipeMode, ULON
     ClosePlace(probe);
     if (pipe->slot < 0)
         return ERROR_PIPE_BUSY;
+    for (const End end : {End::Server, End::Client}) // what an earlier instance left
+        WriteSemaphore(pipe->place, pipe->slot, end, 0);
 
     pipe->pipeMode = record.pipeMode & (NP_TYPE_MESSAGE | NP_UNLIMITED_INSTANCES);
     pipe->state = pipeMode & StateBits;
@@ -582,8 +584,9 @@ APIRET Call(PCSZ name, PCVOID output, ULONG outputSize, PVOID input, ULONG input
 
 NamedPipe::~NamedPipe() {
     StopListening(*this);
-    if (place.record >= 0 && (isConnected || !isServer)) {
-        PostOtherEnd(*this);
+    if (place.record >= 0 && slot >= 0) {
+        if (isConnected || !isServer)
+            PostOtherEnd(*this);
         WriteSemaphore(place, slot, isServer ? End::Server : End::Client, 0);
     }
     ClosePlace(place);
