@@ -30,7 +30,9 @@ protected:
     const fs::path parent = system.Folder() / "PROCS.EXE";
 };
 
-constexpr char ParentOutput[] = R"(child: name <ECHOER> tail <Echo 7>
+constexpr char ParentOutput[] = R"(type: 0 4002
+no type: 2
+child: name <ECHOER> tail <Echo 7>
 child: <ALPHA=1>
 child: <BETA=two words>
 sync: 0, 0 7

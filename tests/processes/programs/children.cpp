@@ -5,6 +5,7 @@
 #include "os2/errors.h"
 #include "os2/lib/call16.h"
 #include "os2/lib/text_file.h"
+#include "os2/modules.h"
 #include "os2/pipes.h"
 #include "os2/process.h"
 #include "os2/sessions.h"
@@ -72,6 +73,10 @@ APIRET Execute(ULONG flags, PCSZ arguments, RESULTCODES& codes, PCSZ environment
 }
 
 void Synchronous() {
+    ULONG type = 0;
+    APIRET typeResult = DosQueryAppType(Program, &type);
+    Print("type: %lu %04lX\n", typeResult, type);
+    Print("no type: %lu\n", DosQueryAppType("NOSUCH.EXE", &type));
     RESULTCODES codes{};
     APIRET result = Execute(EXEC_SYNC, "ECHOER\0Echo 7\0", codes, "ALPHA=1\0BETA=two words\0");
     Print("sync: %lu, %lu %lu\n", result, codes.codeTerminate, codes.codeResult);
