@@ -138,8 +138,9 @@ int main(int argc, char** argv) {
         DescribeProgram(*program);
         InitialiseProgram(*program);
     } catch (const LoadFailure& failure) {
-        ReportStart(failure.code, failure.subject);
-        PrintDiagnostic("%s", Printable(failure.message).c_str());
+        // A starter that is told answers for it, as on OS/2.
+        if (!ReportStart(failure.code, failure.subject))
+            PrintDiagnostic("%s", Printable(failure.message).c_str());
         EndProcess(ExitCannotLoad);
     }
     Enter(*program);

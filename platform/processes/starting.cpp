@@ -212,20 +212,21 @@ void WillReportEnd() {
     reportsEnd = true;
 }
 
-void ReportStart(APIRET result, std::string_view failingObject) {
+bool ReportStart(APIRET result, std::string_view failingObject) {
     const char* const setting = std::getenv(ReportVariable);
     if (!setting)
-        return;
+        return false;
     const int socket = std::atoi(setting);
     unsetenv(ReportVariable);
     StartReport report{result, getpid(), {}};
     failingObject.copy(report.failingObject, sizeof report.failingObject - 1);
-    send(socket, &report, sizeof report, MSG_NOSIGNAL);
+    const bool isTold = send(socket, &report, sizeof report, MSG_NOSIGNAL) == sizeof report;
     if (result != NO_ERROR || !reportsEnd) {
         close(socket);
-        return;
+        return isTold;
     }
     fcntl(socket, F_SETFD, FD_CLOEXEC);
     reportSocket = socket;
     AtProcessEnd(EndStage::ReleaseResources, ReportEnd);
+    return isTold;
 }

@@ -40,8 +40,9 @@ Started StartProgram(const StartRequest& request);
 // killed.
 RESULTCODES AwaitEnd(int reports);
 
-// In the started process: lets the starter go on. Only the first call counts.
-void ReportStart(APIRET result, std::string_view failingObject = {});
+// In the started process: lets the starter go on. Only the first call counts; false when nobody
+// was told.
+bool ReportStart(APIRET result, std::string_view failingObject = {});
 
 // Called before ReportStart by a child of DosExecPgm, which goes on to tell its end.
 void WillReportEnd();
