@@ -526,7 +526,9 @@ APIRET QuerySemaphoreState(LHANDLE semaphore, PIPESEMSTATE* states, ULONG size) 
 
 bool HasListener(const Place& place, ULONG limit) {
     for (ULONG slot = 0; slot < limit; ++slot)
-        if (faccessat(place.folder, SlotName(slot).c_str(), F_OK, 0) == 0)
+        // The socket of an instance that was killed as it listened stays behind.
+        if (faccessat(place.folder, SlotName(slot).c_str(), F_OK, 0) == 0 &&
+            IsSlotTaken(place, slot))
             return true;
     return false;
 }

@@ -98,10 +98,14 @@ int ClaimSlot(const Place& place, ULONG count) {
     return -1;
 }
 
+bool IsSlotTaken(const Place& place, int slot) {
+    return IsLocked(place.record, FirstSlotOffset + slot, 1);
+}
+
 ULONG CountInstances(const Place& place) {
     ULONG count = 0;
     for (ULONG slot = 0; slot < MostInstances; ++slot)
-        count += IsLocked(place.record, FirstSlotOffset + slot, 1);
+        count += IsSlotTaken(place, slot);
     return count;
 }
 

@@ -46,6 +46,7 @@ void LockCreation(const Place& place, bool lock);
 // Takes a free slot below `count` with a lock of the record descriptor; -1 when all are taken.
 int ClaimSlot(const Place& place, ULONG count);
 ULONG CountInstances(const Place& place);
+bool IsSlotTaken(const Place& place, int slot);
 
 // The event semaphores that the two ends of an instance have set, 0 for none.
 enum class End { Server, Client };
