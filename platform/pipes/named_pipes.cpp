@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include "os2/files.h"
@@ -71,10 +72,6 @@ ULONG InstanceLimit(ULONG pipeMode) {
     return count == NP_UNLIMITED_INSTANCES ? MostInstances : count;
 }
 
-std::string SlotName(int slot) {
-    return std::to_string(slot);
-}
-
 End OtherEnd(const NamedPipe& pipe) {
     return pipe.isServer ? End::Client : End::Server;
 }
@@ -100,17 +97,23 @@ void StopListening(NamedPipe& pipe) {
         return;
     close(pipe.listener);
     pipe.listener = -1;
-    unlinkat(pipe.place.folder, SlotName(pipe.slot).c_str(), 0);
+    unlinkat(pipe.place.folder, SocketName(pipe.slot).c_str(), 0);
 }
 
+// A client that found the name before the socket listened would be refused, and take the pipe
+// for busy.
 bool Listen(NamedPipe& pipe) {
     pipe.listener = socket(AF_UNIX, SocketType(pipe.pipeMode) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    unlinkat(pipe.place.folder, SlotName(pipe.slot).c_str(), 0); // left by one that died
-    const sockaddr_un address = SocketAddress(pipe.place, pipe.slot);
+    const std::string unready = UnreadySocketName(pipe.slot);
+    unlinkat(pipe.place.folder, unready.c_str(), 0); // left by one that died
+    const sockaddr_un address = SocketAddress(pipe.place, unready);
     if (pipe.listener >= 0 &&
         bind(pipe.listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        listen(pipe.listener, Backlog) == 0)
+        listen(pipe.listener, Backlog) == 0 &&
+        renameat(pipe.place.folder, unready.c_str(), pipe.place.folder,
+                 SocketName(pipe.slot).c_str()) == 0)
         return true;
+    unlinkat(pipe.place.folder, unready.c_str(), 0);
     StopListening(pipe);
     return false;
 }
@@ -148,7 +151,7 @@ void Attend(const OpenFile& file, NamedPipe& pipe, bool wait) {
         }
         close(connection);
         // The client that removed the name died before it could say so.
-        if (faccessat(pipe.place.folder, SlotName(pipe.slot).c_str(), F_OK, 0) != 0) {
+        if (faccessat(pipe.place.folder, SocketName(pipe.slot).c_str(), F_OK, 0) != 0) {
             close(pipe.listener);
             pipe.listener = -1;
             Listen(pipe);
@@ -527,7 +530,7 @@ APIRET QuerySemaphoreState(LHANDLE semaphore, PIPESEMSTATE* states, ULONG size) 
 bool HasListener(const Place& place, ULONG limit) {
     for (ULONG slot = 0; slot < limit; ++slot)
         // The socket of an instance that was killed as it listened stays behind.
-        if (faccessat(place.folder, SlotName(slot).c_str(), F_OK, 0) == 0 &&
+        if (faccessat(place.folder, SocketName(slot).c_str(), F_OK, 0) == 0 &&
             IsSlotTaken(place, slot))
             return true;
     return false;
@@ -619,10 +622,10 @@ APIRET OpenNamedPipe(PCSZ name, ULONG mode, FileReference& file) {
     for (ULONG slot = 0; slot < limit; ++slot) {
         const int connection =
             socket(AF_UNIX, SocketType(record.pipeMode) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        const sockaddr_un address = SocketAddress(place, slot);
+        const sockaddr_un address = SocketAddress(place, SocketName(slot));
         if (connection >= 0 &&
             connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-            unlinkat(place.folder, SlotName(slot).c_str(), 0) == 0) {
+            unlinkat(place.folder, SocketName(slot).c_str(), 0) == 0) {
             fcntl(connection, F_SETFL, 0);
             send(connection, &Claim, 1, MSG_NOSIGNAL);
             auto pipe = std::make_shared<NamedPipe>();

@@ -127,17 +127,21 @@ void WriteSemaphore(const Place& place, int slot, End end, LHANDLE semaphore) {
     pwrite(place.record, &semaphore, sizeof semaphore, SemaphoreOffset(slot, end));
 }
 
-std::string SocketPath(const Place& place, int slot) {
-    return place.path + '/' + std::to_string(slot);
+std::string SocketName(int slot) {
+    return std::to_string(slot);
+}
+
+std::string UnreadySocketName(int slot) {
+    return SocketName(slot) + ".new";
 }
 
 // A long home gives a path longer than a socket address holds; the folder's descriptor is short.
-sockaddr_un SocketAddress(const Place& place, int slot) {
+sockaddr_un SocketAddress(const Place& place, const std::string& name) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::string path = SocketPath(place, slot);
+    std::string path = place.path + '/' + name;
     if (path.size() >= sizeof address.sun_path)
-        path = "/proc/self/fd/" + std::to_string(place.folder) + '/' + std::to_string(slot);
+        path = "/proc/self/fd/" + std::to_string(place.folder) + '/' + name;
     path.copy(address.sun_path, sizeof address.sun_path - 1);
     return address;
 }

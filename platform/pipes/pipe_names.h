@@ -53,8 +53,10 @@ enum class End { Server, Client };
 LHANDLE ReadSemaphore(const Place& place, int slot, End end);
 void WriteSemaphore(const Place& place, int slot, End end, LHANDLE semaphore);
 
-// The socket of an instance that listens.
-sockaddr_un SocketAddress(const Place& place, int slot);
-std::string SocketPath(const Place& place, int slot);
+// The socket of an instance that listens is bound under another name, and takes its own only once
+// it listens.
+std::string SocketName(int slot);
+std::string UnreadySocketName(int slot);
+sockaddr_un SocketAddress(const Place& place, const std::string& name);
 
 } // namespace pipes

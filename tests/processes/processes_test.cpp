@@ -1,6 +1,8 @@
 // Child processes and pipes, plain and traced: the output is the same either way.
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "tests/support/trace.h"
 
 using testing::HasSubstr;
@@ -113,6 +115,9 @@ write unconnected: 233 <>
 private semaphore: 87 <>
 no semaphore: 187 <>
 semaphore: 0 <>
+set no wait: 0 <>
+connect without waiting: 233 <>
+set wait: 0 <>
 listening
 connect: 0 <>
 posted: 0 <>
@@ -135,9 +140,6 @@ state 4
 write to the closed: 109 <>
 connect again: 109 <>
 disconnect: 0 <>
-set no wait: 0 <>
-connect without waiting: 233 <>
-set wait: 0 <>
 connect: 0 <>
 call: 0 <call>
 reply: 0 <>
@@ -206,6 +208,17 @@ TEST_F(Processes, NamedPipesJoinAServerAndItsClients) {
     }
     EXPECT_THAT(Trace("PIPES.EXE"), HasSubstr("Dos16ConnectNmPipe Exit"));
     EXPECT_THAT(Trace("CLIENT.EXE"), HasSubstr("Dos32CallNPipe Exit"));
+}
+
+TEST_F(Processes, NamedPipeGoesWithItsKilledServer) {
+    const fs::path program = system.Folder() / "PIPES.EXE";
+    for (int round = 0; round < 2; ++round) {
+        Process server = system.Start(program, {"Server"});
+        ASSERT_TRUE(server.WaitForOutput("listening\n")) << server.Output();
+        server.Signal(SIGKILL);
+        EXPECT_EQ(server.Finish().exitCode, 128 + SIGKILL);
+        EXPECT_EQ(system.Run(program, {"Gone"}).out, "wait: 230 <>\nopen: 2 <>\n");
+    }
 }
 
 } // namespace

@@ -102,6 +102,10 @@ void Server() {
     Show("private semaphore", DosSetNPipeSem(pipe, own, 1));
     Show("no semaphore", DosSetNPipeSem(pipe, 0x8000FFFF, 1));
     Show("semaphore", DosSetNPipeSem(pipe, event, 7));
+    // No client comes before the line that the test waits for.
+    Show("set no wait", DosSetNPHState(pipe, NP_NOWAIT | NP_READMODE_MESSAGE));
+    Show("connect without waiting", DosConnectNPipe(pipe));
+    Show("set wait", DosSetNPHState(pipe, NP_READMODE_MESSAGE));
     Print("listening\n");
     Show("connect", DosConnectNPipe(pipe));
     Show("posted", DosWaitEventSem(event, Patience));
@@ -145,9 +149,6 @@ void Server() {
     Show("write to the closed", DosWrite(pipe, "x", 1, &count));
     Show("connect again", DosConnectNPipe(pipe));
     Show("disconnect", DosDisConnectNPipe(pipe));
-    Show("set no wait", DosSetNPHState(pipe, NP_NOWAIT | NP_READMODE_MESSAGE));
-    Show("connect without waiting", DosConnectNPipe(pipe));
-    Show("set wait", DosSetNPHState(pipe, NP_READMODE_MESSAGE));
     Show("connect", DosConnectNPipe(pipe));
     result = DosRead(pipe, text, sizeof text, &count);
     Show("call", result, text, count);
@@ -223,13 +224,25 @@ void Client() {
     DosClose(pipe);
 }
 
+// After its server was killed.
+void Gone() {
+    HFILE pipe;
+    ULONG action;
+    Show("wait", DosWaitNPipe(MessagePipe, 10));
+    Show("open", DosOpen(MessagePipe, &pipe, &action, 0, 0, 1,
+                         OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYNONE, nullptr));
+}
+
 struct Role {
     const char* name;
     void (*play)();
 };
 
-constexpr Role Roles[] = {
-    {"Anonymous", Anonymous}, {"Threads", Threads}, {"Server", Server}, {"Client", Client}};
+constexpr Role Roles[] = {{"Anonymous", Anonymous},
+                          {"Threads", Threads},
+                          {"Server", Server},
+                          {"Client", Client},
+                          {"Gone", Gone}};
 
 } // namespace
 
