@@ -12,6 +12,7 @@
 #include "os2/files16.h"
 #include "platform/core/address_space.h"
 #include "platform/files/sharing.h"
+#include "platform/pipes/named_pipes.h"
 
 namespace {
 
@@ -246,7 +247,8 @@ std::string DescribeHandles(const std::vector<InheritedHandle>& inherited) {
     std::string text;
     for (const auto& [handle, file] : inherited)
         text += (text.empty() ? "" : ",") + std::to_string(handle) + ':' +
-                std::to_string(file->mode) + ':' + std::to_string(int(file->kind));
+                std::to_string(file->mode) + ':' + std::to_string(int(file->kind)) +
+                (file->namedPipe ? ':' + DescribeNamedPipe(*file->namedPipe) : "");
     return text;
 }
 
@@ -254,24 +256,28 @@ std::string DescribeHandles(const std::vector<InheritedHandle>& inherited) {
 void AdoptHandles(std::string_view description) {
     std::vector<Handle> table(InitialHandleCount);
     while (!description.empty()) {
+        const std::string_view entry = description.substr(0, description.find(','));
+        description.remove_prefix(std::min(entry.size() + 1, description.size()));
         ULONG numbers[3] = {};
-        const char* next = description.data();
-        const char* const end = description.data() + description.size();
+        const char* next = entry.data();
+        const char* const end = entry.data() + entry.size();
         for (ULONG& number : numbers) {
             const auto [stop, error] = std::from_chars(next, end, number);
             if (error != std::errc())
-                break;
+                return;
             next = stop == end ? end : stop + 1;
         }
-        description.remove_prefix(next - description.data());
         const auto [handle, mode, kind] = numbers;
         if (handle >= MostHandles || kind > ULONG(FileKind::Console))
             break;
         if (handle >= table.size())
             table.resize(handle + 1);
-        table[handle].file = std::make_shared<OpenFile>(handle, mode);
+        FileReference& file = table[handle].file;
+        file = std::make_shared<OpenFile>(handle, mode);
         if (FileKind(kind) == FileKind::Console)
-            table[handle].file->kind = FileKind::Console;
+            file->kind = FileKind::Console;
+        if (next < end)
+            file->namedPipe = AdoptNamedPipe({next, size_t(end - next)});
     }
     const std::lock_guard lock(handlesMutex);
     handles = std::move(table);

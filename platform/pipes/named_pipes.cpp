@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -45,7 +46,8 @@ struct NamedPipe {
     ULONG semaphoreKey = 0;
     int listener = -1;
     bool isConnected = false;
-    std::string pending; // what a read left of a message
+    bool isInherited = false; // the slot and the semaphores are the starter's
+    std::string pending;      // what a read left of a message
 };
 
 namespace {
@@ -77,6 +79,8 @@ End OtherEnd(const NamedPipe& pipe) {
 }
 
 void PostOtherEnd(const NamedPipe& pipe) {
+    if (pipe.slot < 0)
+        return;
     const LHANDLE semaphore = ReadSemaphore(pipe.place, pipe.slot, OtherEnd(pipe));
     if (!semaphore)
         return;
@@ -326,6 +330,8 @@ APIRET Connect(HPIPE handle) {
         return ERROR_BAD_PIPE;
     if (pipe.isConnected)
         return HasPeerGone(*file) ? ERROR_BROKEN_PIPE : NO_ERROR;
+    if (pipe.isInherited) // its starter listens, if anyone
+        return ERROR_PIPE_NOT_CONNECTED;
     if (pipe.listener < 0 && !Listen(pipe))
         return ERROR_OUT_OF_STRUCTURES;
     Attend(*file, pipe, !(pipe.state & NP_NOWAIT));
@@ -475,6 +481,8 @@ APIRET SetSemaphore(HPIPE handle, LHANDLE semaphore, ULONG key) {
     if (const APIRET error = FindPipe(handle, file))
         return error;
     NamedPipe& pipe = *file->namedPipe;
+    if (pipe.slot < 0)
+        return ERROR_BROKEN_PIPE;
     if (semaphore) {
         const ipc::TableLock lock;
         if (!ipc::FindOpen(semaphore, ipc::Kind::Event))
@@ -589,7 +597,7 @@ APIRET Call(PCSZ name, PCVOID output, ULONG outputSize, PVOID input, ULONG input
 
 NamedPipe::~NamedPipe() {
     StopListening(*this);
-    if (place.record >= 0 && slot >= 0) {
+    if (place.record >= 0 && slot >= 0 && !isInherited) {
         if (isConnected || !isServer)
             PostOtherEnd(*this);
         WriteSemaphore(place, slot, isServer ? End::Server : End::Client, 0);
@@ -643,6 +651,47 @@ APIRET OpenNamedPipe(PCSZ name, ULONG mode, FileReference& file) {
     }
     ClosePlace(place);
     return ERROR_PIPE_BUSY;
+}
+
+// TYPE.STATE.END.SLOT.NAME, the name in hexadecimal; END is 0 for a client, 1 for a server that
+// is connected, 2 for one that is not.
+std::string DescribeNamedPipe(const NamedPipe& pipe) {
+    std::string text = std::to_string(pipe.pipeMode) + '.' + std::to_string(pipe.state) + '.' +
+                       (pipe.isServer ? pipe.isConnected ? "1" : "2" : "0") + '.' +
+                       std::to_string(pipe.slot) + '.';
+    constexpr char Digits[] = "0123456789ABCDEF";
+    for (const unsigned char c : pipe.key)
+        text += {Digits[c >> 4], Digits[c & 0xF]};
+    return text;
+}
+
+// The child holds no lock of the instance: the slot stays its starter's.
+std::shared_ptr<NamedPipe> AdoptNamedPipe(std::string_view description) {
+    ULONG numbers[4] = {};
+    const char* next = description.data();
+    const char* const end = description.data() + description.size();
+    for (ULONG& number : numbers) {
+        const auto [stop, error] = std::from_chars(next, end, number);
+        if (error != std::errc() || stop == end)
+            return nullptr;
+        next = stop + 1;
+    }
+    auto pipe = std::make_shared<NamedPipe>();
+    const auto [type, state, whichEnd, slot] = numbers;
+    pipe->pipeMode = type & (NP_TYPE_MESSAGE | NP_UNLIMITED_INSTANCES);
+    pipe->state = state & StateBits;
+    pipe->isServer = whichEnd != 0;
+    pipe->isConnected = whichEnd == 1;
+    pipe->isInherited = true;
+    pipe->slot = std::min<ULONG>(slot, MostInstances - 1);
+    for (; end - next >= 2; next += 2) {
+        unsigned byte = 0;
+        std::from_chars(next, next + 2, byte, 16);
+        pipe->key += char(byte);
+    }
+    if (!OpenPlace(pipe->key, false, pipe->place))
+        pipe->slot = -1;
+    return pipe;
 }
 
 APIRET ReadNamedPipe(const OpenFile& file, PVOID buffer, ULONG size, ULONG& actual) {

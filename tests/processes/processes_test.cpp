@@ -210,6 +210,28 @@ TEST_F(Processes, NamedPipesJoinAServerAndItsClients) {
     EXPECT_THAT(Trace("CLIENT.EXE"), HasSubstr("Dos32CallNPipe Exit"));
 }
 
+constexpr char InheritorOutput[] = R"(listen: 233 <>
+open: 0 <>
+write: 0 <>
+heir: message mode: 0 <>
+heir: state 0501
+heir: part: 234 <a messag>
+heir: part: 234 <e of 20 >
+heir: part: 0 <byte>
+child: 0 <>
+from the child: 0 <from the heir>
+)";
+
+// The child reads the message in parts, so it knows that its end is one of a message pipe.
+TEST_F(Processes, ChildInheritsTheEndOfANamedPipe) {
+    for (const bool isTraced : {false, true}) {
+        SCOPED_TRACE(isTraced ? "traced" : "plain");
+        if (isTraced)
+            EnableTracing();
+        EXPECT_EQ(system.Run(system.Folder() / "PIPES.EXE", {"Inheritor"}).out, InheritorOutput);
+    }
+}
+
 TEST_F(Processes, NamedPipeGoesWithItsKilledServer) {
     const fs::path program = system.Folder() / "PIPES.EXE";
     for (int round = 0; round < 2; ++round) {

@@ -224,6 +224,52 @@ void Client() {
     DosClose(pipe);
 }
 
+constexpr char InheritedPipe[] = "\\PIPE\\TEST\\INHERITED";
+
+ULONG Number(const char* text) {
+    ULONG number = 0;
+    while (*text >= '0' && *text <= '9')
+        number = number * 10 + *text++ - '0';
+    return number;
+}
+
+// Its starter gives it the client's end of a message pipe, with a long message in it.
+void Heir(int, char** argv) {
+    const HFILE pipe = Number(argv[2]);
+    ULONG state = 0, count = 0;
+    Show("heir: message mode", DosSetNPHState(pipe, NP_READMODE_MESSAGE));
+    DosQueryNPHState(pipe, &state);
+    Print("heir: state %04lX\n", state);
+    char text[8];
+    for (int part = 0; part < 3; ++part) {
+        const APIRET result = DosRead(pipe, text, sizeof text, &count);
+        Show("heir: part", result, text, count);
+    }
+    DosWrite(pipe, "from the heir", 13, &count);
+}
+
+void Inheritor(int, char**) {
+    HPIPE server;
+    HFILE client;
+    ULONG action, count;
+    DosCreateNPipe(InheritedPipe, &server, NP_ACCESS_DUPLEX | NP_NOINHERIT,
+                   NP_NOWAIT | NP_TYPE_MESSAGE | NP_READMODE_MESSAGE | 1, 0, 0, 0);
+    Show("listen", DosConnectNPipe(server));
+    Show("open", DosOpen(InheritedPipe, &client, &action, 0, 0, 1,
+                         OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYNONE, nullptr));
+    Show("write", DosWrite(server, "a message of 20 byte", 20, &count));
+    char arguments[40] = "CLIENT";
+    Format(arguments + 7, sizeof arguments - 8, "Heir %lu", client);
+    RESULTCODES codes;
+    Show("child", DosExecPgm(nullptr, 0, EXEC_SYNC, arguments, nullptr, &codes, "CLIENT.EXE"));
+    DosClose(client);
+    DosSetNPHState(server, NP_READMODE_MESSAGE);
+    char text[20];
+    const APIRET result = DosRead(server, text, sizeof text, &count);
+    Show("from the child", result, text, count);
+    DosClose(server);
+}
+
 // After its server was killed.
 void Gone() {
     HFILE pipe;
@@ -236,20 +282,20 @@ void Gone() {
 struct Role {
     const char* name;
     void (*play)();
+    void (*playWithArguments)(int argc, char** argv) = nullptr;
 };
 
-constexpr Role Roles[] = {{"Anonymous", Anonymous},
-                          {"Threads", Threads},
-                          {"Server", Server},
-                          {"Client", Client},
-                          {"Gone", Gone}};
+constexpr Role Roles[] = {{"Anonymous", Anonymous}, {"Threads", Threads},
+                          {"Server", Server},       {"Client", Client},
+                          {"Gone", Gone},           {"Inheritor", nullptr, Inheritor},
+                          {"Heir", nullptr, Heir}};
 
 } // namespace
 
 int main(int argc, char** argv) {
     for (const Role& role : Roles) {
         if (argc > 1 && std::strcmp(argv[1], role.name) == 0) {
-            role.play();
+            role.play ? role.play() : role.playWithArguments(argc, argv);
             return 0;
         }
     }
