@@ -154,8 +154,10 @@ void Attend(const OpenFile& file, NamedPipe& pipe, bool wait) {
             return;
         }
         close(connection);
-        // The client that removed the name died before it could say so.
-        if (faccessat(pipe.place.folder, SocketName(pipe.slot).c_str(), F_OK, 0) != 0) {
+        // That was a client that came too late; the one that removed the name may wait behind
+        // it, or may have died before it could say so.
+        if (!AwaitReadiness(pipe.listener, POLLIN, 0) &&
+            faccessat(pipe.place.folder, SocketName(pipe.slot).c_str(), F_OK, 0) != 0) {
             close(pipe.listener);
             pipe.listener = -1;
             Listen(pipe);
@@ -544,7 +546,8 @@ bool HasListener(const Place& place, ULONG limit) {
     return false;
 }
 
-APIRET WaitForInstance(PCSZ name, ULONG timeout) {
+// With `claim`, opens the instance that it finds, and waits on when another client was quicker.
+APIRET WaitForInstance(PCSZ name, ULONG timeout, FileReference* claim = nullptr) {
     if (!IsReadableString(name))
         return ERROR_INVALID_PARAMETER;
     const std::string key = PipeName(name);
@@ -562,8 +565,12 @@ APIRET WaitForInstance(PCSZ name, ULONG timeout) {
     APIRET result = ERROR_SEM_TIMEOUT;
     while (timeout == NP_INDEFINITE_WAIT || Clock::now() < deadline) {
         if (HasListener(place, InstanceLimit(record.pipeMode))) {
-            result = NO_ERROR;
-            break;
+            result = claim
+                         ? OpenNamedPipe(name, OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYNONE, *claim)
+                         : NO_ERROR;
+            if (result != ERROR_PIPE_BUSY)
+                break;
+            result = ERROR_SEM_TIMEOUT;
         }
         const BlockingRegion blocking;
         usleep(PollMicroseconds);
@@ -580,8 +587,8 @@ APIRET Call(PCSZ name, PCVOID output, ULONG outputSize, PVOID input, ULONG input
         return ERROR_INVALID_PARAMETER;
     FileReference file;
     APIRET result = OpenNamedPipe(name, OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYNONE, file);
-    if (result == ERROR_PIPE_BUSY && (result = WaitForInstance(name, timeout)) == NO_ERROR)
-        result = OpenNamedPipe(name, OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYNONE, file);
+    if (result == ERROR_PIPE_BUSY)
+        result = WaitForInstance(name, timeout, &file);
     if (result != NO_ERROR)
         return result;
     if (!IsMessageType(*file->namedPipe))

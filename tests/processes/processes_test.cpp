@@ -232,6 +232,21 @@ TEST_F(Processes, ChildInheritsTheEndOfANamedPipe) {
     }
 }
 
+// Clients that come at the same moment must not take one instance from each other.
+TEST_F(Processes, CallersThatComeAtOnceAreServedOneAfterAnother) {
+    const fs::path program = system.Folder() / "PIPES.EXE";
+    Process counter = system.Start(program, {"Counter"});
+    ASSERT_TRUE(counter.WaitForOutput("listening\n")) << counter.Output();
+    std::vector<Process> callers;
+    for (int caller = 0; caller < 8; ++caller)
+        callers.push_back(system.Start(program, {"Caller", "caller" + std::to_string(caller)}));
+    for (int caller = 0; caller < 8; ++caller) {
+        const std::string name = "caller" + std::to_string(caller);
+        EXPECT_EQ(callers[caller].Finish().out, "call: 0 <" + name + ">\n");
+    }
+    EXPECT_EQ(counter.Finish().out, "listening\nserved 8\n");
+}
+
 TEST_F(Processes, NamedPipeGoesWithItsKilledServer) {
     const fs::path program = system.Folder() / "PIPES.EXE";
     for (int round = 0; round < 2; ++round) {

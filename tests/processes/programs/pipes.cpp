@@ -270,6 +270,34 @@ void Inheritor(int, char**) {
     DosClose(server);
 }
 
+constexpr char CountingPipe[] = "\\PIPE\\TEST\\COUNTING";
+constexpr int Callers = 8;
+
+// One instance, for callers that all come at once.
+void Counter(int, char**) {
+    HPIPE pipe;
+    DosCreateNPipe(CountingPipe, &pipe, NP_ACCESS_DUPLEX, NP_TYPE_MESSAGE | NP_READMODE_MESSAGE | 1,
+                   0, 0, 0);
+    Print("listening\n");
+    int served = 0;
+    for (; served < Callers && DosConnectNPipe(pipe) == NO_ERROR; ++served) {
+        char text[20];
+        ULONG count;
+        DosRead(pipe, text, sizeof text, &count);
+        DosWrite(pipe, text, count, &count);
+        DosDisConnectNPipe(pipe);
+    }
+    Print("served %d\n", served);
+}
+
+void Caller(int, char** argv) {
+    char text[20];
+    ULONG count = 0;
+    const APIRET result = DosCallNPipe(CountingPipe, argv[2], std::strlen(argv[2]), text,
+                                       sizeof text, &count, NP_INDEFINITE_WAIT);
+    Show("call", result, text, count);
+}
+
 // After its server was killed.
 void Gone() {
     HFILE pipe;
@@ -285,10 +313,15 @@ struct Role {
     void (*playWithArguments)(int argc, char** argv) = nullptr;
 };
 
-constexpr Role Roles[] = {{"Anonymous", Anonymous}, {"Threads", Threads},
-                          {"Server", Server},       {"Client", Client},
-                          {"Gone", Gone},           {"Inheritor", nullptr, Inheritor},
-                          {"Heir", nullptr, Heir}};
+constexpr Role Roles[] = {{"Anonymous", Anonymous},
+                          {"Threads", Threads},
+                          {"Server", Server},
+                          {"Client", Client},
+                          {"Gone", Gone},
+                          {"Inheritor", nullptr, Inheritor},
+                          {"Heir", nullptr, Heir},
+                          {"Counter", nullptr, Counter},
+                          {"Caller", nullptr, Caller}};
 
 } // namespace
 
