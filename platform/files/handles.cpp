@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <mutex>
 
 #include "os2/files16.h"
 #include "platform/core/address_space.h"
 #include "platform/files/sharing.h"
+#include "platform/pipes/named_pipes.h"
 
 namespace {
 
@@ -308,4 +310,53 @@ APIRET16 Dos16SetFHandState(USHORT file, USHORT mode) {
 
 APIRET16 Dos16SetMaxFH(USHORT count) {
     return DosSetMaxFH(count);
+}
+
+std::vector<InheritedHandle> InheritableHandles() {
+    const std::lock_guard lock(handlesMutex);
+    std::vector<InheritedHandle> inherited;
+    for (HFILE handle = 0; handle < handles.size(); ++handle)
+        if (handles[handle].file && !(handles[handle].state & OPEN_FLAGS_NOINHERIT))
+            inherited.push_back({handle, handles[handle].file});
+    return inherited;
+}
+
+std::string DescribeHandles(const std::vector<InheritedHandle>& inherited) {
+    std::string text;
+    for (const auto& [handle, file] : inherited)
+        text += (text.empty() ? "" : ",") + std::to_string(handle) + ':' +
+                std::to_string(file->mode) + ':' + std::to_string(int(file->kind)) +
+                (file->namedPipe ? ':' + DescribeNamedPipe(*file->namedPipe) : "");
+    return text;
+}
+
+// A description that cannot be read leaves the rest of the table empty.
+void AdoptHandles(std::string_view description) {
+    std::vector<Handle> table(InitialHandleCount);
+    while (!description.empty()) {
+        const std::string_view entry = description.substr(0, description.find(','));
+        description.remove_prefix(std::min(entry.size() + 1, description.size()));
+        ULONG numbers[3] = {};
+        const char* next = entry.data();
+        const char* const end = entry.data() + entry.size();
+        for (ULONG& number : numbers) {
+            const auto [stop, error] = std::from_chars(next, end, number);
+            if (error != std::errc())
+                return;
+            next = stop == end ? end : stop + 1;
+        }
+        const auto [handle, mode, kind] = numbers;
+        if (handle >= MostHandles || kind > ULONG(FileKind::Console))
+            break;
+        if (handle >= table.size())
+            table.resize(handle + 1);
+        FileReference& file = table[handle].file;
+        file = std::make_shared<OpenFile>(handle, mode);
+        if (FileKind(kind) == FileKind::Console)
+            file->kind = FileKind::Console;
+        if (next < end)
+            file->namedPipe = AdoptNamedPipe({next, size_t(end - next)});
+    }
+    const std::lock_guard lock(handlesMutex);
+    handles = std::move(table);
 }

@@ -13,6 +13,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/sharing.h"
 #include "platform/files/status.h"
+#include "platform/pipes/named_pipes.h"
 
 namespace {
 
@@ -139,6 +140,8 @@ APIRET OpenDiskFile(const std::string& host, const Request& request, Opening& op
 }
 
 APIRET OpenNamed(PCSZ name, const Request& request, Opening& opening) {
+    if (IsPipeName(name))
+        return OpenNamedPipe(name, request.mode, opening.file);
     std::string full;
     if (const APIRET error = FullPath(name, full))
         return error;

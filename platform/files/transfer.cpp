@@ -15,6 +15,7 @@
 #include "platform/files/sharing.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/screen/screen.h"
+#include "platform/pipes/named_pipes.h"
 #include "platform/system/code_page.h"
 
 namespace {
@@ -69,6 +70,12 @@ APIRET Read(const FileReference& file, PVOID buffer, ULONG size, UInt* actual) {
         return ERROR_ACCESS_DENIED;
     if (!IsWritable(buffer, size))
         return ERROR_INVALID_PARAMETER;
+    if (file->namedPipe) {
+        ULONG count = 0;
+        const APIRET result = ReadNamedPipe(*file, buffer, size, count);
+        *actual = count;
+        return result;
+    }
 
     const int descriptor = file->kind == FileKind::Console ? STDIN_FILENO : file->descriptor;
     if (ULONG line = 0; descriptor == STDIN_FILENO && ReadConsoleLine(PSZ(buffer), size, line)) {
@@ -91,6 +98,8 @@ APIRET WriteTo(const OpenFile* file, PCVOID buffer, ULONG size, size_t& written)
         return ERROR_ACCESS_DENIED;
     if (!IsReadable(buffer, size))
         return ERROR_INVALID_PARAMETER;
+    if (file->namedPipe)
+        return WriteNamedPipe(*file, buffer, size, written);
     const std::string_view bytes(static_cast<const char*>(buffer), size);
     if (file->isTerminal) {
         if (WriteToShownScreen(bytes)) {
