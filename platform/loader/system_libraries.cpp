@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -17,15 +19,33 @@ struct SystemLibrary {
     USHORT lastOrdinal;
 };
 
-// A library's handle is its place here, counted from 1.
-constexpr SystemLibrary Libraries[] = {
-    {"DOSCALLS", 1, 1117}, {"DOSCALL1", 1, 1117},    {"HELPMGR", 1, 90},  {"KBDCALLS", 1, 25},
-    {"MONCALLS", 1, 5},    {"MOUCALLS", 1, 30},      {"MSG", 1, 9},       {"NAMPIPES", 1, 14},
-    {"NLS", 1, 8},         {"PMBIDI", 1, 999},       {"PMCTLS", 1, 301},  {"PMDRAG", 1, 76},
-    {"PMGPI", 1, 730},     {"PMMERGE", 2000, 10021}, {"PMPIC", 1, 13},    {"PMSHAPI", 1, 213},
-    {"PMSPL", 1, 625},     {"PMVIOP", 1, 122},       {"PMWIN", 1, 10021}, {"PMWP", 1, 513},
-    {"QUECALLS", 1, 16},   {"SESMGR", 1, 41},        {"VIOCALLS", 1, 76},
+struct LibraryRow {
+    SystemLibrary library;
+    std::string_view companion; // the same library under a second name
 };
+
+constexpr LibraryRow Rows[] = {
+#define TRACED_LIBRARY(system, first, last, trace, companion, ...)                                 \
+    {{#system, first, last}, #companion},
+#include "tracelibs/traced_libraries.inc"
+#undef TRACED_LIBRARY
+};
+
+constexpr size_t LibraryCount =
+    std::size(Rows) +
+    std::ranges::count_if(Rows, [](const LibraryRow& row) { return !row.companion.empty(); });
+
+// A library's handle is its place here, counted from 1; a companion follows its library.
+constexpr auto Libraries = [] {
+    std::array<SystemLibrary, LibraryCount> libraries{};
+    size_t i = 0;
+    for (const LibraryRow& row : Rows) {
+        libraries[i++] = row.library;
+        if (!row.companion.empty())
+            libraries[i++] = {row.companion, row.library.firstOrdinal, row.library.lastOrdinal};
+    }
+    return libraries;
+}();
 
 constexpr HMODULE HandleOf(std::string_view name) {
     for (HMODULE i = 0; i < std::size(Libraries); ++i)
