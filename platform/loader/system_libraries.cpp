@@ -17,6 +17,7 @@ struct SystemLibrary {
     std::string_view name;
     USHORT firstOrdinal;
     USHORT lastOrdinal;
+    bool keepsDx; // one of the Control Program's, whose 16-bit callers expect CX and DX to survive
 };
 
 struct LibraryRow {
@@ -25,8 +26,8 @@ struct LibraryRow {
 };
 
 constexpr LibraryRow Rows[] = {
-#define TRACED_LIBRARY(system, first, last, trace, companion, ...)                                 \
-    {{#system, first, last}, #companion},
+#define TRACED_LIBRARY(system, first, last, trace, companion, redirected, ...)                     \
+    {{#system, first, last, redirected}, #companion},
 #include "tracelibs/traced_libraries.inc"
 #undef TRACED_LIBRARY
 };
@@ -42,7 +43,8 @@ constexpr auto Libraries = [] {
     for (const LibraryRow& row : Rows) {
         libraries[i++] = row.library;
         if (!row.companion.empty())
-            libraries[i++] = {row.companion, row.library.firstOrdinal, row.library.lastOrdinal};
+            libraries[i++] = {row.companion, row.library.firstOrdinal, row.library.lastOrdinal,
+                              row.library.keepsDx};
     }
     return libraries;
 }();
@@ -123,18 +125,17 @@ Slot& SlotOf(HMODULE handle, ULONG ordinal) {
     return slot->second;
 }
 
-EntryAddress MakeEntry(std::string_view library, ULONG ordinal, const Signature* signature,
+EntryAddress MakeEntry(const SystemLibrary& library, ULONG ordinal, const Signature* signature,
                        bool wants16Bit) {
-    if (const auto served = FindServedEntry(library, ordinal))
+    if (const auto served = FindServedEntry(library.name, ordinal))
         return *served;
     if (!signature)
-        return MakeFatalEntry(library, ordinal, wants16Bit);
+        return MakeFatalEntry(library.name, ordinal, wants16Bit);
     if (!signature->is16Bit)
         return MakeFailingEntry32(signature->failure, signature->removedBytes);
 
     // The Control Program answers in AX and leaves DX alone; the window system may use both.
-    const bool usesDx = library.starts_with("PM") || library == "HELPMGR";
-    return MakeFailingEntry16(signature->failure, signature->removedBytes, usesDx);
+    return MakeFailingEntry16(signature->failure, signature->removedBytes, !library.keepsDx);
 }
 
 } // namespace
@@ -167,7 +168,7 @@ std::optional<Target> FindSystemEntry(HMODULE handle, ULONG ordinal, bool wants1
     }
     Slot& slot = SlotOf(handle, ordinal);
     if (!slot.entry) {
-        const EntryAddress entry = MakeEntry(library.name, ordinal, slot.signature, wants16Bit);
+        const EntryAddress entry = MakeEntry(library, ordinal, slot.signature, wants16Bit);
         slot.entry = {entry.is16Bit ? Target::Segmented : Target::FlatCode, entry.flat};
     }
     return slot.entry;
