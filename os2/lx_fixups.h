@@ -21,25 +21,29 @@ struct LxFixupRecord {
 // Reads the record that begins at `at`, and says whether all of it lies within the table.
 inline bool DecodeLxFixup(std::span<const BYTE> table, ULONG at, LxFixupRecord& record) {
     uint64_t position = at;
-    const auto take = [&](ULONG width) {
-        ULONG value = 0; // both readers run little-endian
-        if (position + width <= table.size())
-            std::memcpy(&value, table.data() + position, width);
-        position += width;
+    // Fields of a fixed width each, which the compiler reads in one move. Past the end they read
+    // as 0, and the record is refused at its end.
+    const auto take = [&]<class Field>(Field) -> ULONG {
+        Field value = 0;
+        if (position + sizeof value <= table.size())
+            std::memcpy(&value, table.data() + position, sizeof value);
+        position += sizeof value;
         return value;
     };
-    const auto wordOrLong = [&](bool isLong) { return take(isLong ? 4 : 2); };
+    const auto byte = [&] { return take(BYTE()); };
+    const auto word = [&] { return take(USHORT()); };
+    const auto wordOrLong = [&](bool isLong) { return isLong ? take(ULONG()) : word(); };
 
-    record.source = take(1);
-    record.flags = take(1);
+    record.source = byte();
+    record.flags = byte();
     const bool isList = record.source & LxSourceList;
     if (isList) {
-        record.sources = take(1);
+        record.sources = byte();
     } else {
         record.sources = 1;
-        record.offsets = take(2);
+        record.offsets = word();
     }
-    record.number = take(record.flags & LxTargetIndex16 ? 2 : 1);
+    record.number = record.flags & LxTargetIndex16 ? word() : byte();
     record.value = 0;
     record.additive = 0;
     const auto target = LxTarget(record.flags & LxTargetMask);
@@ -50,7 +54,7 @@ inline bool DecodeLxFixup(std::span<const BYTE> table, ULONG at, LxFixupRecord& 
         // An internal target takes no additive, whatever its flags say.
     } else {
         if (target == LxTarget::ImportOrdinal)
-            record.value = record.flags & LxTargetOrdinal8 ? take(1) : wordOrLong(isLong);
+            record.value = record.flags & LxTargetOrdinal8 ? byte() : wordOrLong(isLong);
         else if (target == LxTarget::ImportName)
             record.value = wordOrLong(isLong);
         if (record.flags & LxTargetAdditive)
