@@ -34,7 +34,7 @@ APIRET CheckCountry(const CountryCode<Form>* code, unsigned& codePage) {
     codePage = code->codepage == 0 ? SystemCodePage : code->codepage;
     const bool isKnown =
         (code->country == 0 || code->country == UnitedStates) && IsPreparedCodePage(codePage);
-    return isKnown ? NO_ERROR : ERROR_NLS_NO_CTRY_CODE;
+    return isKnown ? NO_ERROR : ERROR_NO_COUNTRY_OR_CODEPAGE;
 }
 
 // These calls store as much of a table as fits, and answer `ifCut` when that is not all.

@@ -147,13 +147,23 @@ struct ServedEntry {
 // The served entries, by library. The build lists them, and the trace libraries know how many
 // bytes of arguments a 16-bit entry takes, which its caller has to get right.
 std::map<std::string, std::vector<ServedEntry>> ServedEntries() {
+    struct Signature {
+        const char* library;
+        int ordinal;
+        int form;
+        int removedBytes;
+    };
+#define SIGNATURE(library, ordinal, form, argumentBytes, removedBytes, ...)                        \
+    {#library, ordinal, form, removedBytes},
+    constexpr Signature signatures[] = {
+#include "platform/signature_files.inc"
+    };
+#undef SIGNATURE
     std::map<std::pair<std::string, std::string>, std::string> bytes;
-    for (const auto& file : fs::directory_iterator(Built("signatures"))) {
-        const std::string rows = ReadFile(file.path());
-        const std::regex row(R"(SIGNATURE\((\w+), (\d+), 16, \d+, (\d+),)");
-        for (std::sregex_iterator match(rows.begin(), rows.end(), row), end; match != end; ++match)
-            bytes[{(*match)[1], (*match)[2]}] = (*match)[3];
-    }
+    for (const Signature& signature : signatures)
+        if (signature.form == 16)
+            bytes[{signature.library, std::to_string(signature.ordinal)}] =
+                std::to_string(signature.removedBytes);
 
     // Ending or sleeping is no answer, and an unwind without a target ends the thread.
     const std::set<std::string> skipped = {"DosExit",       "Dos16Exit", "DosExitList",

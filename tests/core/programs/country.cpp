@@ -96,9 +96,9 @@ int main(int, char**) {
         CheckCountry(0, codePage, NO_ERROR);
         CheckCountry(1, codePage, NO_ERROR);
     }
-    CheckCountry(0, 863, ERROR_NLS_NO_CTRY_CODE);
-    CheckCountry(0, 1, ERROR_NLS_NO_CTRY_CODE);
-    CheckCountry(49, 850, ERROR_NLS_NO_CTRY_CODE);
+    CheckCountry(0, 863, ERROR_NO_COUNTRY_OR_CODEPAGE);
+    CheckCountry(0, 1, ERROR_NO_COUNTRY_OR_CODEPAGE);
+    CheckCountry(49, 850, ERROR_NO_COUNTRY_OR_CODEPAGE);
 
     // é à á ø|¢ þ ß ÿ ı ░ and what they become
     const std::string_view small437 = "az\x82\x85\xA0\x9B\x98\xE1\xB0";
