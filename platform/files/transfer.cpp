@@ -14,8 +14,8 @@
 #include "platform/files/host_errors.h"
 #include "platform/files/sharing.h"
 #include "platform/keyboard/keyboard.h"
-#include "platform/screen/screen.h"
 #include "platform/pipes/named_pipes.h"
+#include "platform/screen/screen.h"
 #include "platform/system/code_page.h"
 
 namespace {
