@@ -99,6 +99,31 @@ TEST_F(Processes, SessionsShareTheTerminalAndFindTheirProgramAlongPath) {
         EXPECT_TRUE(starter.WaitForOutput(line)) << starter.Output();
 }
 
+// Whatever form its name takes, a console program starts in the terminal of its starter.
+TEST_F(Processes, SessionsStartFromEveryFormOfTheProgramName) {
+    const std::string folder = "Z:" + system.Folder().string();
+    std::string os2Folder = folder;
+    std::ranges::replace(os2Folder, '/', '\\');
+    const std::vector<std::string> forms = {
+        "CHILD",                                 // no extension
+        "child.exe",                             // either case
+        ".\\CHILD.EXE",                          // relative
+        system.Folder().string() + "/CHILD.EXE", // the current drive's root
+        os2Folder + "\\CHILD.EXE",               // drive and backslashes
+        folder + "/CHILD.EXE",                   // drive and slashes
+    };
+    Process starter = system.Start(parent, [&] {
+        Sandbox::Arguments arguments{"SessionForms"};
+        arguments.insert(arguments.end(), forms.begin(), forms.end());
+        return arguments;
+    }());
+    for (size_t n = 0; n < forms.size(); ++n) {
+        EXPECT_TRUE(starter.WaitForOutput(forms[n] + ": 0\n")) << starter.Output();
+        EXPECT_TRUE(starter.WaitForOutput("tail <Echo " + std::to_string(n + 2) + ">\n"))
+            << starter.Output();
+    }
+}
+
 constexpr char AnonymousOutput[] = R"(create: 0
 read <one two three>
 type 2

@@ -217,6 +217,23 @@ void Sessions(int, char**) {
                                   ToFar16(&session16), ToFar16(&process16)));
 }
 
+// Starts a session of each program named, whose tail tells them apart.
+void SessionForms(int argc, char** argv) {
+    for (int n = 2; n < argc; ++n) {
+        char inputs[20];
+        Format(inputs, sizeof inputs, "Echo %d", n);
+        STARTDATA start{};
+        start.Length = sizeof start;
+        start.PgmName = argv[n];
+        start.PgmInputs = inputs;
+        start.SessionType = n % 3; // default, full screen, windowed: all share the terminal
+        start.Related = n % 2;
+        ULONG session;
+        PID process;
+        Print("%s: %lu\n", argv[n], DosStartSession(&start, &session, &process));
+    }
+}
+
 struct Role {
     const char* name;
     void (*play)(int argc, char** argv);
@@ -224,7 +241,7 @@ struct Role {
 
 constexpr Role Roles[] = {
     {"Parent", Parent},   {"Sessions", Sessions}, {"Echo", Echo},
-    {"Handles", Handles}, {"Sleep", Sleep},
+    {"Handles", Handles}, {"Sleep", Sleep},       {"SessionForms", SessionForms},
 };
 
 } // namespace
