@@ -1,6 +1,7 @@
 // Named pipes.
 #pragma once
 
+#include "os2/semaphores.h"
 #include "os2/types.h"
 
 // The information levels of DosQueryNPipeInfo.
@@ -116,3 +117,6 @@ APIRET16 Dos16TransactNmPipe(USHORT pipe, Pointer16 output, USHORT outputSize, F
 ENTRY16(NAMPIPES, 10)
 APIRET16 Dos16CallNmPipe(Far16<const char> name, Pointer16 output, USHORT outputSize,
                          Far16<void> input, USHORT inputSize, Far16<USHORT> actual, ULONG timeout);
+ENTRY16(NAMPIPES, 13) APIRET16 Dos16SetNmPipeSem(USHORT pipe, HSEM16 semaphore, USHORT key);
+ENTRY16(NAMPIPES, 14)
+APIRET16 Dos16QNmPipeSemState(HSEM16 semaphore, Far16<PIPESEMSTATE> states, USHORT size);

@@ -27,6 +27,8 @@
 #include "platform/files/sharing.h"
 #include "platform/ipc/events.h"
 #include "platform/ipc/objects.h"
+#include "platform/ipc/ram_semaphores.h"
+#include "platform/ipc/system_semaphores.h"
 #include "platform/pipes/pipe_names.h"
 
 using namespace pipes;
@@ -87,6 +89,8 @@ void PostOtherEnd(const NamedPipe& pipe) {
     const ipc::TableLock lock;
     if (ipc::Object* const event = ipc::FindObject(semaphore, ipc::Kind::Event))
         ipc::PostEvent(*event);
+    else if (ipc::Object* const system = ipc::FindObject(semaphore, ipc::Kind::Semaphore16))
+        ipc::ClearSemaphore16(system->semaphore16);
 }
 
 APIRET FindPipe(HPIPE handle, FileReference& file) {
@@ -478,6 +482,28 @@ APIRET TransactHandle(HPIPE handle, PCVOID output, ULONG outputSize, PVOID input
     return result;
 }
 
+// The other end posts the semaphore, so it has to be one that every process reaches.
+APIRET CheckEvent(LHANDLE semaphore) {
+    const ipc::TableLock lock;
+    if (!ipc::FindOpen(semaphore, ipc::Kind::Event))
+        return ERROR_SEM_NOT_FOUND;
+    return semaphore & ipc::SharedHandleBit ? NO_ERROR : ERROR_INVALID_PARAMETER;
+}
+
+// A 16-bit program names a system semaphore, which the pipe keeps by the full handle of its
+// object, as it keeps an event: the kind of the object tells the two apart.
+APIRET FullHandleOf(HSEM16 semaphore, LHANDLE& full) {
+    if (ipc::IsRamSemaphore(semaphore))
+        return ERROR_INVALID_PARAMETER; // the other end could not clear it
+    const ipc::TableLock lock;
+    const ipc::Object* const object = ipc::FindOpenSemaphore16(semaphore);
+    if (!object)
+        return ERROR_SEM_NOT_FOUND;
+    full = object->handle;
+    return NO_ERROR;
+}
+
+// Takes a semaphore that has been checked, or none.
 APIRET SetSemaphore(HPIPE handle, LHANDLE semaphore, ULONG key) {
     FileReference file;
     if (const APIRET error = FindPipe(handle, file))
@@ -485,13 +511,6 @@ APIRET SetSemaphore(HPIPE handle, LHANDLE semaphore, ULONG key) {
     NamedPipe& pipe = *file->namedPipe;
     if (pipe.slot < 0)
         return ERROR_BROKEN_PIPE;
-    if (semaphore) {
-        const ipc::TableLock lock;
-        if (!ipc::FindOpen(semaphore, ipc::Kind::Event))
-            return ERROR_SEM_NOT_FOUND;
-        if (!(semaphore & ipc::SharedHandleBit))
-            return ERROR_INVALID_PARAMETER; // the other end could not post it
-    }
     pipe.semaphore = semaphore;
     pipe.semaphoreKey = key;
     WriteSemaphore(pipe.place, pipe.slot, pipe.isServer ? End::Server : End::Client, semaphore);
@@ -500,14 +519,10 @@ APIRET SetSemaphore(HPIPE handle, LHANDLE semaphore, ULONG key) {
 
 // A record for each pipe of this process that has the semaphore: what it has to read, whether the
 // other end has gone, what room it has to write. The last record says that there are no more.
+// Takes a semaphore that has been checked.
 APIRET QuerySemaphoreState(LHANDLE semaphore, PIPESEMSTATE* states, ULONG size) {
     if (!IsWritable(states, size))
         return ERROR_INVALID_PARAMETER;
-    {
-        const ipc::TableLock lock;
-        if (!ipc::FindOpen(semaphore, ipc::Kind::Event))
-            return ERROR_SEM_NOT_FOUND;
-    }
     std::vector<PIPESEMSTATE> records;
     for (const FileReference& file : AllOpenFiles()) {
         NamedPipe* const pipe = file->namedPipe.get();
@@ -763,11 +778,31 @@ APIRET DosCallNPipe(PCSZ name, PCVOID output, ULONG outputSize, PVOID input, ULO
 }
 
 APIRET DosSetNPipeSem(HPIPE pipe, LHANDLE semaphore, ULONG key) {
+    if (semaphore)
+        if (const APIRET error = CheckEvent(semaphore))
+            return error;
     return SetSemaphore(pipe, semaphore, key);
 }
 
 APIRET DosQueryNPipeSemState(LHANDLE semaphore, PIPESEMSTATE* states, ULONG size) {
+    if (const APIRET error = CheckEvent(semaphore); error == ERROR_SEM_NOT_FOUND)
+        return error;
     return QuerySemaphoreState(semaphore, states, size);
+}
+
+APIRET16 Dos16SetNmPipeSem(USHORT pipe, HSEM16 semaphore, USHORT key) {
+    LHANDLE full = 0;
+    if (semaphore.Bits())
+        if (const APIRET error = FullHandleOf(semaphore, full))
+            return error;
+    return SetSemaphore(pipe, full, key);
+}
+
+APIRET16 Dos16QNmPipeSemState(HSEM16 semaphore, Far16<PIPESEMSTATE> states, USHORT size) {
+    LHANDLE full = 0;
+    if (const APIRET error = FullHandleOf(semaphore, full))
+        return error;
+    return QuerySemaphoreState(full, states.Flat(), size);
 }
 
 APIRET DosWaitNPipe(PCSZ name, ULONG timeout) {

@@ -169,8 +169,15 @@ connect: 0 <>
 call: 0 <call>
 reply: 0 <>
 16-bit create: 0 <>
+16-bit RAM semaphore: 87 <>
+16-bit no semaphore: 0 <>
+16-bit semaphore: 0 <>
 listening
 16-bit connect: 0 <>
+cleared: 0 <>
+16-bit semaphore state: 0 <>
+1 3
+16-bit state of no semaphore: 87 <>
 bytes: 0 <abcdefghi>
 16-bit state: 0 <>
 40FF

@@ -160,8 +160,23 @@ void Server() {
     Show("16-bit create", Call16(Dos16MakeNmPipe, ToFar16<const char>(BytePipe), ToFar16(&bytes),
                                  USHORT(NP_ACCESS_INBOUND), USHORT(NP_UNLIMITED_INSTANCES),
                                  USHORT(0), USHORT(0), ULONG(0)));
+    // A system semaphore that the client's first write clears.
+    HSEM16 cleared{}, ram = ToFar16(reinterpret_cast<ULONG*>(text));
+    Call16(Dos16CreateSem, USHORT(CSEM_PUBLIC), ToFar16(&cleared),
+           ToFar16<const char>("\\SEM\\TEST\\PIPE"));
+    Call16(Dos16SemSet, cleared);
+    Show("16-bit RAM semaphore", Call16(Dos16SetNmPipeSem, bytes, ram, USHORT(3)));
+    Show("16-bit no semaphore", Call16(Dos16SetNmPipeSem, bytes, HSEM16{}, USHORT(3)));
+    Show("16-bit semaphore", Call16(Dos16SetNmPipeSem, bytes, cleared, USHORT(3)));
     Print("listening\n");
     Show("16-bit connect", Call16(Dos16ConnectNmPipe, bytes));
+    Show("cleared", Call16(Dos16SemWait, cleared, Patience));
+    Show("16-bit semaphore state",
+         Call16(Dos16QNmPipeSemState, cleared, ToFar16(states), USHORT(sizeof states)));
+    Print("%u %u\n", states[0].fStatus, states[0].usKey);
+    Show("16-bit state of no semaphore",
+         Call16(Dos16QNmPipeSemState, ram, ToFar16(states), USHORT(sizeof states)));
+    Call16(Dos16CloseSem, cleared);
     USHORT length = 0;
     while (length < 9 &&
            Call16(Dos16Read, bytes, ToFar16<void>(text + length), USHORT(sizeof text - length),
