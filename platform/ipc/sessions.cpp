@@ -9,6 +9,7 @@
 #include "os2/errors.h"
 #include "os2/files.h"
 #include "os2/sessions.h"
+#include "os2/system.h"
 #include "platform/core/address_space.h"
 #include "platform/core/process.h"
 #include "platform/loader/module_files.h"
@@ -65,7 +66,11 @@ APIRET StartSession(const StartData<Form>* given, UInt* session, UInt* process) 
         return ERROR_INVALID_PARAMETER;
     StartData<Form> start{};
     std::memcpy(&start, given, std::min<size_t>(given->Length, sizeof start));
-    const PCSZ name = Flat(start.PgmName);
+    // Without a name OS/2 starts the command processor, which takes the inputs. None comes with
+    // this system, so it is found only where the user has put one.
+    PCSZ name = Flat(start.PgmName);
+    if (!name && DosScanEnv("COMSPEC", &name) != NO_ERROR)
+        name = "CMD.EXE";
     const PCSZ inputs = Flat(start.PgmInputs);
     const PCSZ environment = Flat(start.Environment);
     char* const objectBuffer = Flat(start.ObjectBuffer);

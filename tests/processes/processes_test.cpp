@@ -92,10 +92,11 @@ TEST_F(Processes, SessionsShareTheTerminalAndFindTheirProgramAlongPath) {
     const char* const path = std::getenv("PATH");
     system.environment["PATH"] =
         std::string(path ? path : "") + ";Z:" + (system.Folder() / "BIN").string();
+    system.environment["COMSPEC"] = "Z:" + (system.Folder() / "CHILD.EXE").string();
     Process starter = system.Start(parent, {"Sessions"});
-    for (const char* line :
-         {"session: 0\n", "16-bit session: 0\n", "missing: 2\n",
-          "child: name <CHILD.EXE> tail <Echo 5>\n", "child: <ALPHA=session>\n", "tail <Echo 6>\n"})
+    for (const char* line : {"session: 0\n", "command processor: 0\n", "16-bit session: 0\n",
+                             "missing: 2 <>\n", "child: name <CHILD.EXE> tail <Echo 5>\n",
+                             "child: <ALPHA=session>\n", "tail <Echo 6>\n", "tail <Echo 8>\n"})
         EXPECT_TRUE(starter.WaitForOutput(line)) << starter.Output();
 }
 

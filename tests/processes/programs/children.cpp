@@ -204,6 +204,10 @@ void Sessions(int, char**) {
     ULONG session;
     PID process;
     Print("session: %lu\n", DosStartSession(&start, &session, &process));
+    start.PgmName = nullptr; // the command processor, which the test names in COMSPEC
+    start.PgmInputs = "Echo 8";
+    start.Environment = nullptr;
+    Print("command processor: %lu\n", DosStartSession(&start, &session, &process));
 
     STARTDATA16 start16{};
     start16.Length = sizeof start16;
@@ -213,8 +217,12 @@ void Sessions(int, char**) {
     Print("16-bit session: %u\n", Call16(Dos16StartSession, ToFar16<const STARTDATA16>(&start16),
                                          ToFar16(&session16), ToFar16(&process16)));
     start16.PgmName = ToFar16("NOWHERE.EXE");
-    Print("missing: %u\n", Call16(Dos16StartSession, ToFar16<const STARTDATA16>(&start16),
-                                  ToFar16(&session16), ToFar16(&process16)));
+    start16.ObjectBuffer = ToFar16(failing);
+    start16.ObjectBuffLen = sizeof failing;
+    Print("missing: %u <%s>\n",
+          Call16(Dos16StartSession, ToFar16<const STARTDATA16>(&start16), ToFar16(&session16),
+                 ToFar16(&process16)),
+          failing);
 }
 
 // Starts a session of each program named, whose tail tells them apart.
