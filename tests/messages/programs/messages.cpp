@@ -78,6 +78,8 @@ int main(int, char**) {
     Get("not a message file", 7, "MESSAGES.EXE");
     Get("ten strings", 7, "OWN.MSG", sizeof buffer, {}, 10);
     Get("system", 2, "OSO001.MSG");
+    Get("system, of a child", 10, "OSO001.MSG");
+    Get("system, of the screen", 355, "OSO001.MSG");
     Get("system, by path", 110, "Z:\\NOWHERE\\OSO001.MSG", sizeof buffer, {"A.TXT"});
     Get("along DPATH", 8, "SUB.MSG");
     ULONG length = 0;
