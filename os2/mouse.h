@@ -55,6 +55,16 @@ struct OS2_PACKED THRESHOLD {
 };
 static_assert(sizeof(THRESHOLD) == 10);
 
+// The events of MOUEVENTINFO's fs, which an event mask chooses. OS/2's second button is the right
+// one.
+inline constexpr USHORT MOUSE_MOTION = 0x0001;
+inline constexpr USHORT MOUSE_MOTION_WITH_BN1_DOWN = 0x0002;
+inline constexpr USHORT MOUSE_BN1_DOWN = 0x0004;
+inline constexpr USHORT MOUSE_MOTION_WITH_BN2_DOWN = 0x0008;
+inline constexpr USHORT MOUSE_BN2_DOWN = 0x0010;
+inline constexpr USHORT MOUSE_MOTION_WITH_BN3_DOWN = 0x0020;
+inline constexpr USHORT MOUSE_BN3_DOWN = 0x0040;
+
 inline constexpr USHORT MOU_NOWAIT = 0;
 inline constexpr USHORT MOU_WAIT = 1;
 

@@ -13,8 +13,8 @@ inline constexpr ULONG HM_RESOURCEID = 0;
 inline constexpr ULONG CMIC_HIDE_PANEL_ID = 0;
 
 inline constexpr ULONG HMERR_HELPTABLE_UNDEFINE = 0x1009;
-inline constexpr ULONG HMERR_OPEN_LIB_FILE = 0x2001;
-inline constexpr ULONG HMERR_CONTENT_NOT_FOUND = 0x3001;
+inline constexpr ULONG HMERR_CONTENT_NOT_FOUND = 0x2002;
+inline constexpr ULONG HMERR_OPEN_LIB_FILE = 0x2003;
 
 // Combined with a resource id, this takes the place of HELPINIT's pointer to a help table.
 inline constexpr ULONG HelpTableIsResource = 0xFFFF0000;

@@ -15,6 +15,7 @@
 namespace {
 
 static_assert(LibraryRowCount == TraceLibraryCount);
+static_assert(std::string_view(TraceLibraryTable[PmviopRow].systemName) == "PMVIOP");
 
 constexpr char Subject[] = "enablement";
 

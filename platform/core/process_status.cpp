@@ -19,12 +19,7 @@
 namespace {
 
 struct Header {
-    PID id;
-    PID parent;
-    ULONG type;
-    ULONG session;
-    HMODULE program;
-    pid_t hostId;
+    ProcessFacts facts;
     ULONG threadCount;
     ULONG moduleCount;
 };
@@ -72,8 +67,9 @@ void Publish() {
     const HMODULE program = process.pib_hmte       ? process.pib_hmte
                             : modulesInUse.empty() ? 0
                                                    : modulesInUse.front();
-    const Header header{id,       process.pib_ulppid,    process.pib_ultype,        1, program,
-                        getpid(), ULONG(threads.size()), ULONG(modulesInUse.size())};
+    const Header header{{id, process.pib_ulppid, process.pib_ultype, 1, program, getpid()},
+                        ULONG(threads.size()),
+                        ULONG(modulesInUse.size())};
 
     std::string bytes;
     Append(bytes, header);
@@ -121,10 +117,9 @@ bool Read(PID id, ProcessStatus& status) {
 
     Header header;
     size_t at = 0;
-    if (!Take(bytes, at, header) || header.id != id)
+    if (!Take(bytes, at, header) || header.facts.id != id)
         return false;
-    status = {header.id,      header.parent, header.type, header.session,
-              header.program, header.hostId, {},          {}};
+    status = {header.facts, {}, {}};
     for (ULONG n = 0; n < header.threadCount; ++n)
         if (!Take(bytes, at, status.threads.emplace_back()))
             return false;

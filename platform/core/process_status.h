@@ -15,13 +15,17 @@ struct PublishedThread {
     pid_t hostId;
 };
 
-struct ProcessStatus {
+// As the process's file begins.
+struct ProcessFacts {
     PID id;
     PID parent;
     ULONG type;
     ULONG session;
     HMODULE program;
     pid_t hostId;
+};
+
+struct ProcessStatus : ProcessFacts {
     std::vector<PublishedThread> threads;
     std::vector<HMODULE> modules; // those that come from files
 };

@@ -17,7 +17,9 @@ namespace {
 
 constexpr USHORT MouseHandle = 1;
 constexpr USHORT Buttons = 2, MickeysPerCentimetre = 8, QueueLength = 10;
-constexpr USHORT AllEvents = 0x7F;
+constexpr USHORT AllEvents = MOUSE_MOTION | MOUSE_MOTION_WITH_BN1_DOWN | MOUSE_BN1_DOWN |
+                             MOUSE_MOTION_WITH_BN2_DOWN | MOUSE_BN2_DOWN |
+                             MOUSE_MOTION_WITH_BN3_DOWN | MOUSE_BN3_DOWN;
 
 std::atomic<USHORT> eventMask = AllEvents;
 std::atomic<USHORT> deviceStatus;
@@ -43,10 +45,9 @@ APIRET16 Take(USHORT mouse, Far16<const T> source, std::atomic<T>& value) {
     return NO_ERROR;
 }
 
-// OS/2's second button is the right one.
 MOUEVENTINFO EventOf(const Click& click) {
-    constexpr USHORT Left = 0x04, Right = 0x10, Middle = 0x40;
-    constexpr USHORT Buttons[] = {Left, Middle, Right};
+    // The host counts left, middle and right.
+    constexpr USHORT Buttons[] = {MOUSE_BN1_DOWN, MOUSE_BN3_DOWN, MOUSE_BN2_DOWN};
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     const ULONG milliseconds = now.tv_sec * 1000 + now.tv_nsec / 1'000'000;

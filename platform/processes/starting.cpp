@@ -122,14 +122,16 @@ bool Spawn(Command command, Descriptors& descriptors) {
     return between > 0;
 }
 
-StartReport AwaitReport(int socket) {
-    StartReport report;
+// One record of a socket that a process at the other end sends whole, or `otherwise` if it went.
+template <class Record>
+Record AwaitRecord(int socket, Record otherwise) {
+    Record record;
     ssize_t count;
     do {
         const BlockingRegion blocking;
-        count = recv(socket, &report, sizeof report, 0);
+        count = recv(socket, &record, sizeof record, 0);
     } while (count < 0 && errno == EINTR);
-    return count == sizeof report ? report : StartReport{ERROR_GEN_FAILURE, 0, {}};
+    return count == sizeof record ? record : otherwise;
 }
 
 int reportSocket = -1;
@@ -171,8 +173,8 @@ Started StartProgram(const StartRequest& request) {
     close(theirs);
     if (descriptors.empty >= 0)
         close(descriptors.empty);
-    const StartReport report =
-        isSpawned ? AwaitReport(ours) : StartReport{ERROR_NO_PROC_SLOTS, 0, {}};
+    const StartReport report = isSpawned ? AwaitRecord(ours, StartReport{ERROR_GEN_FAILURE, 0, {}})
+                                         : StartReport{ERROR_NO_PROC_SLOTS, 0, {}};
     Started started{.result = report.result,
                     .failingObject = report.failingObject,
                     .id = id,
@@ -185,14 +187,9 @@ Started StartProgram(const StartRequest& request) {
 }
 
 RESULTCODES AwaitEnd(int reports) {
-    RESULTCODES codes;
-    ssize_t count;
-    do {
-        const BlockingRegion blocking;
-        count = recv(reports, &codes, sizeof codes, 0);
-    } while (count < 0 && errno == EINTR);
+    const RESULTCODES codes = AwaitRecord(reports, RESULTCODES{TC_KILLPROCESS, 0});
     close(reports);
-    return count == sizeof codes ? codes : RESULTCODES{TC_KILLPROCESS, 0};
+    return codes;
 }
 
 bool ReadStringList(PCSZ list, std::vector<std::string>& strings) {

@@ -190,7 +190,8 @@ TEST(Core, ServedEntriesSurviveNullsAndNonsense) {
     const std::set<std::string> acceptingNonsense = {
         "DosEnterCritSec", "Dos16EnterCritSec", "DosExitCritSec", "Dos16ExitCritSec",
         "DosSetMaxFH",     "Dos16SetMaxFH",     "DosFlatToSel",   "DosSelToFlat"};
-    const std::set<std::string> controlProgram = {"DOSCALLS", "NLS", "MSG", "QUECALLS", "SESMGR"};
+    const std::set<std::string> controlProgram = {"DOSCALLS", "NLS",      "MSG",
+                                                  "NAMPIPES", "QUECALLS", "SESMGR"};
     const auto libraries = ServedEntries();
     ASSERT_GT(libraries.at("DOSCALLS").size(), 100u);
     for (const auto& [library, entries] : libraries) {

@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <map>
 #include <regex>
 #include <set>
 
+#include "frontends/pm/resources/ids.h"
 #include "tests/support/sandbox.h"
 
 using namespace std::string_literals;
@@ -87,4 +89,24 @@ TEST(Resources, EveryPanelThatAHelpTableNamesIsWritten) {
     EXPECT_THAT(named, testing::IsSupersetOf({103, 619, 1002, 7071, 9095, 17009}));
     for (const int panel : named)
         EXPECT_TRUE(written.contains(panel)) << panel;
+}
+
+// The panels of the dialog's rows are numbered by hand, in the order of the libraries' names.
+TEST(Resources, EachLibraryRowHasThePanelOfItsLibrary) {
+    const std::string text = ReadFile(Built("os2/PMVARNOK.HLP"));
+    const std::regex panel(R"(\.panel (\d+) (.*))");
+    std::map<int, std::string> titles;
+    for (std::sregex_iterator match(text.begin(), text.end(), panel), end; match != end; ++match)
+        titles[std::stoi(match->str(1))] = match->str(2);
+
+    const std::string libraries[] = {
+#define TRACED_LIBRARY(system, ...) #system,
+#include "tracelibs/traced_libraries.inc"
+#undef TRACED_LIBRARY
+    };
+    for (int row = 0; row < int(std::size(libraries)); ++row) {
+        if (libraries[row] == "PMVIOP") // it has no panel of its own
+            continue;
+        EXPECT_EQ(titles[FirstLibraryPanel + row * LibraryRowStep], "Tracing " + libraries[row]);
+    }
 }

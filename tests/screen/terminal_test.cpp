@@ -22,7 +22,7 @@ TEST(Screen, CallsBehaveAsDocumentedWithoutATerminal) {
 
 TEST(Screen, SixteenBitCodeCallsTheSameEntries) {
     Sandbox sandbox;
-    Process process = sandbox.Start(TestModule("loader/SCREEN16.EXE"));
+    Process process = sandbox.Start(TestModule("screen/SCREEN16.EXE"));
     process.Send("q");
     const Outcome outcome = process.Finish();
     EXPECT_EQ(outcome.out, "from 16-bi"); // the rest fell off the end of the screen

@@ -1,6 +1,8 @@
 // What holds for every wrapper and every export of every trace library.
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
+#include <sstream>
 
 #include "common/api_group_bits.h"
 #include "platform/loader/formats/image.h"
@@ -100,6 +102,46 @@ TEST(Exports, TheRuntimeHasEveryOrdinalUpToItsLast) {
     const Listed listed = ListedExports("VARNOKRT");
     EXPECT_EQ(listed.entries, listed.highestOrdinal);
     EXPECT_EQ(Exports("VARNOKRT"), Resolving(listed));
+}
+
+// The Control Program serves the base libraries' entries under ordinals of its own as well, and
+// ZZDOSZZZ's module definition forwards those that a base trace library traces to it: both state
+// which ordinal is which, and nothing but this holds one to the other.
+TEST(Exports, TheControlProgramsOrdinalsOfABaseLibraryLeadThroughItsTraceLibrary) {
+    std::map<std::string, std::string> traceOf; // of each base library
+    Sandbox::Arguments arguments{"DOSCALLS", "ZZDOSZZZ"};
+    for (const Library& library : Libraries) {
+        if (library.isRedirected && library.system != std::string("DOSCALLS")) {
+            traceOf[library.system] = library.name;
+            arguments.insert(arguments.end(), {library.system, library.name});
+        }
+    }
+    arguments.push_back("-WHERE");
+    Sandbox box;
+    const Outcome outcome = box.Run(box.Install(TestModule("EXPORTS.EXE")), arguments);
+    ASSERT_EQ(outcome.err, "");
+
+    using Entry = std::pair<std::string, int>; // a module and an ordinal
+    std::map<Entry, std::string> where;
+    std::map<std::string, Entry> tracedBaseEntry; // by the address of the untraced one
+    std::istringstream lines(outcome.out);
+    for (Entry entry; lines >> entry.first >> entry.second;) {
+        lines >> where[entry];
+        if (traceOf.contains(entry.first))
+            tracedBaseEntry[where[entry]] = {traceOf[entry.first], entry.second};
+    }
+
+    int aliases = 0;
+    for (const auto& [entry, address] : where) {
+        const auto base = tracedBaseEntry.find(address);
+        if (entry.first != "DOSCALLS" || base == tracedBaseEntry.end())
+            continue;
+        ++aliases;
+        const std::string traced = where[{"ZZDOSZZZ", entry.second}];
+        EXPECT_EQ(traced, where[base->second]) << "DOSCALLS " << entry.second << " is "
+                                               << base->second.first << " " << base->second.second;
+    }
+    EXPECT_GT(aliases, 100);
 }
 
 } // namespace

@@ -118,6 +118,7 @@ inline constexpr int FirstHeading = 9005;
 inline constexpr int HeadingCount = 4;
 inline constexpr int LibraryRowCount = 22;
 inline constexpr int LibraryRowStep = 4;
+inline constexpr int PmviopRow = 16; // which has no help panel of its own
 inline constexpr int FirstOnRadio = 9009;
 inline constexpr int FirstOffRadio = 9010;
 inline constexpr int FirstLibraryPanel = 9011;
