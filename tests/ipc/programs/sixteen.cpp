@@ -320,6 +320,8 @@ void QueueWriter() {
     USHORT owner;
     HQUEUE16 queue;
     OK(Call16(Dos16OpenQueue, ToFar16(&owner), ToFar16(&queue), ToFar16(QueueName)));
+    // Asked while the owner surely holds the queue: it closes it once it has read the last element.
+    EXPECT(Read(queue, 0, DCWW_NOWAIT).result, ERROR_QUE_PROC_NOT_OWNED);
     for (USHORT request = 1; request <= 2 && AwaitTurn(); ++request) {
         SEL segment, given;
         OK(Call16(Dos16AllocSeg, 100, ToFar16(&segment), SEG_GIVEABLE));
@@ -328,7 +330,6 @@ void QueueWriter() {
         OK(Call16(Dos16WriteQueue, queue, request, 6, Pointer16{0, given}, UCHAR(0)));
         OK(Call16(Dos16FreeSeg, segment));
     }
-    EXPECT(Read(queue, 0, DCWW_NOWAIT).result, ERROR_QUE_PROC_NOT_OWNED);
 }
 
 constexpr Role Roles[] = {
