@@ -68,6 +68,20 @@ TEST(Screen, KeysComeFromStandardInputWithoutATerminal) {
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
+// Once the keyboard has read the input, reading the console still ends where the input does.
+TEST(Screen, ConsoleReadEndsWithRedirectedInput) {
+    Sandbox sandbox;
+    Process process = sandbox.Start(TestModule("screen/SCREEN.EXE"), {"draw"});
+    process.Send("a");
+    ASSERT_TRUE(process.WaitForOutput("61 1E"));
+    process.Send("\x1b");
+    ASSERT_TRUE(process.WaitForOutput("name? "));
+    process.Send("last");
+    const Outcome outcome = process.Finish();
+    EXPECT_THAT(outcome.out, testing::EndsWith("name? [last]bye"));
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
 // A tmux server of its own, with one window of 80 by 25.
 class Terminal {
 public:
