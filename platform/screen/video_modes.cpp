@@ -146,9 +146,11 @@ APIRET16 Vio16ShowBuf(USHORT offset, USHORT size, USHORT video) {
     return NO_ERROR;
 }
 
-// Only a program with I/O privilege may address the adapter's own memory.
+// The adapter's own memory is not there to be had. OS/2 tells a program in a session without it,
+// as in a window, that the call does not belong to its kind of session, and the program then
+// falls back on the logical buffer.
 APIRET16 Vio16GetPhysBuf(Far16<VIOPHYSBUF>, USHORT) {
-    return ERROR_VIO_PTR;
+    return ERROR_VIO_EXTENDED_SG;
 }
 
 APIRET16 Vio16GetCurPos(Far16<USHORT> row, Far16<USHORT> column, USHORT video) {

@@ -70,7 +70,7 @@ void CheckVideo() {
     CHECK(Call16(Vio16GetConfig, 0, ToFar16(&config), 0) == NO_ERROR);
     CHECK(config.adapter == DISPLAY_VGA && config.display == MONITOR_8513);
     VIOPHYSBUF physical{};
-    CHECK(Call16(Vio16GetPhysBuf, ToFar16(&physical), 0) != NO_ERROR);
+    CHECK(Call16(Vio16GetPhysBuf, ToFar16(&physical), 0) == ERROR_VIO_EXTENDED_SG);
 
     // Writing wraps to the next row and stops at the end of the screen.
     WriteAt(0, 76, "abcdefgh", Normal);
