@@ -82,12 +82,13 @@ TEST(Screen, ConsoleReadEndsWithRedirectedInput) {
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
-// A tmux server of its own, with one window of 80 by 25.
+// A tmux server of its own, with one window of 80 by 25 unless it is given another size.
 class Terminal {
 public:
-    Terminal(Sandbox& sandbox, const std::string& command)
+    Terminal(Sandbox& sandbox, const std::string& command, const std::string& columns = "80",
+             const std::string& rows = "25")
         : sandbox(sandbox), socket((sandbox.Folder() / "tmux.socket").string()) {
-        Tmux({"new-session", "-d", "-x", "80", "-y", "25", command});
+        Tmux({"new-session", "-d", "-x", columns, "-y", rows, command});
     }
     ~Terminal() { Tmux({"kill-server"}); }
 
@@ -127,10 +128,22 @@ private:
     std::string socket;
 };
 
-std::string Command(const Sandbox& sandbox) {
+std::string Command(const Sandbox& sandbox, const std::string& arguments = "draw") {
     return "OS2RUN_HOME='" + sandbox.Home().string() + "' '" + Built("bin/os2run").string() +
-           "' '" + TestModule("screen/SCREEN.EXE").string() +
-           "' draw; echo rc=$?; stty -a | grep -o ' icanon'; sleep 60";
+           "' '" + TestModule("screen/SCREEN.EXE").string() + "' " + arguments +
+           "; echo rc=$?; stty -a | grep -o ' icanon'; sleep 60";
+}
+
+// A mode as large as the terminal is taken, up to what one segment of cells holds, whose size a
+// 16-bit length must still give.
+TEST(Screen, ModesGrowWithTheTerminalUpToOneSegment) {
+    Sandbox sandbox;
+    Terminal terminal(sandbox, Command(sandbox, "modes 132 50 256 128 256 127 257 25 80 25"), "256",
+                      "128");
+    ASSERT_TRUE(terminal.Shows("rc=0"));
+    EXPECT_THAT(terminal.Pane(), testing::StartsWith("132x50:0,13200 256x128:355,13200 "
+                                                     "256x127:0,65024 257x25:355,65024 "
+                                                     "80x25:0,4000\n"));
 }
 
 TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {

@@ -1,6 +1,7 @@
 // SCREEN.EXE HOW: "calls" checks the video, keyboard and mouse calls and prints each check that
 // fails, then "checked", as "input" does for the keyboard's reading; "draw" draws a box, scrolls,
-// writes TTY text and echoes keys until Esc, faults at "!", and shows the mouse's event at "m".
+// writes TTY text and echoes keys until Esc, faults at "!", and shows the mouse's event at "m";
+// "modes COLUMNS ROWS..." sets each size and shows what VioSetMode and VioGetBuf make of it.
 #include <cstring>
 #include <string_view>
 
@@ -236,6 +237,33 @@ void Draw() {
     Tty("]bye");
 }
 
+USHORT Number(std::string_view text) {
+    USHORT number = 0;
+    for (const char digit : text)
+        number = number * 10 + (digit - '0');
+    return number;
+}
+
+// The results go to the first row, once the last mode is set.
+void SetModes(char** sizes) {
+    char line[80 * 8] = "";
+    size_t length = 0;
+    for (; sizes[0] && sizes[1]; sizes += 2) {
+        VIOMODEINFO mode{};
+        mode.cb = sizeof mode;
+        Call16(Vio16GetMode, ToFar16(&mode), 0);
+        mode.col = Number(sizes[0]);
+        mode.row = Number(sizes[1]);
+        const APIRET16 result = Call16(Vio16SetMode, ToFar16(&mode), 0);
+        ULONG buffer = 0;
+        USHORT size = 0;
+        Call16(Vio16GetBuf, ToFar16(&buffer), ToFar16(&size), 0);
+        length += Format(line + length, sizeof line - length, "%ux%u:%u,%u ", mode.col, mode.row,
+                         result, size);
+    }
+    WriteAt(0, 0, {line, length}, Normal);
+}
+
 // Standard input holds "hello\nabcz", all at once.
 void ReadInput() {
     char text[16]{};
@@ -274,6 +302,8 @@ int main(int, char** argv) {
         Print("checked\n");
     } else if (how == "draw") {
         Draw();
+    } else if (how == "modes") {
+        SetModes(argv + 2);
     }
     return 0;
 }
