@@ -186,7 +186,8 @@ USHORT ReadLine(char* text, USHORT size, bool* isEnded = nullptr) {
 
 bool ReadConsoleLine(char* buffer, ULONG size, ULONG& count) {
     constexpr ULONG LineEnd = 2, Longest = 0xFFFF;
-    if (!isInUse || size < LineEnd + 1)
+    // The mouse's claim leaves the terminal raw as well, and its reports among the keys.
+    if ((!isInUse && !IsTerminalKeyboardClaimed()) || size < LineEnd + 1)
         return false;
     bool isEnded = false;
     count = ReadLine(buffer, std::min(size - LineEnd + 1, Longest), &isEnded);

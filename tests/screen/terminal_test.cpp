@@ -193,6 +193,19 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
     EXPECT_FALSE(terminal.ReportsMouse());
 }
 
+// The mouse takes the terminal out of its line mode, but the console's lines are still edited.
+TEST(Screen, ConsoleReadsEditedLinesOnceTheMouseIsOpen) {
+    Sandbox sandbox;
+    Terminal terminal(sandbox, Command(sandbox, "line"));
+    ASSERT_TRUE(terminal.Shows("name?"));
+    ASSERT_TRUE(terminal.ReportsMouse());
+    terminal.Type("\x1b[<0;7;3M\x1b[<0;7;3m"); // a click, which is no text
+    for (const char* key : {"h", "x", "BSpace", "i", "Enter"})
+        terminal.Keys(key);
+    ASSERT_TRUE(terminal.Shows("rc=0"));
+    EXPECT_THAT(terminal.Pane(), testing::StartsWith("name? hi\n[hi\n]byerc=0\n icanon\n"));
+}
+
 // The screen stays as the program left it; the modes of the terminal are put back.
 TEST(Screen, EveryEndPutsTheTerminalBack) {
     const struct {

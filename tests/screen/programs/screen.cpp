@@ -1,7 +1,8 @@
 // SCREEN.EXE HOW: "calls" checks the video, keyboard and mouse calls and prints each check that
 // fails, then "checked", as "input" does for the keyboard's reading; "draw" draws a box, scrolls,
 // writes TTY text and echoes keys until Esc, faults at "!", and shows the mouse's event at "m";
-// "modes COLUMNS ROWS..." sets each size and shows what VioSetMode and VioGetBuf make of it.
+// "modes COLUMNS ROWS..." sets each size and shows what VioSetMode and VioGetBuf make of it;
+// "line" opens the mouse and reads a line of the console.
 #include <cstring>
 #include <string_view>
 
@@ -190,6 +191,16 @@ void CheckKeyboardAndMouse() {
     CHECK(Call16(Mou16Close, mouse) == NO_ERROR);
 }
 
+void ReadName() {
+    Tty("name? ");
+    char name[16];
+    ULONG count = 0;
+    DosRead(0, name, sizeof name, &count);
+    Tty("[");
+    Tty({name, count});
+    Tty("]bye");
+}
+
 // Keys go on the TTY as they come, in a window below the box, which scrolls.
 void Draw() {
     Clear();
@@ -228,13 +239,7 @@ void Draw() {
             Tty(line);
         }
     }
-    Tty("name? ");
-    char name[16];
-    ULONG count = 0;
-    DosRead(0, name, sizeof name, &count);
-    Tty("[");
-    Tty({name, count});
-    Tty("]bye");
+    ReadName();
 }
 
 USHORT Number(std::string_view text) {
@@ -304,6 +309,10 @@ int main(int, char** argv) {
         Draw();
     } else if (how == "modes") {
         SetModes(argv + 2);
+    } else if (how == "line") {
+        USHORT mouse = 0;
+        Call16(Mou16Open, Far16<const char>{}, ToFar16(&mouse));
+        ReadName();
     }
     return 0;
 }
