@@ -166,7 +166,7 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
     ASSERT_TRUE(terminal.Shows("name?"));
     for (const char* key : {"h", "x", "BSpace", "i", "Enter"})
         terminal.Keys(key);
-    ASSERT_TRUE(terminal.Shows("rc=0"));
+    ASSERT_TRUE(terminal.Shows(" icanon"));
     EXPECT_EQ(terminal.Pane(), "╔════════╗\n"
                                "║ screen ║\n"
                                "╚════════╝\n"
@@ -202,7 +202,7 @@ TEST(Screen, ConsoleReadsEditedLinesOnceTheMouseIsOpen) {
     terminal.Type("\x1b[<0;7;3M\x1b[<0;7;3m"); // a click, which is no text
     for (const char* key : {"h", "x", "BSpace", "i", "Enter"})
         terminal.Keys(key);
-    ASSERT_TRUE(terminal.Shows("rc=0"));
+    ASSERT_TRUE(terminal.Shows(" icanon"));
     EXPECT_THAT(terminal.Pane(), testing::StartsWith("name? hi\n[hi\n]byerc=0\n icanon\n"));
 }
 
