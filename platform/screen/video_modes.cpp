@@ -230,17 +230,25 @@ APIRET16 Vio16GetCp(USHORT reserved, Far16<USHORT> codePage, USHORT video) {
         return ERROR_VIO_INVALID_HANDLE;
     if (reserved != 0 || !IsWritable(codePage.Flat()))
         return ERROR_VIO_INVALID_PARMS;
-    *codePage.Flat() = SystemCodePage;
+    const ScreenAccess screen;
+    *codePage.Flat() = screen->look.codePage;
     return NO_ERROR;
 }
 
-// 0 asks for the system's code page, which is the only one.
+// Either prepared code page may be shown; 0 asks for the system's. The screen is drawn again in
+// the new one, as a display's character generator would show the same cells.
 APIRET16 Vio16SetCp(USHORT reserved, USHORT codePage, USHORT video) {
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
     if (reserved != 0)
         return ERROR_VIO_INVALID_PARMS;
-    return codePage == 0 || codePage == SystemCodePage ? NO_ERROR : ERROR_VIO_BAD_CP;
+    if (codePage != 0 && !IsPreparedCodePage(codePage))
+        return ERROR_VIO_BAD_CP;
+    ScreenAccess screen;
+    screen->look.codePage = codePage == 0 ? SystemCodePage : codePage;
+    if (screen->isDrawn)
+        screen.Show();
+    return NO_ERROR;
 }
 
 APIRET16 Vio16ScrLock(USHORT wait, Far16<UCHAR> status, USHORT video) {

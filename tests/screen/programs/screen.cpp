@@ -131,7 +131,11 @@ void CheckVideo() {
     CHECK(Call16(Vio16GetAnsi, ToFar16(&ansi), 0) == NO_ERROR && ansi == ANSI_ON);
     CHECK(Call16(Vio16SetAnsi, 2, 0) == ERROR_VIO_INVALID_PARMS);
     CHECK(Call16(Vio16GetCp, 0, ToFar16(&codePage), 0) == NO_ERROR && codePage == 437);
-    CHECK(Call16(Vio16SetCp, 0, 850, 0) == ERROR_VIO_BAD_CP);
+    CHECK(Call16(Vio16SetCp, 0, 852, 0) == ERROR_VIO_BAD_CP);
+    CHECK(Call16(Vio16SetCp, 0, 850, 0) == NO_ERROR);
+    CHECK(Call16(Vio16GetCp, 0, ToFar16(&codePage), 0) == NO_ERROR && codePage == 850);
+    CHECK(Call16(Vio16SetCp, 0, 0, 0) == NO_ERROR);
+    CHECK(Call16(Vio16GetCp, 0, ToFar16(&codePage), 0) == NO_ERROR && codePage == 437);
 
     struct OS2_PACKED {
         VioStateRequest header{sizeof *this, VioPaletteState};
