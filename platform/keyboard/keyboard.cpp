@@ -210,6 +210,21 @@ std::optional<Click> NextClick() {
     return click;
 }
 
+ULONG CountClicks() {
+    isInUse = true;
+    const std::lock_guard lock(keyboardMutex);
+    ReadWaitingBytes();
+    QueueKeys(isAtEnd);
+    return clicks.size();
+}
+
+void FlushClicks() {
+    const std::lock_guard lock(keyboardMutex);
+    ReadWaitingBytes();
+    QueueKeys(isAtEnd);
+    clicks.clear();
+}
+
 APIRET16 Kbd16CharIn(Far16<KBDKEYINFO> key, USHORT wait, USHORT keyboard) {
     if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;

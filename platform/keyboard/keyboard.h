@@ -13,3 +13,7 @@ bool ReadConsoleLine(char* buffer, ULONG size, ULONG& count);
 
 // The next click that the terminal reported among the keys, without waiting for one.
 std::optional<Click> NextClick();
+
+// How many clicks wait, or dropping them all.
+ULONG CountClicks();
+void FlushClicks();

@@ -160,7 +160,7 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
     ASSERT_TRUE(terminal.Shows("61 1E"));
     terminal.Type("\x1b[<2;7;3M"); // the right button
     terminal.Keys("m");
-    ASSERT_TRUE(terminal.Shows("mouse"));
+    ASSERT_TRUE(terminal.Shows("mouse 1:"));
     for (const char* key : {"Enter", "F1", "Up", "BSpace", "Tab", "Escape"})
         terminal.Keys(key);
     ASSERT_TRUE(terminal.Shows("name?"));
@@ -176,7 +176,7 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
                                "keys:\n"
                                "61 1E 0000\n"
                                "6D 32 0000\n"
-                               "mouse 2 6 0010\n"
+                               "mouse 1: 2 6 0010 at 2 6\n"
                                "0D 1C 0000\n"
                                "00 3B 0000\n"
                                "E0 48 0000\n"

@@ -236,10 +236,15 @@ void Draw() {
         if (key.chChar == '!')
             *static_cast<volatile char*>(nullptr) = 0;
         if (key.chChar == 'm') {
+            MOUQUEINFO queue{};
+            Call16(Mou16GetNumQueEl, ToFar16(&queue), mouse);
             MOUEVENTINFO event{};
             USHORT wait = MOU_NOWAIT;
             Call16(Mou16ReadEventQue, ToFar16(&event), ToFar16(&wait), mouse);
-            Format(line, sizeof line, "mouse %u %u %04X\r\n", event.row, event.col, event.fs);
+            PTRLOC place{};
+            Call16(Mou16GetPtrPos, ToFar16(&place), mouse);
+            Format(line, sizeof line, "mouse %u: %u %u %04X at %u %u\r\n", queue.cEvents, event.row,
+                   event.col, event.fs, place.row, place.col);
             Tty(line);
         }
     }
