@@ -315,6 +315,7 @@ APIRET16 Kbd16SetStatus(Far16<KBDINFO> info, USHORT keyboard) {
     };
     choose(KEYBOARD_ECHO_ON, KEYBOARD_ECHO_OFF);
     choose(KEYBOARD_BINARY_MODE, KEYBOARD_ASCII_MODE);
+    SetTerminalInterruptKey(status.fsMask & KEYBOARD_BINARY_MODE);
     if (mask & KEYBOARD_MODIFY_STATE)
         status.fsState = request->fsState;
     if (mask & KEYBOARD_MODIFY_INTERIM)

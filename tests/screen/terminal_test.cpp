@@ -206,6 +206,18 @@ TEST(Screen, ConsoleReadsEditedLinesOnceTheMouseIsOpen) {
     EXPECT_THAT(terminal.Pane(), testing::StartsWith("name? hi\n[hi\n]byerc=0\n icanon\n"));
 }
 
+// Binary mode reads Ctrl+C as a key, and leaves Ctrl+\ to interrupt.
+TEST(Screen, BinaryModeTakesControlCAsAKey) {
+    Sandbox sandbox;
+    Terminal terminal(sandbox, Command(sandbox, "draw binary"));
+    ASSERT_TRUE(terminal.Shows("keys:"));
+    terminal.Keys("C-c");
+    ASSERT_TRUE(terminal.Shows("03 2E 0104"));
+    terminal.Keys("C-\\");
+    ASSERT_TRUE(terminal.Shows(" icanon"));
+    EXPECT_THAT(terminal.Pane(), testing::HasSubstr("\nrc=130\n icanon\n"));
+}
+
 // The screen stays as the program left it; the modes of the terminal are put back.
 TEST(Screen, EveryEndPutsTheTerminalBack) {
     const struct {

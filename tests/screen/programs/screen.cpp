@@ -1,6 +1,7 @@
 // SCREEN.EXE HOW: "calls" checks the video, keyboard and mouse calls and prints each check that
 // fails, then "checked", as "input" does for the keyboard's reading; "draw" draws a box, scrolls,
-// writes TTY text and echoes keys until Esc, faults at "!", and shows the mouse's event at "m";
+// writes TTY text and echoes keys until Esc, faults at "!", and shows the mouse's event at "m",
+// in binary mode if asked for ("draw binary");
 // "modes COLUMNS ROWS..." sets each size and shows what VioSetMode and VioGetBuf make of it;
 // "line" opens the mouse and reads a line of the console.
 #include <cstring>
@@ -206,7 +207,11 @@ void ReadName() {
 }
 
 // Keys go on the TTY as they come, in a window below the box, which scrolls.
-void Draw() {
+void Draw(bool isBinary) {
+    if (isBinary) {
+        KBDINFO info{sizeof info, KEYBOARD_BINARY_MODE, 0, 0, 0};
+        Call16(Kbd16SetStatus, ToFar16(&info), 0);
+    }
     Clear();
     WriteAt(0, 0, "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB", BrightYellowOnBlue);
     WriteAt(1, 0, "\xBA screen \xBA", BrightYellowOnBlue);
@@ -315,7 +320,7 @@ int main(int, char** argv) {
         ReadInput();
         Print("checked\n");
     } else if (how == "draw") {
-        Draw();
+        Draw(argv[2] && argv[2] == "binary"sv);
     } else if (how == "modes") {
         SetModes(argv + 2);
     } else if (how == "line") {
