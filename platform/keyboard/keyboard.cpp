@@ -81,7 +81,9 @@ void QueueKeys(bool isFinal) {
 }
 
 // Brings keys into the queue, waiting for the first if asked to. Returns whether any are there.
-bool Gather(bool wait) {
+// A keyboard has no end, so a wait at the end of redirected input lasts for good, unless it
+// `endsAtEnd`, as a read of the console does.
+bool Gather(bool wait, bool endsAtEnd = false) {
     ClaimTerminalKeyboard();
     isInUse = true;
     for (;;) {
@@ -102,12 +104,17 @@ bool Gather(bool wait) {
             }
             continue;
         }
-        if (!wait)
+        if (!wait || (isOver && endsAtEnd))
             return false;
         if (isOver)
             SleepForever();
         AwaitInput(RecheckMilliseconds);
     }
+}
+
+bool IsAtEndOfKeys() {
+    const std::lock_guard lock(keyboardMutex);
+    return isAtEnd && keys.empty() && bytes.empty();
 }
 
 ULONG Milliseconds() {
@@ -127,8 +134,8 @@ void Describe(const std::optional<Key>& key, KBDKEYINFO& info) {
     info.time = Milliseconds();
 }
 
-std::optional<Key> NextKey(bool wait, bool remove) {
-    if (!Gather(wait))
+std::optional<Key> NextKey(bool wait, bool remove, bool endsAtEnd = false) {
+    if (!Gather(wait, endsAtEnd))
         return {};
     const std::lock_guard lock(keyboardMutex);
     if (keys.empty()) // another thread was quicker
@@ -145,11 +152,16 @@ void Echo(std::string_view text) {
         WriteToScreen(text);
 }
 
-// ASCII mode edits the line until the turnaround character, which ends it uncounted.
-USHORT ReadLine(char* text, USHORT size) {
+// ASCII mode edits the line until the turnaround character, which ends it uncounted. Where
+// `isEnded` is given, the end of redirected input ends the line too, and sets it.
+USHORT ReadLine(char* text, USHORT size, bool* isEnded = nullptr) {
     USHORT length = 0;
     for (;;) {
-        const std::optional<Key> key = NextKey(true, true);
+        const std::optional<Key> key = NextKey(true, true, isEnded != nullptr);
+        if (!key && isEnded && IsAtEndOfKeys()) {
+            *isEnded = true;
+            return length;
+        }
         if (!key)
             continue;
         if (key->character == status.chTurnAround && !key->isExtended) {
@@ -174,9 +186,13 @@ USHORT ReadLine(char* text, USHORT size) {
 
 bool ReadConsoleLine(char* buffer, ULONG size, ULONG& count) {
     constexpr ULONG LineEnd = 2, Longest = 0xFFFF;
-    if (!isInUse || size < LineEnd + 1)
+    // The mouse's claim leaves the terminal raw as well, and its reports among the keys.
+    if ((!isInUse && !IsTerminalKeyboardClaimed()) || size < LineEnd + 1)
         return false;
-    count = ReadLine(buffer, std::min(size - LineEnd + 1, Longest));
+    bool isEnded = false;
+    count = ReadLine(buffer, std::min(size - LineEnd + 1, Longest), &isEnded);
+    if (isEnded) // what a file's last line has, and nothing once it is read
+        return true;
     buffer[count++] = '\r';
     buffer[count++] = '\n';
     return true;
@@ -192,6 +208,21 @@ std::optional<Click> NextClick() {
     const Click click = clicks.front();
     clicks.pop_front();
     return click;
+}
+
+ULONG CountClicks() {
+    isInUse = true;
+    const std::lock_guard lock(keyboardMutex);
+    ReadWaitingBytes();
+    QueueKeys(isAtEnd);
+    return clicks.size();
+}
+
+void FlushClicks() {
+    const std::lock_guard lock(keyboardMutex);
+    ReadWaitingBytes();
+    QueueKeys(isAtEnd);
+    clicks.clear();
 }
 
 APIRET16 Kbd16CharIn(Far16<KBDKEYINFO> key, USHORT wait, USHORT keyboard) {
@@ -284,6 +315,7 @@ APIRET16 Kbd16SetStatus(Far16<KBDINFO> info, USHORT keyboard) {
     };
     choose(KEYBOARD_ECHO_ON, KEYBOARD_ECHO_OFF);
     choose(KEYBOARD_BINARY_MODE, KEYBOARD_ASCII_MODE);
+    SetTerminalInterruptKey(status.fsMask & KEYBOARD_BINARY_MODE);
     if (mask & KEYBOARD_MODIFY_STATE)
         status.fsState = request->fsState;
     if (mask & KEYBOARD_MODIFY_INTERIM)

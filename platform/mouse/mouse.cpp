@@ -1,8 +1,10 @@
 // MOUCALLS: the terminal's mouse, where it reports its buttons, and otherwise a mouse that is there
-// and never moves. Its pointer calls succeed; motion and the pointer's shape are not followed.
+// and never moves. Its pointer calls succeed; the pointer is where the last click that a program
+// read was, or where it was put. Motion and the pointer's shape are not followed.
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -88,16 +90,24 @@ APIRET16 Mou16ReadEventQue(Far16<MOUEVENTINFO> event, Far16<USHORT> wait, USHORT
         const BlockingRegion blocking;
         nanosleep(&Pause, nullptr);
     }
+    if (click)
+        pointer = ULONG(click->row) << 16 | click->column;
     *event.Flat() = click ? EventOf(*click) : MOUEVENTINFO{};
     return NO_ERROR;
 }
 
 APIRET16 Mou16GetNumQueEl(Far16<MOUQUEINFO> queue, USHORT mouse) {
-    return Give(mouse, queue, MOUQUEINFO{0, QueueLength});
+    if (Check(mouse) != NO_ERROR)
+        return ERROR_MOUSE_INV_HANDLE;
+    const USHORT waiting = std::min<ULONG>(CountClicks(), QueueLength);
+    return Give(mouse, queue, MOUQUEINFO{waiting, QueueLength});
 }
 
 APIRET16 Mou16FlushQue(USHORT mouse) {
-    return Check(mouse);
+    if (Check(mouse) != NO_ERROR)
+        return ERROR_MOUSE_INV_HANDLE;
+    FlushClicks();
+    return NO_ERROR;
 }
 
 APIRET16 Mou16GetNumButtons(Far16<USHORT> buttons, USHORT mouse) {

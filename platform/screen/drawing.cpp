@@ -77,8 +77,7 @@ BYTE ColourOfRegister(USHORT value) {
 
 std::string DrawChanges(const Grid& grid, USHORT visibleRows, USHORT visibleColumns,
                         const Look& look, Cursor cursor, Shown& shown) {
-    if (shown.cells.size() != grid.Size() || shown.look.palette != look.palette ||
-        shown.look.isBlinking != look.isBlinking) {
+    if (shown.cells.size() != grid.Size() || shown.look != look) {
         shown.Forget(grid.Size());
         shown.look = look;
     }
@@ -99,7 +98,7 @@ std::string DrawChanges(const Grid& grid, USHORT visibleRows, USHORT visibleColu
                 attribute = cell.attribute;
                 out += Rendition(cell.attribute, look);
             }
-            out += GlyphOf(cell.character);
+            out += GlyphOf(cell.character, look.codePage);
             known = Bits(cell);
             next = column + 1;
         }

@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "platform/screen/cells.h"
+#include "platform/system/code_page.h"
 
-// How attributes become colours: the palette registers that VioSetState sets, and whether the top
-// bit of an attribute makes the character blink or the background bright.
+// How cells look: the palette registers that VioSetState sets, whether the top bit of an attribute
+// makes the character blink or the background bright, and the code page of the characters.
 struct Look {
     std::array<USHORT, 16> palette;
     bool isBlinking;
+    unsigned codePage = SystemCodePage;
+
+    bool operator==(const Look&) const = default;
 };
 
 // The registers of a VGA after a mode set: colour 6 is brown, not dark yellow.

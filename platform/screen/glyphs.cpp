@@ -3,8 +3,6 @@
 #include <array>
 #include <string>
 
-#include "platform/system/code_page.h"
-
 namespace {
 
 constexpr std::u16string_view LowHalfPictures = u" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
@@ -21,11 +19,13 @@ std::string Utf8(char16_t point) {
     return {char(0xE0 | point >> 12), continuation(point >> 6), continuation(point)};
 }
 
-const std::array<std::string, 256> Glyphs = [] {
-    std::array<std::string, 256> glyphs;
+using Glyphs = std::array<std::string, 256>;
+
+Glyphs GlyphsOf(unsigned codePage) {
+    Glyphs glyphs;
     for (unsigned code = 0; code < glyphs.size(); ++code) {
-        char16_t point =
-            code < LowHalfPictures.size() ? LowHalfPictures[code] : CodePageToUnicode(code);
+        char16_t point = code < LowHalfPictures.size() ? LowHalfPictures[code]
+                                                       : CodePageToUnicode(code, codePage);
         if (code == Delete)
             point = u'⌂';
         if (code == NoBreakSpace)
@@ -33,10 +33,12 @@ const std::array<std::string, 256> Glyphs = [] {
         glyphs[code] = Utf8(point);
     }
     return glyphs;
-}();
+}
+
+const Glyphs System = GlyphsOf(SystemCodePage), Multilingual = GlyphsOf(MultilingualCodePage);
 
 } // namespace
 
-std::string_view GlyphOf(BYTE character) {
-    return Glyphs[character];
+std::string_view GlyphOf(BYTE character, unsigned codePage) {
+    return (codePage == MultilingualCodePage ? Multilingual : System)[character];
 }

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr ULONG LargestBuffer = TileSize;
+// VioGetBuf and VioShowBuf give the buffer's length in 16 bits, so a whole tile is too long.
+constexpr ULONG LongestCells = 0xFFFF;
 constexpr VIOCURSORINFO DefaultCursor{14, 15, 1, 0};
 
 std::mutex screenMutex;
@@ -64,7 +66,7 @@ TerminalSize LargestMode() {
     const TerminalSize terminal = SizeOfTerminal();
     TerminalSize largest{std::max(terminal.rows, DefaultRows),
                          std::max(terminal.columns, DefaultColumns)};
-    while (ULONG(largest.rows) * largest.columns * sizeof(Cell) > LargestBuffer)
+    while (ULONG(largest.rows) * largest.columns * sizeof(Cell) > LongestCells)
         --largest.rows;
     return largest;
 }

@@ -12,6 +12,9 @@ namespace {
 
 termios originalModes;
 std::atomic<bool> isKeyboardClaimed, isScreenClaimed, isMouseClaimed;
+std::atomic<bool> isBinaryKeyboard;
+
+constexpr cc_t ControlC = 0x03, ControlBackslash = 0x1C;
 
 constexpr std::string_view MouseOn = "\x1b[?1000h\x1b[?1006h", MouseOff = "\x1b[?1006l\x1b[?1000l";
 
@@ -80,14 +83,25 @@ bool ClaimTerminalKeyboard() {
     RestoreAtTheEnd();
     modes.c_iflag &= ~(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
     modes.c_lflag &= ~(ICANON | ECHO | IEXTEN);
-    // Ctrl+C ends the program as on OS/2; a stopped or dumped one would leave the terminal raw.
+    // Ctrl+C ends the program as on OS/2, but for binary mode; a stopped or dumped one would leave
+    // the terminal raw.
     modes.c_cc[VSUSP] = _POSIX_VDISABLE;
     modes.c_cc[VQUIT] = _POSIX_VDISABLE;
+    modes.c_cc[VINTR] = isBinaryKeyboard ? ControlBackslash : ControlC;
     modes.c_cc[VMIN] = 1;
     modes.c_cc[VTIME] = 0;
     if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0)
         isKeyboardClaimed = true;
     return true;
+}
+
+void SetTerminalInterruptKey(bool isBinary) {
+    isBinaryKeyboard = isBinary;
+    termios modes;
+    if (!isKeyboardClaimed || tcgetattr(STDIN_FILENO, &modes) != 0)
+        return;
+    modes.c_cc[VINTR] = isBinary ? ControlBackslash : ControlC;
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
 }
 
 bool IsTerminalKeyboardClaimed() {

@@ -31,5 +31,9 @@ bool ClaimTerminalKeyboard();
 
 bool IsTerminalKeyboardClaimed();
 
+// In binary mode Ctrl+C is a key, as on OS/2; Ctrl+\ then interrupts in its place, as Ctrl+Break
+// would, so that a program can still be stopped from its terminal.
+void SetTerminalInterruptKey(bool isBinary);
+
 // Asks the terminal to report mouse buttons among the keys, where it can.
 void ClaimTerminalMouse();

@@ -146,9 +146,11 @@ APIRET16 Vio16ShowBuf(USHORT offset, USHORT size, USHORT video) {
     return NO_ERROR;
 }
 
-// Only a program with I/O privilege may address the adapter's own memory.
+// The adapter's own memory is not there to be had. OS/2 tells a program in a session without it,
+// as in a window, that the call does not belong to its kind of session, and the program then
+// falls back on the logical buffer.
 APIRET16 Vio16GetPhysBuf(Far16<VIOPHYSBUF>, USHORT) {
-    return ERROR_VIO_PTR;
+    return ERROR_VIO_EXTENDED_SG;
 }
 
 APIRET16 Vio16GetCurPos(Far16<USHORT> row, Far16<USHORT> column, USHORT video) {
@@ -228,17 +230,25 @@ APIRET16 Vio16GetCp(USHORT reserved, Far16<USHORT> codePage, USHORT video) {
         return ERROR_VIO_INVALID_HANDLE;
     if (reserved != 0 || !IsWritable(codePage.Flat()))
         return ERROR_VIO_INVALID_PARMS;
-    *codePage.Flat() = SystemCodePage;
+    const ScreenAccess screen;
+    *codePage.Flat() = screen->look.codePage;
     return NO_ERROR;
 }
 
-// 0 asks for the system's code page, which is the only one.
+// Either prepared code page may be shown; 0 asks for the system's. The screen is drawn again in
+// the new one, as a display's character generator would show the same cells.
 APIRET16 Vio16SetCp(USHORT reserved, USHORT codePage, USHORT video) {
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
     if (reserved != 0)
         return ERROR_VIO_INVALID_PARMS;
-    return codePage == 0 || codePage == SystemCodePage ? NO_ERROR : ERROR_VIO_BAD_CP;
+    if (codePage != 0 && !IsPreparedCodePage(codePage))
+        return ERROR_VIO_BAD_CP;
+    ScreenAccess screen;
+    screen->look.codePage = codePage == 0 ? SystemCodePage : codePage;
+    if (screen->isDrawn)
+        screen.Show();
+    return NO_ERROR;
 }
 
 APIRET16 Vio16ScrLock(USHORT wait, Far16<UCHAR> status, USHORT video) {

@@ -84,6 +84,9 @@ TEST(Glyphs, CodePage437ShowsAsUtf8WithPicturesForControlCodes) {
     EXPECT_EQ(GlyphOf(0x00), " ");
     EXPECT_EQ(GlyphOf(0x7F), "⌂");
     EXPECT_EQ(GlyphOf(0xFF), " ");
+    EXPECT_EQ(GlyphOf(0x9B), "¢");
+    EXPECT_EQ(GlyphOf(0x9B, MultilingualCodePage), "ø");
+    EXPECT_EQ(GlyphOf(0x01, MultilingualCodePage), "☺");
 }
 
 TEST(Drawing, OnlyWhatChangedIsSentAndTheCursorComesLast) {
@@ -115,6 +118,11 @@ TEST(Drawing, LookAndTerminalSizeDecideTheColoursAndWhatIsDrawn) {
     look.palette[6] = 0x3F;
     const std::string white = DrawChanges(screen.grid, 1, 1, look, {0, 0, false}, shown);
     EXPECT_EQ(white, "\x1b[1;1H\x1b[0;97;101ma\x1b[0m\x1b[?25l");
+    // So does a new code page, in its own characters.
+    screen.grid.At(0, 0).character = 0x9B;
+    look.codePage = MultilingualCodePage;
+    EXPECT_EQ(DrawChanges(screen.grid, 1, 1, look, {0, 0, false}, shown),
+              "\x1b[1;1H\x1b[0;97;101mø\x1b[0m\x1b[?25l");
     EXPECT_EQ(ColourOfRegister(0x14), 6);
     EXPECT_EQ(ColourOfRegister(0x07), 7);
     EXPECT_EQ(ColourOfRegister(0x24), 4); // between dark and bright red, nearer the dark

@@ -68,12 +68,27 @@ TEST(Screen, KeysComeFromStandardInputWithoutATerminal) {
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
-// A tmux server of its own, with one window of 80 by 25.
+// Once the keyboard has read the input, reading the console still ends where the input does.
+TEST(Screen, ConsoleReadEndsWithRedirectedInput) {
+    Sandbox sandbox;
+    Process process = sandbox.Start(TestModule("screen/SCREEN.EXE"), {"draw"});
+    process.Send("a");
+    ASSERT_TRUE(process.WaitForOutput("61 1E"));
+    process.Send("\x1b");
+    ASSERT_TRUE(process.WaitForOutput("name? "));
+    process.Send("last");
+    const Outcome outcome = process.Finish();
+    EXPECT_THAT(outcome.out, testing::EndsWith("name? [last]bye"));
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
+// A tmux server of its own, with one window of 80 by 25 unless it is given another size.
 class Terminal {
 public:
-    Terminal(Sandbox& sandbox, const std::string& command)
+    Terminal(Sandbox& sandbox, const std::string& command, const std::string& columns = "80",
+             const std::string& rows = "25")
         : sandbox(sandbox), socket((sandbox.Folder() / "tmux.socket").string()) {
-        Tmux({"new-session", "-d", "-x", "80", "-y", "25", command});
+        Tmux({"new-session", "-d", "-x", columns, "-y", rows, command});
     }
     ~Terminal() { Tmux({"kill-server"}); }
 
@@ -113,10 +128,22 @@ private:
     std::string socket;
 };
 
-std::string Command(const Sandbox& sandbox) {
+std::string Command(const Sandbox& sandbox, const std::string& arguments = "draw") {
     return "OS2RUN_HOME='" + sandbox.Home().string() + "' '" + Built("bin/os2run").string() +
-           "' '" + TestModule("screen/SCREEN.EXE").string() +
-           "' draw; echo rc=$?; stty -a | grep -o ' icanon'; sleep 60";
+           "' '" + TestModule("screen/SCREEN.EXE").string() + "' " + arguments +
+           "; echo rc=$?; stty -a | grep -o ' icanon'; sleep 60";
+}
+
+// A mode as large as the terminal is taken, up to what one segment of cells holds, whose size a
+// 16-bit length must still give.
+TEST(Screen, ModesGrowWithTheTerminalUpToOneSegment) {
+    Sandbox sandbox;
+    Terminal terminal(sandbox, Command(sandbox, "modes 132 50 256 128 256 127 257 25 80 25"), "256",
+                      "128");
+    ASSERT_TRUE(terminal.Shows("rc=0"));
+    EXPECT_THAT(terminal.Pane(), testing::StartsWith("132x50:0,13200 256x128:355,13200 "
+                                                     "256x127:0,65024 257x25:355,65024 "
+                                                     "80x25:0,4000\n"));
 }
 
 TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
@@ -133,13 +160,13 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
     ASSERT_TRUE(terminal.Shows("61 1E"));
     terminal.Type("\x1b[<2;7;3M"); // the right button
     terminal.Keys("m");
-    ASSERT_TRUE(terminal.Shows("mouse"));
+    ASSERT_TRUE(terminal.Shows("mouse 1:"));
     for (const char* key : {"Enter", "F1", "Up", "BSpace", "Tab", "Escape"})
         terminal.Keys(key);
     ASSERT_TRUE(terminal.Shows("name?"));
     for (const char* key : {"h", "x", "BSpace", "i", "Enter"})
         terminal.Keys(key);
-    ASSERT_TRUE(terminal.Shows("rc=0"));
+    ASSERT_TRUE(terminal.Shows(" icanon"));
     EXPECT_EQ(terminal.Pane(), "╔════════╗\n"
                                "║ screen ║\n"
                                "╚════════╝\n"
@@ -149,7 +176,7 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
                                "keys:\n"
                                "61 1E 0000\n"
                                "6D 32 0000\n"
-                               "mouse 2 6 0010\n"
+                               "mouse 1: 2 6 0010 at 2 6\n"
                                "0D 1C 0000\n"
                                "00 3B 0000\n"
                                "E0 48 0000\n"
@@ -164,6 +191,31 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
                                "\n\n\n\n");
     EXPECT_TRUE(terminal.IsCursorVisible());
     EXPECT_FALSE(terminal.ReportsMouse());
+}
+
+// The mouse takes the terminal out of its line mode, but the console's lines are still edited.
+TEST(Screen, ConsoleReadsEditedLinesOnceTheMouseIsOpen) {
+    Sandbox sandbox;
+    Terminal terminal(sandbox, Command(sandbox, "line"));
+    ASSERT_TRUE(terminal.Shows("name?"));
+    ASSERT_TRUE(terminal.ReportsMouse());
+    terminal.Type("\x1b[<0;7;3M\x1b[<0;7;3m"); // a click, which is no text
+    for (const char* key : {"h", "x", "BSpace", "i", "Enter"})
+        terminal.Keys(key);
+    ASSERT_TRUE(terminal.Shows(" icanon"));
+    EXPECT_THAT(terminal.Pane(), testing::StartsWith("name? hi\n[hi\n]byerc=0\n icanon\n"));
+}
+
+// Binary mode reads Ctrl+C as a key, and leaves Ctrl+\ to interrupt.
+TEST(Screen, BinaryModeTakesControlCAsAKey) {
+    Sandbox sandbox;
+    Terminal terminal(sandbox, Command(sandbox, "draw binary"));
+    ASSERT_TRUE(terminal.Shows("keys:"));
+    terminal.Keys("C-c");
+    ASSERT_TRUE(terminal.Shows("03 2E 0104"));
+    terminal.Keys("C-\\");
+    ASSERT_TRUE(terminal.Shows(" icanon"));
+    EXPECT_THAT(terminal.Pane(), testing::HasSubstr("\nrc=130\n icanon\n"));
 }
 
 // The screen stays as the program left it; the modes of the terminal are put back.

@@ -1,6 +1,9 @@
 // SCREEN.EXE HOW: "calls" checks the video, keyboard and mouse calls and prints each check that
 // fails, then "checked", as "input" does for the keyboard's reading; "draw" draws a box, scrolls,
-// writes TTY text and echoes keys until Esc, faults at "!", and shows the mouse's event at "m".
+// writes TTY text and echoes keys until Esc, faults at "!", and shows the mouse's event at "m",
+// in binary mode if asked for ("draw binary");
+// "modes COLUMNS ROWS..." sets each size and shows what VioSetMode and VioGetBuf make of it;
+// "line" opens the mouse and reads a line of the console.
 #include <cstring>
 #include <string_view>
 
@@ -70,7 +73,7 @@ void CheckVideo() {
     CHECK(Call16(Vio16GetConfig, 0, ToFar16(&config), 0) == NO_ERROR);
     CHECK(config.adapter == DISPLAY_VGA && config.display == MONITOR_8513);
     VIOPHYSBUF physical{};
-    CHECK(Call16(Vio16GetPhysBuf, ToFar16(&physical), 0) != NO_ERROR);
+    CHECK(Call16(Vio16GetPhysBuf, ToFar16(&physical), 0) == ERROR_VIO_EXTENDED_SG);
 
     // Writing wraps to the next row and stops at the end of the screen.
     WriteAt(0, 76, "abcdefgh", Normal);
@@ -129,7 +132,11 @@ void CheckVideo() {
     CHECK(Call16(Vio16GetAnsi, ToFar16(&ansi), 0) == NO_ERROR && ansi == ANSI_ON);
     CHECK(Call16(Vio16SetAnsi, 2, 0) == ERROR_VIO_INVALID_PARMS);
     CHECK(Call16(Vio16GetCp, 0, ToFar16(&codePage), 0) == NO_ERROR && codePage == 437);
-    CHECK(Call16(Vio16SetCp, 0, 850, 0) == ERROR_VIO_BAD_CP);
+    CHECK(Call16(Vio16SetCp, 0, 852, 0) == ERROR_VIO_BAD_CP);
+    CHECK(Call16(Vio16SetCp, 0, 850, 0) == NO_ERROR);
+    CHECK(Call16(Vio16GetCp, 0, ToFar16(&codePage), 0) == NO_ERROR && codePage == 850);
+    CHECK(Call16(Vio16SetCp, 0, 0, 0) == NO_ERROR);
+    CHECK(Call16(Vio16GetCp, 0, ToFar16(&codePage), 0) == NO_ERROR && codePage == 437);
 
     struct OS2_PACKED {
         VioStateRequest header{sizeof *this, VioPaletteState};
@@ -189,8 +196,22 @@ void CheckKeyboardAndMouse() {
     CHECK(Call16(Mou16Close, mouse) == NO_ERROR);
 }
 
+void ReadName() {
+    Tty("name? ");
+    char name[16];
+    ULONG count = 0;
+    DosRead(0, name, sizeof name, &count);
+    Tty("[");
+    Tty({name, count});
+    Tty("]bye");
+}
+
 // Keys go on the TTY as they come, in a window below the box, which scrolls.
-void Draw() {
+void Draw(bool isBinary) {
+    if (isBinary) {
+        KBDINFO info{sizeof info, KEYBOARD_BINARY_MODE, 0, 0, 0};
+        Call16(Kbd16SetStatus, ToFar16(&info), 0);
+    }
     Clear();
     WriteAt(0, 0, "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB", BrightYellowOnBlue);
     WriteAt(1, 0, "\xBA screen \xBA", BrightYellowOnBlue);
@@ -220,20 +241,46 @@ void Draw() {
         if (key.chChar == '!')
             *static_cast<volatile char*>(nullptr) = 0;
         if (key.chChar == 'm') {
+            MOUQUEINFO queue{};
+            Call16(Mou16GetNumQueEl, ToFar16(&queue), mouse);
             MOUEVENTINFO event{};
             USHORT wait = MOU_NOWAIT;
             Call16(Mou16ReadEventQue, ToFar16(&event), ToFar16(&wait), mouse);
-            Format(line, sizeof line, "mouse %u %u %04X\r\n", event.row, event.col, event.fs);
+            PTRLOC place{};
+            Call16(Mou16GetPtrPos, ToFar16(&place), mouse);
+            Format(line, sizeof line, "mouse %u: %u %u %04X at %u %u\r\n", queue.cEvents, event.row,
+                   event.col, event.fs, place.row, place.col);
             Tty(line);
         }
     }
-    Tty("name? ");
-    char name[16];
-    ULONG count = 0;
-    DosRead(0, name, sizeof name, &count);
-    Tty("[");
-    Tty({name, count});
-    Tty("]bye");
+    ReadName();
+}
+
+USHORT Number(std::string_view text) {
+    USHORT number = 0;
+    for (const char digit : text)
+        number = number * 10 + (digit - '0');
+    return number;
+}
+
+// The results go to the first row, once the last mode is set.
+void SetModes(char** sizes) {
+    char line[80 * 8] = "";
+    size_t length = 0;
+    for (; sizes[0] && sizes[1]; sizes += 2) {
+        VIOMODEINFO mode{};
+        mode.cb = sizeof mode;
+        Call16(Vio16GetMode, ToFar16(&mode), 0);
+        mode.col = Number(sizes[0]);
+        mode.row = Number(sizes[1]);
+        const APIRET16 result = Call16(Vio16SetMode, ToFar16(&mode), 0);
+        ULONG buffer = 0;
+        USHORT size = 0;
+        Call16(Vio16GetBuf, ToFar16(&buffer), ToFar16(&size), 0);
+        length += Format(line + length, sizeof line - length, "%ux%u:%u,%u ", mode.col, mode.row,
+                         result, size);
+    }
+    WriteAt(0, 0, {line, length}, Normal);
 }
 
 // Standard input holds "hello\nabcz", all at once.
@@ -273,7 +320,13 @@ int main(int, char** argv) {
         ReadInput();
         Print("checked\n");
     } else if (how == "draw") {
-        Draw();
+        Draw(argv[2] && argv[2] == "binary"sv);
+    } else if (how == "modes") {
+        SetModes(argv + 2);
+    } else if (how == "line") {
+        USHORT mouse = 0;
+        Call16(Mou16Open, Far16<const char>{}, ToFar16(&mouse));
+        ReadName();
     }
     return 0;
 }
