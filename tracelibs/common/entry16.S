@@ -12,21 +12,42 @@
 //      4  the address of the line above, where the runtime looks for it
 //      0  zero, which ends the chain of frames
 //    -12  the ReturnRecord16, if the return is redirected
+//    -56  the LeftRegisters16: the caller's at first, then what the real entry left, which is what
+//         the caller gets back
 
 #define ENTRY_FRAME 12
 #define ENTRY_FRAME_SELECTOR 10
 #define ENTRY_FRAME_OFFSET 8
 #define RECORD -12
+#define LEFT -56
+
+// In the LeftRegisters16.
+#define LEFT_EDI LEFT
+#define LEFT_ESI LEFT + 4
+#define LEFT_EBP LEFT + 8
+#define LEFT_EBX LEFT + 16
+#define LEFT_EDX LEFT + 20
+#define LEFT_ECX LEFT + 24
+#define LEFT_EAX LEFT + 28
+#define LEFT_ES LEFT + 32
+#define LEFT_DS LEFT + 36
+#define LEFT_EFLAGS LEFT + 40
+
+// In the ReturnRecord16.
+#define RECORD_CX RECORD + 2
+#define RECORD_DX RECORD + 4
 
 // In the EntryFrame16.
 #define SAVED_ES 0
 #define SAVED_DS 2
+#define SAVED_EBX 4
+#define SAVED_EBP 8
 #define CALLER_RETURN 12
 
 #define RedirectReturn16 VARNOKRT.323
 #define PassReturnRecord16 VARNOKRT.322
 
-// Leaves the row in EBX. CX and DX are still the caller's afterwards.
+// Leaves the row in EBX, and the caller's CX and DX where they were.
     .macro ENTER
     pushl %ebp
     pushl %ebx
@@ -56,6 +77,24 @@
     pushl $0
     movl %esp, %ebp
     movl %eax, %ebx
+
+    leal LEFT(%ebp), %esp
+    movl %ecx, LEFT_ECX(%ebp)
+    movl %edx, LEFT_EDX(%ebp)
+    movl %esi, LEFT_ESI(%ebp)
+    movl %edi, LEFT_EDI(%ebp)
+    pushfl                      // the caller's flags are lost by now; these stand in for them
+    popl LEFT_EFLAGS(%ebp)
+    movl ENTRY_FRAME(%ebp), %eax
+    movzwl SAVED_ES(%eax), %ecx
+    movl %ecx, LEFT_ES(%ebp)
+    movzwl SAVED_DS(%eax), %ecx
+    movl %ecx, LEFT_DS(%ebp)
+    movl SAVED_EBX(%eax), %ecx
+    movl %ecx, LEFT_EBX(%ebp)
+    movl SAVED_EBP(%eax), %ecx
+    movl %ecx, LEFT_EBP(%ebp)
+    movl LEFT_ECX(%ebp), %ecx
     .endm
 
 // The call may have freed a segment that the caller still had in a register.
@@ -70,10 +109,10 @@
     .globl Enter16Redirected
 Enter16Redirected:
     ENTER
-    leal RECORD(%ebp), %esp
     movzbl (%ebx), %eax         // Row::argumentBytes
-    movw %ax, (%esp)
-    pushl %esp
+    movw %ax, RECORD(%ebp)
+    leal RECORD(%ebp), %eax
+    pushl %eax
     call RedirectReturn16
 
     leal RECORD(%ebp), %eax
@@ -82,11 +121,15 @@ Enter16Redirected:
     pushl %ebx
     call Wrap16
 
-    pushl %eax
+    // The stub gives the caller CX and DX from the record.
+    movw LEFT_ECX(%ebp), %ax
+    movw %ax, RECORD_CX(%ebp)
+    movw LEFT_EDX(%ebp), %ax
+    movw %ax, RECORD_DX(%ebp)
     leal RECORD(%ebp), %eax
     pushl %eax
     call PassReturnRecord16     // from here on EDX belongs to the return stub
-    movl 4(%esp), %eax
+    movl %eax, LEFT_EDX(%ebp)
     jmp Leave16
 
     .globl Enter16
@@ -96,27 +139,41 @@ Enter16:
     pushl %ebp
     pushl %ebx
     call Wrap16
-    movl %eax, %edx
-    shrl $16, %edx
 
-// There is no far return with a variable count, so the return address moves over the arguments.
+// There is no far return with a variable count, so what is popped on the way back moves over the
+// arguments. Nothing below is allowed to change the flags after they are loaded.
 Leave16:
     movzbl (%ebx), %ecx
     movl ENTRY_FRAME(%ebp), %ebx
-    pushl CALLER_RETURN(%ebx)
-    popl CALLER_RETURN(%ebx,%ecx)
+    movl CALLER_RETURN(%ebx), %eax
+    movl %eax, CALLER_RETURN(%ebx,%ecx)
+    movl LEFT_EBP(%ebp), %eax
+    movl %eax, SAVED_EBP(%ebx,%ecx)
+    movl LEFT_EBX(%ebp), %eax
+    movl %eax, SAVED_EBX(%ebx,%ecx)
+    movl LEFT_DS(%ebp), %eax
+    movw %ax, SAVED_DS(%ebx,%ecx)
+    movl LEFT_ES(%ebp), %eax
+    movw %ax, SAVED_ES(%ebx,%ecx)
+    addl %ecx, %ebx
     FORGET_IF_FREED SAVED_DS
     FORGET_IF_FREED SAVED_ES
 
+    addw ENTRY_FRAME_OFFSET(%ebp), %cx
     pushw ENTRY_FRAME_SELECTOR(%ebp)
-    movzwl ENTRY_FRAME_OFFSET(%ebp), %ebx
-    pushl %ebx
+    pushl %ecx
+    movl LEFT_EAX(%ebp), %eax
+    movl LEFT_ECX(%ebp), %ecx
+    movl LEFT_EDX(%ebp), %edx
+    movl LEFT_ESI(%ebp), %esi
+    movl LEFT_EDI(%ebp), %edi
+    pushl LEFT_EFLAGS(%ebp)
+    popfl
     lss (%esp), %esp
     popw %es
     popw %ds
     popl %ebx
     popl %ebp
-    addw %cx, %sp
     lretw
 
     .data

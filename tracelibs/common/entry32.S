@@ -1,5 +1,8 @@
 // The ways into and out of a 32-bit wrapper. Each is reached from a row's own few instructions,
 // which have made a standard frame and pushed the row's address.
+//
+// Below the row's address the wrapper keeps ECX, EDX and the flags: the caller's at first, then
+// what the real entry left, which is what the caller gets back (see Registers32 in wrapper.cpp).
 
     .macro WRAP function
     pushl %ebp
@@ -7,17 +10,33 @@
     call \function
     .endm
 
+    .macro KEEP_LEFT_REGISTERS
+    pushl %ecx
+    pushl %edx
+    pushfl
+    .endm
+
+    .macro GIVE_LEFT_REGISTERS
+    movl -8(%ebp), %ecx
+    movl -12(%ebp), %edx
+    pushl -16(%ebp)
+    popfl
+    leave
+    .endm
+
     .text
     .globl Enter32
 Enter32:
+    KEEP_LEFT_REGISTERS
     WRAP Wrap32
-    leave
+    GIVE_LEFT_REGISTERS
     ret
 
     .globl Enter32Removing4
 Enter32Removing4:
+    KEEP_LEFT_REGISTERS
     WRAP Wrap32
-    leave
+    GIVE_LEFT_REGISTERS
     ret $4
 
 // Returns to the row's instructions, which jump on, with every register and flag as it came.
@@ -32,7 +51,7 @@ LogEntryOnly32:
     popfl
     ret
 
-// ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes)
+// ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes, Registers32* left)
 // The stack comes back through EBP, so the callee may remove any part of its arguments.
     .globl CallFlat
 CallFlat:
@@ -47,5 +66,12 @@ CallFlat:
     subl $4, %ecx
     jnz 1b
 2:  call *8(%ebp)
+    pushfl
+    pushl %edx
+    movl 20(%ebp), %edx
+    popl 4(%edx)
+    popl (%edx)
+    movl %ecx, 8(%edx)
+    cld
     leave
     ret

@@ -13,9 +13,19 @@ struct WrapperFrame {
     };
 };
 
+// What a 32-bit caller gets back besides EAX, kept just below the row's address by entry32.S. The
+// system linkage lets an entry spoil ECX, EDX and the flags, but a caller may have come to rely on
+// what the real one leaves there, so the wrapper must not leave its own.
+struct Registers32 {
+    ULONG eflags;
+    ULONG edx;
+    ULONG ecx;
+    const Row* row;
+};
+
 // The other halves of these are in entry32.S and entry16.S.
 extern "C" {
-ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes);
+ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes, Registers32* left);
 ULONG Wrap32(const Row& row, const WrapperFrame* frame);
 void WrapEntryOnly32(const Row& row, const WrapperFrame* frame);
 ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record);
@@ -63,10 +73,22 @@ const EntryFrame16* EntryFrameOf(const WrapperFrame* frame) {
     return static_cast<const EntryFrame16*>(frame->entryFrame->Flat());
 }
 
+Registers32* LeftRegistersOf(const WrapperFrame* frame) {
+    return const_cast<Registers32*>(reinterpret_cast<const Registers32*>(frame) - 1);
+}
+
+// What a 16-bit caller gets back, kept by entry16.S below the ReturnRecord16.
+LeftRegisters16& LeftRegisters16Of(const WrapperFrame* frame) {
+    constexpr ULONG RecordRoom = 12;
+    return *const_cast<LeftRegisters16*>(reinterpret_cast<const LeftRegisters16*>(
+                                             reinterpret_cast<const BYTE*>(frame) - RecordRoom) -
+                                         1);
+}
+
 // The real entry gets the caller's DS and ES too: a new thread inherits them.
 ULONG Forward16(const Call& call, ULONG entry) {
     return CallFar16(Pointer16::FromBits(entry), call.arguments, call.row.argumentBytes,
-                     EntryFrameOf(call.frame)->saved[0]);
+                     EntryFrameOf(call.frame)->saved[0], &LeftRegisters16Of(call.frame));
 }
 
 ULONG Forward(const Call& call, ULONG entry) {
@@ -76,8 +98,9 @@ ULONG Forward(const Call& call, ULONG entry) {
     const bool freezes = row.freezesOtherThreads && row.freezesOtherThreads(call);
     if (freezes)
         BeginRecord();
-    const ULONG registers =
-        row.Is16() ? Forward16(call, entry) : CallFlat(entry, call.arguments, row.argumentBytes);
+    const ULONG registers = row.Is16() ? Forward16(call, entry)
+                                       : CallFlat(entry, call.arguments, row.argumentBytes,
+                                                  LeftRegistersOf(call.frame));
     if (freezes)
         EndRecord();
     return registers;
@@ -168,6 +191,16 @@ void WrapEntryOnly32(const Row& row, const WrapperFrame* frame) {
         WriteEntryRecord(Call32(row, frame), nullptr);
 }
 
+// Without a real entry the caller gets the failure value, as from the system's stand-in for one.
 ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record) {
-    return Wrap({row, frame, reinterpret_cast<const BYTE*>(EntryFrameOf(frame) + 1)}, record);
+    const ULONG registers =
+        Wrap({row, frame, reinterpret_cast<const BYTE*>(EntryFrameOf(frame) + 1)}, record);
+    if (*row.entryPointer == 0) {
+        LeftRegisters16& left = LeftRegisters16Of(frame);
+        left.eax = (left.eax & 0xFFFF0000) | (registers & 0xFFFF);
+        // The typed results of a library that does not redirect may be long ones.
+        if (!row.hasResult16 || !record)
+            left.edx = (left.edx & 0xFFFF0000) | registers >> 16;
+    }
+    return registers;
 }

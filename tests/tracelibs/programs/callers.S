@@ -4,6 +4,7 @@
 #define STACK_SIZE 0x800
 
 // ULONG ObserveCall32(PFN entry, const void* arguments, ULONG bytes, Registers32* after)
+// The caller had 0x44444444 in ECX, 0x55555555 in EDX, and none of the arithmetic flags set.
     .text
     .globl ObserveCall32
 ObserveCall32:
@@ -22,8 +23,17 @@ ObserveCall32:
     movl $0x11111111, %ebx
     movl $0x22222222, %esi
     movl $0x33333333, %edi
+    movl $0x44444444, %ecx
+    movl $0x55555555, %edx
+    pushl $CALLER_FLAGS
+    popfl
     call *8(%ebp)
+    pushfl
+    pushl %ecx
     movl 20(%ebp), %ecx
+    popl 24(%ecx)
+    popl 16(%ecx)
+    movl %edx, 20(%ecx)
     subl %esp, (%ecx)
     negl (%ecx)
     movl %ebx, 4(%ecx)
@@ -42,7 +52,7 @@ ObserveCall32:
 #define BYTES 4
 #define OUTER_STACK 6
 #define AFTER 10
-#define ARGUMENTS 30
+#define ARGUMENTS 32
 
     .section .text16, "ax"
     .code16
@@ -66,12 +76,16 @@ ObserveCall16:
     movw $0x4444, %si
     movw $0x5555, %di
     movw $0x6666, %bp
+    pushw $CALLER_FLAGS
+    popfw
     lcallw *ENTRY
     .set slot, AFTER
     .irp register, ax, dx, cx, bx, si, di, bp, sp, ds, es
     movw %\register, %ss:slot
     .set slot, slot + 2
     .endr
+    pushfw
+    popw %ss:slot
     lssw %ss:OUTER_STACK, %sp
     popw %bp
     lretw

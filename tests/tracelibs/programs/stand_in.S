@@ -35,6 +35,7 @@ Entry\ordinal:
     jne QueryOption
     .endif
 #endif
+    call LeaveMarks32
     ret $\removed
     .endif
     .endm
@@ -53,7 +54,8 @@ Entry\ordinal:
     .byte 0xEA                  // a far jump
     .long far16.DOSCALL1.\ordinal
 #endif
-1:  lretw $\removed
+1:  call LeaveMarks16
+    lretw $\removed
     .endif
     .endm
 
@@ -84,15 +86,30 @@ Match32:
 1:  movl $1, %eax
     ret
 
+LeaveMarks32:
+    movl $LEFT_ECX, %ecx
+    movl $LEFT_EDX, %edx
+    pushl $LEFT_FLAGS
+    popfl
+    ret
+
     EXPORT EXPECTATION_ORDINAL, FindExpectation
     .text
 FindExpectation:
     movl $Expectation, %eax
     ret
 
-// The expected call loses CX and DX, so that only a wrapper can be what keeps them.
     .section .text16, "ax"
     .code16
+LeaveMarks16:
+    movw $LEFT_CX, %cx
+    movw $LEFT_BX, %bx
+    movw $LEFT_SI, %si
+    movw $LEFT_DI, %di
+    pushw $LEFT_FLAGS
+    popfw
+    ret
+
 Match16:
     pushw %es
     pushw %si

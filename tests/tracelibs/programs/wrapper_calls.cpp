@@ -11,14 +11,14 @@
 #include "tracelibs/common/row.h"
 
 struct Registers32 {
-    ULONG removedBytes, ebx, esi, edi;
+    ULONG removedBytes, ebx, esi, edi, eflags, edx, ecx;
 };
 
 struct OS2_PACKED CallerBlock16 {
     Pointer16 entry;
     USHORT bytes;
     Pointer16 outerStack;
-    USHORT ax, dx, cx, bx, si, di, bp, sp, ds, es;
+    USHORT ax, dx, cx, bx, si, di, bp, sp, ds, es, flags;
     BYTE arguments[ARGUMENT_LIMIT];
     BYTE stack[0x1000 + StackSize16]; // with room to overrun it
 };
@@ -85,7 +85,9 @@ Observation Observe32(const Signature& api, HMODULE module, Expectation& expecte
     const ULONG result = ObserveCall32(entry, expected.arguments, api.argumentBytes, &after);
     expected.ordinal = 0;
     return {result, expected.calls, after.removedBytes == api.removedBytes,
-            after.ebx == 0x11111111 && after.esi == 0x22222222 && after.edi == 0x33333333, false};
+            after.ebx == 0x11111111 && after.esi == 0x22222222 && after.edi == 0x33333333,
+            after.ecx == LEFT_ECX && after.edx == LEFT_EDX &&
+                (after.eflags & ARITHMETIC_FLAGS) == (LEFT_FLAGS & ARITHMETIC_FLAGS)};
 }
 
 Observation Observe16(const Signature& api, HMODULE module, Expectation& expected) {
@@ -107,9 +109,10 @@ Observation Observe16(const Signature& api, HMODULE module, Expectation& expecte
     return {ULONG(block.dx) << 16 | block.ax,
             expected.calls,
             block.sp == sizeof block && used <= StackSize16,
-            block.bx == 0x1111 && block.si == 0x4444 && block.di == 0x5555 && block.bp == 0x6666 &&
-                block.ds == data && block.es == data,
-            block.cx == 0x2222 && block.dx == 0x3333,
+            block.bp == 0x6666 && block.ds == data && block.es == data,
+            block.cx == LEFT_CX && block.bx == LEFT_BX && block.si == LEFT_SI &&
+                block.di == LEFT_DI &&
+                (block.flags & ARITHMETIC_FLAGS) == (LEFT_FLAGS & ARITHMETIC_FLAGS),
             used};
 }
 

@@ -29,8 +29,8 @@ struct Observation {
     ULONG result;    // DX:AX of a 16-bit call
     ULONG realCalls; // that reached the stand-in with the same arguments
     bool keptStack;
-    bool keptRegisters; // those that every callee must keep
-    bool keptCxAndDx;
+    bool keptRegisters;  // those that every callee must keep
+    bool gaveBackLeft;   // the registers and flags that the real entry left, DX:AX aside
     ULONG stackUsed = 0; // by a 16-bit call, with its arguments
 };
 
