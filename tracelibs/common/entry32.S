@@ -1,8 +1,9 @@
 // The ways into and out of a 32-bit wrapper. Each is reached from a row's own few instructions,
 // which have made a standard frame and pushed the row's address.
 //
-// Below the row's address the wrapper keeps ECX, EDX and the flags: the caller's at first, then
-// what the real entry left, which is what the caller gets back (see Registers32 in wrapper.cpp).
+// Below the row's address the wrapper keeps ECX, EDX, the flags and EAX: the caller's at first,
+// which the real entry is given, then what the real entry left, which is what the caller gets back
+// (see Registers32 in wrapper.cpp).
 
     .macro WRAP function
     pushl %ebp
@@ -14,6 +15,7 @@
     pushl %ecx
     pushl %edx
     pushfl
+    pushl %eax
     .endm
 
     .macro GIVE_LEFT_REGISTERS
@@ -52,7 +54,10 @@ LogEntryOnly32:
     ret
 
 // ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes, Registers32* left)
-// The stack comes back through EBP, so the callee may remove any part of its arguments.
+// The stack comes back through EBP, so the callee may remove any part of its arguments. The callee
+// starts with the EAX, ECX, EDX and flags in `left`, as if called by their owner, and leaves its
+// own ECX, EDX and flags there; without `left`, AL holds the number of arguments, as the system
+// linkage has it.
     .globl CallFlat
 CallFlat:
     pushl %ebp
@@ -65,13 +70,23 @@ CallFlat:
 1:  pushl -4(%edx,%ecx)
     subl $4, %ecx
     jnz 1b
-2:  call *8(%ebp)
+2:  movl 20(%ebp), %edx
+    testl %edx, %edx
+    jz 3f
+    pushl 4(%edx)
+    movl (%edx), %eax
+    movl 12(%edx), %ecx
+    movl 8(%edx), %edx
+    popfl
+3:  call *8(%ebp)
     pushfl
     pushl %edx
     movl 20(%ebp), %edx
+    testl %edx, %edx
+    jz 4f
+    popl 8(%edx)
     popl 4(%edx)
-    popl (%edx)
-    movl %ecx, 8(%edx)
+    movl %ecx, 12(%edx)
     cld
-    leave
+4:  leave
     ret

@@ -15,8 +15,10 @@ struct WrapperFrame {
 
 // What a 32-bit caller gets back besides EAX, kept just below the row's address by entry32.S. The
 // system linkage lets an entry spoil ECX, EDX and the flags, but a caller may have come to rely on
-// what the real one leaves there, so the wrapper must not leave its own.
+// what the real one leaves there, which is often what it was given; so the real entry is given the
+// caller's, and the caller gets back what it left, never the wrapper's own.
 struct Registers32 {
+    ULONG eax;
     ULONG eflags;
     ULONG edx;
     ULONG ecx;

@@ -4,7 +4,7 @@
 #define STACK_SIZE 0x800
 
 // ULONG ObserveCall32(PFN entry, const void* arguments, ULONG bytes, Registers32* after)
-// The caller had 0x44444444 in ECX, 0x55555555 in EDX, and none of the arithmetic flags set.
+// The caller has CALLER_ECX and CALLER_EDX, and none of the arithmetic flags set.
     .text
     .globl ObserveCall32
 ObserveCall32:
@@ -23,8 +23,8 @@ ObserveCall32:
     movl $0x11111111, %ebx
     movl $0x22222222, %esi
     movl $0x33333333, %edi
-    movl $0x44444444, %ecx
-    movl $0x55555555, %edx
+    movl $CALLER_ECX, %ecx
+    movl $CALLER_EDX, %edx
     pushl $CALLER_FLAGS
     popfl
     call *8(%ebp)

@@ -68,7 +68,13 @@ Entry\ordinal:
     .text
     .code32
 Match32:
-    cmpl Expectation + EXPECTED_ORDINAL, %eax
+    movl $0, GivenCallers
+    cmpl $CALLER_ECX, %ecx
+    jne 2f
+    cmpl $CALLER_EDX, %edx
+    jne 2f
+    movl $1, GivenCallers
+2:  cmpl Expectation + EXPECTED_ORDINAL, %eax
     jne 1f
     pushl %esi
     pushl %edi
@@ -80,6 +86,8 @@ Match32:
     popl %esi
     jne 1f
     incl Expectation + EXPECTED_CALLS
+    movl GivenCallers, %ecx
+    addl %ecx, Expectation + EXPECTED_GIVEN_CALLERS
     movl Expectation + EXPECTED_RESULT, %eax
     cmpl %eax, %eax
     ret
@@ -139,6 +147,10 @@ Match16:
     popw %es
     ret
 
+    .data
+GivenCallers:
+    .long 0
+
     .section .data16, "aw"
 Expectation:
-    .skip EXPECTED_ARGUMENTS + ARGUMENT_LIMIT
+    .skip EXPECTED_GIVEN_CALLERS + 4

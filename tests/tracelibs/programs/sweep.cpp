@@ -21,6 +21,8 @@ PCSZ FindFault(const Signature& api, ULONG result) {
         return "the stack pointer is wrong, or the stack overflowed";
     if (!seen.keptRegisters)
         return "a register changed";
+    if (seen.givenCallers != seen.realCalls)
+        return "the real entry did not get the caller's registers";
     if (!seen.gaveBackLeft)
         return "the caller did not get the registers that the real entry left";
     return nullptr;

@@ -84,10 +84,13 @@ Observation Observe32(const Signature& api, HMODULE module, Expectation& expecte
     expected.ordinal = api.ordinal;
     const ULONG result = ObserveCall32(entry, expected.arguments, api.argumentBytes, &after);
     expected.ordinal = 0;
-    return {result, expected.calls, after.removedBytes == api.removedBytes,
+    return {result,
+            expected.calls,
+            after.removedBytes == api.removedBytes,
             after.ebx == 0x11111111 && after.esi == 0x22222222 && after.edi == 0x33333333,
             after.ecx == LEFT_ECX && after.edx == LEFT_EDX &&
-                (after.eflags & ARITHMETIC_FLAGS) == (LEFT_FLAGS & ARITHMETIC_FLAGS)};
+                (after.eflags & ARITHMETIC_FLAGS) == (LEFT_FLAGS & ARITHMETIC_FLAGS),
+            expected.givenCallers};
 }
 
 Observation Observe16(const Signature& api, HMODULE module, Expectation& expected) {
@@ -113,6 +116,7 @@ Observation Observe16(const Signature& api, HMODULE module, Expectation& expecte
             block.cx == LEFT_CX && block.bx == LEFT_BX && block.si == LEFT_SI &&
                 block.di == LEFT_DI &&
                 (block.flags & ARITHMETIC_FLAGS) == (LEFT_FLAGS & ARITHMETIC_FLAGS),
+            expected.calls,
             used};
 }
 
@@ -160,7 +164,7 @@ Observation Observe(const Signature& api, const BYTE* arguments, ULONG result) {
     const HMODULE module = LoadTraceLibrary(api);
     const PFN findExpectation = FindEntry(Load(api.library), EXPECTATION_ORDINAL, api.library);
     Expectation& expected = *reinterpret_cast<Expectation* (*)()>(findExpectation)();
-    expected = {0, api.argumentBytes, result, 0, {}};
+    expected = {0, api.argumentBytes, result, 0, {}, 0};
     std::memcpy(expected.arguments, arguments, api.argumentBytes);
     return api.is16 ? Observe16(api, module, expected) : Observe32(api, module, expected);
 }

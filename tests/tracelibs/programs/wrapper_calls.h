@@ -31,6 +31,7 @@ struct Observation {
     bool keptStack;
     bool keptRegisters;  // those that every callee must keep
     bool gaveBackLeft;   // the registers and flags that the real entry left, DX:AX aside
+    ULONG givenCallers;  // real calls that came with the caller's ECX and EDX, if 32-bit
     ULONG stackUsed = 0; // by a 16-bit call, with its arguments
 };
 
