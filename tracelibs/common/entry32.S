@@ -1,15 +1,28 @@
 // The ways into and out of a 32-bit wrapper. Each is reached from a row's own few instructions,
 // which have made a standard frame and pushed the row's address.
 //
-// Below the row's address the wrapper keeps ECX, EDX, the flags and EAX: the caller's at first,
-// which the real entry is given, then what the real entry left, which is what the caller gets back
-// (see Registers32 in wrapper.cpp).
+// The wrapper works on a stack of its own, one for each thread (wrapper_stacks.cpp), and makes the
+// real call on the caller's stack, from where the caller made it and with the caller's registers:
+// below its stack pointer the caller then finds what the real entry left there, and not the
+// wrapper's frames. A thread whose stack is missing or busy, as when a handler calls an API in the
+// middle of a traced call, runs the wrapper on the caller's stack instead.
+//
+// Either way a Registers32 (see wrapper.cpp) holds EAX, ECX, EDX and the flags: the caller's,
+// which the real entry is given, then what the real entry left, which the caller gets back.
 
-    .macro WRAP function
-    pushl %ebp
-    pushl -4(%ebp)
-    call \function
-    .endm
+#define TIB2 %fs:12
+
+// Registers32, above the row's address in the caller's stack or at the top of the wrapper's.
+#define LEFT_SAVED 0
+#define LEFT_EAX 4
+#define LEFT_EFLAGS 8
+#define LEFT_EDX 12
+#define LEFT_ECX 16
+
+// The top of a wrapper stack, with bit 0 set while it is busy.
+#define IN_PLACE_ESP -4
+#define PRIVATE_LEFT -28
+#define PRIVATE_SAVED -40
 
     .macro KEEP_LEFT_REGISTERS
     pushl %ecx
@@ -18,28 +31,78 @@
     pushl %eax
     .endm
 
-    .macro GIVE_LEFT_REGISTERS
+// EAX: the thread's slot in WrapperStacks. Changes no flag.
+    .macro FIND_STACK_SLOT
+    movl TIB2, %eax
+    movl (%eax), %eax
+    leal WrapperStacks(, %eax, 4), %eax
+    .endm
+
+    .macro ENTER removed
+    KEEP_LEFT_REGISTERS
+    FIND_STACK_SLOT
+    movl (%eax), %ecx
+    testl $1, %ecx
+    jnz 1f
+    jecxz 1f
+
+    // On the wrapper's stack, with a copy of the caller's registers.
+    orl $1, (%eax)
+    movl %esp, %edx
+    movl %ecx, %esp
+    subl $4, %esp               // IN_PLACE_ESP
+    pushl 16(%edx)              // the row
+    pushl 12(%edx)              // ECX
+    pushl 8(%edx)               // EDX
+    pushl 4(%edx)               // the flags
+    pushl (%edx)                // EAX
+    leal -16(%esp), %eax
+    pushl %eax                  // the CallerSaved32 below
+    pushl %ebx
+    pushl %esi
+    pushl %edi
+    leal 12(%esp), %eax
+    pushl %eax
+    pushl %ebp
+    pushl -4(%ebp)
+    call Wrap32
+    addl $12, %esp
+
+    // EAX is the result; the caller's EBX, ESI, EDI and EBP are back, and EBP is its frame.
+    movl 12 + LEFT_ECX(%esp), %ecx
+    movl 12 + LEFT_EDX(%esp), %edx
+    pushl %eax
+    FIND_STACK_SLOT
+    andl $-2, (%eax)
+    popl %eax
+    pushl 12 + LEFT_EFLAGS(%esp)
+    popfl
+    movl %ebp, %esp
+    popl %ebp
+    ret $\removed
+
+1:  pushl $0                    // no CallerSaved32
+    movl %esp, %eax
+    pushl %eax
+    pushl %ebp
+    pushl -4(%ebp)
+    call Wrap32
     movl -8(%ebp), %ecx
     movl -12(%ebp), %edx
     pushl -16(%ebp)
     popfl
     leave
+    ret $\removed
     .endm
 
     .text
     .globl Enter32
 Enter32:
-    KEEP_LEFT_REGISTERS
-    WRAP Wrap32
-    GIVE_LEFT_REGISTERS
-    ret
+    ENTER 0
 
     .globl Enter32Removing4
 Enter32Removing4:
-    KEEP_LEFT_REGISTERS
-    WRAP Wrap32
-    GIVE_LEFT_REGISTERS
-    ret $4
+    ENTER 4
 
 // Returns to the row's instructions, which jump on, with every register and flag as it came.
     .globl LogEntryOnly32
@@ -47,7 +110,9 @@ LogEntryOnly32:
     pushfl
     pushal
     cld
-    WRAP WrapEntryOnly32
+    pushl %ebp
+    pushl -4(%ebp)
+    call WrapEntryOnly32
     addl $8, %esp
     popal
     popfl
@@ -55,38 +120,110 @@ LogEntryOnly32:
 
 // ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes, Registers32* left)
 // The stack comes back through EBP, so the callee may remove any part of its arguments. The callee
-// starts with the EAX, ECX, EDX and flags in `left`, as if called by their owner, and leaves its
-// own ECX, EDX and flags there; without `left`, AL holds the number of arguments, as the system
-// linkage has it.
+// starts with the EAX, ECX, EDX and flags in `left`, and leaves its own there.
     .globl CallFlat
 CallFlat:
     pushl %ebp
     movl %esp, %ebp
     movl 12(%ebp), %edx
     movl 16(%ebp), %ecx
-    movl %ecx, %eax
-    shrl $2, %eax               // the system linkage gives the argument count in AL
+    testl %ecx, %ecx
     jz 2f
 1:  pushl -4(%edx,%ecx)
     subl $4, %ecx
     jnz 1b
 2:  movl 20(%ebp), %edx
-    testl %edx, %edx
-    jz 3f
-    pushl 4(%edx)
-    movl (%edx), %eax
-    movl 12(%edx), %ecx
-    movl 8(%edx), %edx
+    pushl LEFT_EFLAGS(%edx)
+    movl LEFT_EAX(%edx), %eax
+    movl LEFT_ECX(%edx), %ecx
+    movl LEFT_EDX(%edx), %edx
     popfl
-3:  call *8(%ebp)
+    call *8(%ebp)
     pushfl
     pushl %edx
     movl 20(%ebp), %edx
-    testl %edx, %edx
-    jz 4f
-    popl 8(%edx)
-    popl 4(%edx)
-    movl %ecx, 12(%edx)
+    popl LEFT_EDX(%edx)
+    popl LEFT_EFLAGS(%edx)
+    movl %ecx, LEFT_ECX(%edx)
+    movl %eax, LEFT_EAX(%edx)
     cld
-4:  leave
+    leave
+    ret
+
+// ULONG CallInPlace(ULONG entry, WrapperFrame* frame, Registers32* left)
+// Calls the entry as the caller did, on the caller's stack at the caller's frame, with all the
+// caller's registers. Of what lies below the caller's stack pointer, it changes only what the real
+// entry changes and the slot of its own frame pointer, which it puts back.
+    .globl CallInPlace
+CallInPlace:
+    pushl %ebp
+    movl %esp, %ebp
+    pushl %ebx
+    pushl %esi
+    pushl %edi
+    movl 12(%ebp), %edx
+    pushl 4(%edx)               // -16: the caller's return address
+    pushl 8(%edx)               // -20: the word above it, which a callee may remove
+    pushl (%edx)                // -24: the caller's EBP
+    FIND_STACK_SLOT
+    movl (%eax), %eax
+    movl %esp, IN_PLACE_ESP - 1(%eax)
+
+    // The flags and EAX go where the callee's first pushes will cover them.
+    movl $ReturnInPlace, 4(%edx)
+    movl 8(%ebp), %eax
+    movl %eax, (%edx)           // for the RET below
+    movl 16(%ebp), %eax
+    movl LEFT_EFLAGS(%eax), %ecx
+    movl %ecx, -4(%edx)
+    movl LEFT_EAX(%eax), %ecx
+    movl %ecx, -8(%edx)
+    movl LEFT_SAVED(%eax), %esi
+    movl (%esi), %edi
+    movl 8(%esi), %ebx
+    movl 4(%esi), %esi
+    movl LEFT_ECX(%eax), %ecx
+    movl -24(%ebp), %ebp
+    movl %edx, %esp
+    movl LEFT_EDX(%eax), %edx
+    movl -8(%esp), %eax
+    pushl -4(%esp)
+    popfl
+    ret
+
+// Nothing here may change a flag before they are kept.
+ReturnInPlace:
+    movl %eax, -4(%esp)
+    FIND_STACK_SLOT
+    movl (%eax), %eax
+    movl IN_PLACE_ESP - 1(%eax), %eax
+    xchgl %eax, %esp
+    pushfl
+    pushl -4(%eax)
+    pushl %eax
+    leal 36(%esp), %ebp         // the three pushes above and the six below CallInPlace's EBP
+    movl 16(%ebp), %eax
+    movl %ecx, LEFT_ECX(%eax)
+    movl %edx, LEFT_EDX(%eax)
+    popl %ecx                   // where the entry left the stack pointer
+    popl LEFT_EAX(%eax)
+    popl LEFT_EFLAGS(%eax)
+    cld
+
+    movl 12(%ebp), %edx
+    movl -24(%ebp), %esi
+    movl %esi, (%edx)
+    movl -16(%ebp), %esi
+    movl %esi, 4(%edx)
+    leal 8(%edx), %esi
+    cmpl %esi, %ecx
+    je 1f
+    movl -20(%ebp), %esi        // the entry removed the word above the return address too
+    movl %esi, 8(%edx)
+1:  movl LEFT_EAX(%eax), %eax
+    leal -12(%ebp), %esp
+    popl %edi
+    popl %esi
+    popl %ebx
+    popl %ebp
     ret

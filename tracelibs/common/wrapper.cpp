@@ -4,6 +4,7 @@
 #include "os2/lib/call16.h"
 #include "os2/system.h"
 #include "tracelibs/common/library.h"
+#include "tracelibs/common/wrapper_stacks.h"
 
 struct WrapperFrame {
     const WrapperFrame* outer;
@@ -13,11 +14,16 @@ struct WrapperFrame {
     };
 };
 
-// What a 32-bit caller gets back besides EAX, kept just below the row's address by entry32.S. The
-// system linkage lets an entry spoil ECX, EDX and the flags, but a caller may have come to rely on
-// what the real one leaves there, which is often what it was given; so the real entry is given the
-// caller's, and the caller gets back what it left, never the wrapper's own.
+// What a 32-bit caller gets back besides EAX (entry32.S). The system linkage lets an entry spoil
+// ECX, EDX and the flags, but a caller may have come to rely on what the real one leaves there,
+// which is often what it was given; so the real entry is given the caller's, and the caller gets
+// back what it left, never the wrapper's own.
+struct CallerSaved32 {
+    ULONG edi, esi, ebx;
+};
+
 struct Registers32 {
+    const CallerSaved32* callerSaved; // when the wrapper runs on a stack of its own
     ULONG eax;
     ULONG eflags;
     ULONG edx;
@@ -28,7 +34,8 @@ struct Registers32 {
 // The other halves of these are in entry32.S and entry16.S.
 extern "C" {
 ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes, Registers32* left);
-ULONG Wrap32(const Row& row, const WrapperFrame* frame);
+ULONG CallInPlace(ULONG entry, const WrapperFrame* frame, Registers32* left);
+ULONG Wrap32(const Row& row, const WrapperFrame* frame, Registers32* left);
 void WrapEntryOnly32(const Row& row, const WrapperFrame* frame);
 ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record);
 }
@@ -75,10 +82,6 @@ const EntryFrame16* EntryFrameOf(const WrapperFrame* frame) {
     return static_cast<const EntryFrame16*>(frame->entryFrame->Flat());
 }
 
-Registers32* LeftRegistersOf(const WrapperFrame* frame) {
-    return const_cast<Registers32*>(reinterpret_cast<const Registers32*>(frame) - 1);
-}
-
 // What a 16-bit caller gets back, kept by entry16.S below the ReturnRecord16.
 LeftRegisters16& LeftRegisters16Of(const WrapperFrame* frame) {
     constexpr ULONG RecordRoom = 12;
@@ -93,28 +96,31 @@ ULONG Forward16(const Call& call, ULONG entry) {
                      EntryFrameOf(call.frame)->saved[0], &LeftRegisters16Of(call.frame));
 }
 
-ULONG Forward(const Call& call, ULONG entry) {
+ULONG Forward32(const Call& call, ULONG entry, Registers32* left) {
+    return left->callerSaved ? CallInPlace(entry, call.frame, left)
+                             : CallFlat(entry, call.arguments, call.row.argumentBytes, left);
+}
+
+ULONG Forward(const Call& call, ULONG entry, Registers32* left) {
     // The one exception to holding no lock across the call: a thread that froze in the middle of a
     // record would keep the trace file from the very thread that has to thaw it.
     const Row& row = call.row;
     const bool freezes = row.freezesOtherThreads && row.freezesOtherThreads(call);
     if (freezes)
         BeginRecord();
-    const ULONG registers = row.Is16() ? Forward16(call, entry)
-                                       : CallFlat(entry, call.arguments, row.argumentBytes,
-                                                  LeftRegistersOf(call.frame));
+    const ULONG registers = row.Is16() ? Forward16(call, entry) : Forward32(call, entry, left);
     if (freezes)
         EndRecord();
     return registers;
 }
 
 // Returns all that the entry left in its result registers.
-ULONG CallRealEntry(Call& call) {
+ULONG CallRealEntry(Call& call, Registers32* left) {
     const Row& row = call.row;
     const ULONG entry = *row.entryPointer;
     ULONG registers = row.rule.failure;
     if (entry != 0)
-        registers = Forward(call, entry);
+        registers = Forward(call, entry, left);
     else if (IsTraced(row))
         NoteMissingEntry(row);
     call.result = row.hasResult16 ? USHORT(registers) : registers;
@@ -155,10 +161,10 @@ void WriteExitRecord(const Call& call, const Timing& timing) {
     EndRecord();
 }
 
-ULONG Wrap(Call call, const ReturnRecord16* record) {
+ULONG Wrap(Call call, const ReturnRecord16* record, Registers32* left) {
     const Row& row = call.row;
     if (!IsTraced(row)) {
-        const ULONG registers = CallRealEntry(call);
+        const ULONG registers = CallRealEntry(call, left);
         if (row.followsUntracedCall)
             row.followsUntracedCall(call);
         return registers;
@@ -170,7 +176,7 @@ ULONG Wrap(Call call, const ReturnRecord16* record) {
     Timing timing;
     timing.taken =
         row.isTimed && InformationLevel >= TimingLevel && DosGetDateTime(&timing.entry) == NO_ERROR;
-    const ULONG registers = CallRealEntry(call);
+    const ULONG registers = CallRealEntry(call, left);
     timing.taken = timing.taken && DosGetDateTime(&timing.exit) == NO_ERROR;
 
     call.passed = *row.entryPointer != 0 && row.rule.passes(call.result);
@@ -184,8 +190,11 @@ Call Call32(const Row& row, const WrapperFrame* frame) {
 
 } // namespace
 
-ULONG Wrap32(const Row& row, const WrapperFrame* frame) {
-    return Wrap(Call32(row, frame), nullptr);
+ULONG Wrap32(const Row& row, const WrapperFrame* frame, Registers32* left) {
+    const ULONG registers = Wrap(Call32(row, frame), nullptr, left);
+    if (!left->callerSaved)
+        GiveThreadAWrapperStack();
+    return registers;
 }
 
 void WrapEntryOnly32(const Row& row, const WrapperFrame* frame) {
@@ -196,7 +205,7 @@ void WrapEntryOnly32(const Row& row, const WrapperFrame* frame) {
 // Without a real entry the caller gets the failure value, as from the system's stand-in for one.
 ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record) {
     const ULONG registers =
-        Wrap({row, frame, reinterpret_cast<const BYTE*>(EntryFrameOf(frame) + 1)}, record);
+        Wrap({row, frame, reinterpret_cast<const BYTE*>(EntryFrameOf(frame) + 1)}, record, nullptr);
     if (*row.entryPointer == 0) {
         LeftRegisters16& left = LeftRegisters16Of(frame);
         left.eax = (left.eax & 0xFFFF0000) | (registers & 0xFFFF);

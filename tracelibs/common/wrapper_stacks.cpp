@@ -1,0 +1,37 @@
+// The stacks on which 32-bit wrappers run, one for each thread, so that a traced call leaves below
+// the caller's stack pointer only what the real call leaves there (see entry32.S).
+#include "tracelibs/common/wrapper_stacks.h"
+
+#include "os2/errors.h"
+#include "os2/memory.h"
+#include "os2/process.h"
+
+namespace {
+
+// Frames of the wrapper and the runtime, formatters included, with room to spare.
+constexpr ULONG StackSize = 0x10000;
+constexpr ULONG HighestThreadId = 4095;
+constexpr ULONG Busy = 1;
+
+ULONG CurrentThreadSlot() {
+    TIB2* tib2;
+    asm("movl %%fs:%c1, %0" : "=r"(tib2) : "i"(offsetof(TIB, tib_ptib2)));
+    return tib2->tib2_ultid;
+}
+
+} // namespace
+
+// By thread id: the top of the thread's stack, with Busy set while a wrapper runs on it, or 0.
+extern "C" ULONG WrapperStacks[HighestThreadId + 1];
+ULONG WrapperStacks[HighestThreadId + 1];
+
+// A thread that cannot have a stack keeps it busy, and so runs its wrappers on its own.
+void GiveThreadAWrapperStack() {
+    ULONG& slot = WrapperStacks[CurrentThreadSlot()];
+    if (slot != 0)
+        return;
+    PVOID base = nullptr;
+    slot = DosAllocMem(&base, StackSize, PAG_READ | PAG_WRITE | PAG_COMMIT) == NO_ERROR
+               ? reinterpret_cast<ULONG>(base) + StackSize
+               : Busy;
+}
