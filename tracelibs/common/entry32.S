@@ -56,29 +56,32 @@
     pushl 8(%edx)               // EDX
     pushl 4(%edx)               // the flags
     pushl (%edx)                // EAX
-    leal -16(%esp), %eax
+    leal -20(%esp), %eax
     pushl %eax                  // the CallerSaved32 below
+    pushl (%ebp)
     pushl %ebx
     pushl %esi
     pushl %edi
-    leal 12(%esp), %eax
+    leal 16(%esp), %eax
     pushl %eax
     pushl %ebp
     pushl -4(%ebp)
     call Wrap32
     addl $12, %esp
 
-    // EAX is the result; the caller's EBX, ESI, EDI and EBP are back, and EBP is its frame.
-    movl 12 + LEFT_ECX(%esp), %ecx
-    movl 12 + LEFT_EDX(%esp), %edx
+    // EAX is the result; the caller's EBX, ESI and EDI are back, and EBP is its frame. The caller's
+    // EBP comes from here, for what lies above its stack pointer is the real entry's now.
+    movl 16 + LEFT_ECX(%esp), %ecx
+    movl 16 + LEFT_EDX(%esp), %edx
     pushl %eax
     FIND_STACK_SLOT
     andl $-2, (%eax)
     popl %eax
-    pushl 12 + LEFT_EFLAGS(%esp)
+    pushl 16 + LEFT_EFLAGS(%esp)
     popfl
-    movl %ebp, %esp
-    popl %ebp
+    leal 4(%ebp), %ebp
+    xchgl %ebp, %esp
+    movl 12(%ebp), %ebp
     ret $\removed
 
 1:  pushl $0                    // no CallerSaved32
@@ -153,7 +156,8 @@ CallFlat:
 // ULONG CallInPlace(ULONG entry, WrapperFrame* frame, Registers32* left)
 // Calls the entry as the caller did, on the caller's stack at the caller's frame, with all the
 // caller's registers. Of what lies below the caller's stack pointer, it changes only what the real
-// entry changes and the slot of its own frame pointer, which it puts back.
+// entry changes, and the word below the return address if the entry does not; the frame is no
+// longer a frame afterwards.
     .globl CallInPlace
 CallInPlace:
     pushl %ebp
@@ -211,8 +215,6 @@ ReturnInPlace:
     cld
 
     movl 12(%ebp), %edx
-    movl -24(%ebp), %esi
-    movl %esi, (%edx)
     movl -16(%ebp), %esi
     movl %esi, 4(%edx)
     leal 8(%edx), %esi

@@ -19,7 +19,7 @@ struct WrapperFrame {
 // which is often what it was given; so the real entry is given the caller's, and the caller gets
 // back what it left, never the wrapper's own.
 struct CallerSaved32 {
-    ULONG edi, esi, ebx;
+    ULONG edi, esi, ebx, ebp;
 };
 
 struct Registers32 {
