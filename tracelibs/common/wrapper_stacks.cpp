@@ -5,6 +5,7 @@
 #include "os2/errors.h"
 #include "os2/memory.h"
 #include "os2/process.h"
+#include "os2/shared_memory.h"
 
 namespace {
 
@@ -26,12 +27,18 @@ extern "C" ULONG WrapperStacks[HighestThreadId + 1];
 ULONG WrapperStacks[HighestThreadId + 1];
 
 // A thread that cannot have a stack keeps it busy, and so runs its wrappers on its own.
+//
+// The stacks lie in the shared arena, which no other process can reach without a name, for the
+// private arena is the program's: memory allocated there would move what the program allocates
+// after it, and a program that reads or writes past its own blocks would then meet other memory
+// than it does untraced.
 void GiveThreadAWrapperStack() {
     ULONG& slot = WrapperStacks[CurrentThreadSlot()];
     if (slot != 0)
         return;
     PVOID base = nullptr;
-    slot = DosAllocMem(&base, StackSize, PAG_READ | PAG_WRITE | PAG_COMMIT) == NO_ERROR
+    slot = DosAllocSharedMem(&base, nullptr, StackSize,
+                             PAG_READ | PAG_WRITE | PAG_COMMIT | OBJ_GETTABLE) == NO_ERROR
                ? reinterpret_cast<ULONG>(base) + StackSize
                : Busy;
 }
