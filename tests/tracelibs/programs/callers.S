@@ -2,9 +2,12 @@
 #include "tests/tracelibs/programs/expectation.h"
 
 #define STACK_SIZE 0x800
+#define PROBED_32 0x800
+#define UNTOUCHED 0xA5
 
 // ULONG ObserveCall32(PFN entry, const void* arguments, ULONG bytes, Registers32* after)
-// The caller has CALLER_ECX and CALLER_EDX, and none of the arithmetic flags set.
+// The caller has CALLER_ECX and CALLER_EDX, and none of the arithmetic flags set, and notes how
+// deep below its stack pointer the call wrote.
     .text
     .globl ObserveCall32
 ObserveCall32:
@@ -20,6 +23,11 @@ ObserveCall32:
     rep movsb
     movl 20(%ebp), %eax
     movl %esp, (%eax)
+    movl %esp, %edi
+    subl $PROBED_32, %edi
+    movl $PROBED_32, %ecx
+    movb $UNTOUCHED, %al
+    rep stosb
     movl $0x11111111, %ebx
     movl $0x22222222, %esi
     movl $0x33333333, %edi
@@ -39,6 +47,24 @@ ObserveCall32:
     movl %ebx, 4(%ecx)
     movl %esi, 8(%ecx)
     movl %edi, 12(%ecx)
+
+    // How deep below the arguments the stack was written, the pushes here included.
+    pushl %eax
+    movl %ecx, %ebx
+    leal -12(%ebp), %edx
+    subl 16(%ebp), %edx
+    movl %edx, %edi
+    subl $PROBED_32, %edi
+    movl $PROBED_32, %ecx
+    movb $UNTOUCHED, %al
+    repe scasb
+    movl $0, %eax
+    je 1f
+    movl %edx, %eax
+    subl %edi, %eax
+    incl %eax
+1:  movl %eax, 28(%ebx)
+    popl %eax
     leal -12(%ebp), %esp
     popl %edi
     popl %esi

@@ -4,10 +4,17 @@
 
 #include "os2/lib/text_file.h"
 #include "tests/tracelibs/programs/wrapper_calls.h"
+#include "tracelibs/common/row.h"
 
 namespace {
 
-PCSZ FindFault(const Signature& api, ULONG result) {
+// The system's gate writes 40 bytes below a 32-bit caller's arguments, and so may a wrapper, but
+// no more: what it keeps lies on a stack of its own. The first call of a thread gives the thread
+// that stack, and runs on the caller's, so only the second round of calls is measured. A wrapper
+// that jumps to its real entry writes its entry record before, on the caller's stack.
+constexpr ULONG GateDepth32 = 40;
+
+PCSZ FindFault(const Signature& api, ULONG result, bool isFirstRound) {
     BYTE arguments[ARGUMENT_LIMIT];
     for (ULONG i = 0; i < sizeof arguments; ++i)
         arguments[i] = api.ordinal + 37 * i + result;
@@ -23,6 +30,9 @@ PCSZ FindFault(const Signature& api, ULONG result) {
         return "a register changed";
     if (seen.givenCallers != seen.realCalls)
         return "the real entry did not get the caller's registers";
+    if (!api.is16 && !isFirstRound && RowOf(api).linkage != Linkage::Jump32 &&
+        seen.writtenBelow > GateDepth32)
+        return "the call wrote deeper below the caller's stack pointer than the system does";
     if (!seen.gaveBackLeft)
         return "the caller did not get the registers that the real entry left";
     return nullptr;
@@ -32,13 +42,15 @@ PCSZ FindFault(const Signature& api, ULONG result) {
 
 int main(int, char** argv) {
     int wrappers = 0;
-    for (const Signature& api : AllSignatures()) {
-        if (std::strcmp(api.library, argv[1]) != 0)
-            continue;
-        ++wrappers;
-        for (const ULONG result : {0x00000000, 0x76543210})
-            if (const PCSZ fault = FindFault(api, result))
+    for (const ULONG result : {0x00000000, 0x76543210}) {
+        wrappers = 0;
+        for (const Signature& api : AllSignatures()) {
+            if (std::strcmp(api.library, argv[1]) != 0)
+                continue;
+            ++wrappers;
+            if (const PCSZ fault = FindFault(api, result, result == 0))
                 Print("%s: %s\n", api.label, fault);
+        }
     }
     Print("%d wrappers\n", wrappers);
     return 0;

@@ -11,7 +11,7 @@
 #include "tracelibs/common/row.h"
 
 struct Registers32 {
-    ULONG removedBytes, ebx, esi, edi, eflags, edx, ecx;
+    ULONG removedBytes, ebx, esi, edi, eflags, edx, ecx, writtenBelow;
 };
 
 struct OS2_PACKED CallerBlock16 {
@@ -90,7 +90,9 @@ Observation Observe32(const Signature& api, HMODULE module, Expectation& expecte
             after.ebx == 0x11111111 && after.esi == 0x22222222 && after.edi == 0x33333333,
             after.ecx == LEFT_ECX && after.edx == LEFT_EDX &&
                 (after.eflags & ARITHMETIC_FLAGS) == (LEFT_FLAGS & ARITHMETIC_FLAGS),
-            expected.givenCallers};
+            expected.givenCallers,
+            0,
+            after.writtenBelow};
 }
 
 Observation Observe16(const Signature& api, HMODULE module, Expectation& expected) {
