@@ -1,12 +1,15 @@
 // The ways into and out of a 16-bit wrapper. Each is reached from a row's call gate, in 32-bit
 // code but still on the caller's 16:16 stack, with the row's address in EAX.
 //
-// The wrapper runs on the flat alias of that same stack, and builds this around EBP:
+// The wrapper builds this around EBP:
 //
 //         the caller's arguments
 //         its far return address           -+
 //         its ES and DS, EBX, EBP          -+ the EntryFrame16
 //         two bytes, where compiled code needs them to find the stack aligned
+//
+//         or, from here on, the thread's wrapper stack:
+//     16  1 on the wrapper stack, 0 on the caller's
 //     12  the flat address of the EntryFrame16
 //      8  the 16:16 address of the EntryFrame16
 //      4  the address of the line above, where the runtime looks for it
@@ -15,6 +18,7 @@
 //    -56  the LeftRegisters16: the caller's at first, then what the real entry left, which is what
 //         the caller gets back
 
+#define ON_WRAPPER_STACK 16
 #define ENTRY_FRAME 12
 #define ENTRY_FRAME_SELECTOR 10
 #define ENTRY_FRAME_OFFSET 8
@@ -47,7 +51,17 @@
 #define RedirectReturn16 VARNOKRT.323
 #define PassReturnRecord16 VARNOKRT.322
 
-// Leaves the row in EBX, and the caller's CX and DX where they were.
+// EAX: the thread's slot in WrapperStacks (wrapper_stacks.cpp). Changes no flag.
+    .macro FIND_STACK_SLOT
+    movl %fs:12, %eax
+    movl (%eax), %eax
+    leal WrapperStacks(, %eax, 4), %eax
+    .endm
+
+// Leaves the row in EBX, and the caller's CX and DX where they were. The wrapper runs on the
+// thread's wrapper stack if it has one that is free, and on the flat alias of the caller's stack
+// otherwise: a 16-bit program may have only 2 KB of stack, and finds below its stack pointer only
+// the entry frame, where the system's gate would have left more.
     .macro ENTER
     pushl %ebp
     pushl %ebx
@@ -70,8 +84,24 @@
     cld
 
     movl %esp, %ebp
+    pushl %eax
+    pushl %ecx
+    FIND_STACK_SLOT
+    movl (%eax), %ecx
+    testl $1, %ecx
+    jnz 2f
+    jecxz 2f
+    orl $1, (%eax)
+    movl %ecx, %esp
+    movl -4(%ebp), %eax
+    movl -8(%ebp), %ecx
+    pushl $1
+    jmp 3f
+2:  popl %ecx
+    popl %eax
     andl $-4, %esp
-    pushl %ebp
+    pushl $0
+3:  pushl %ebp
     pushl %ebx
     pushl %esp
     pushl $0
@@ -143,7 +173,11 @@ Enter16:
 // There is no far return with a variable count, so what is popped on the way back moves over the
 // arguments. Nothing below is allowed to change the flags after they are loaded.
 Leave16:
-    movzbl (%ebx), %ecx
+    cmpl $0, ON_WRAPPER_STACK(%ebp)
+    je 1f
+    FIND_STACK_SLOT
+    andl $-2, (%eax)
+1:  movzbl (%ebx), %ecx
     movl ENTRY_FRAME(%ebp), %ebx
     movl CALLER_RETURN(%ebx), %eax
     movl %eax, CALLER_RETURN(%ebx,%ecx)

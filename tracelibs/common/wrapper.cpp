@@ -206,6 +206,9 @@ void WrapEntryOnly32(const Row& row, const WrapperFrame* frame) {
 ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record) {
     const ULONG registers =
         Wrap({row, frame, reinterpret_cast<const BYTE*>(EntryFrameOf(frame) + 1)}, record, nullptr);
+    constexpr ULONG OnWrapperStack = 4; // in ULONGs from the frame, as entry16.S has it
+    if (reinterpret_cast<const ULONG*>(frame)[OnWrapperStack] == 0)
+        GiveThreadAWrapperStack();
     if (*row.entryPointer == 0) {
         LeftRegisters16& left = LeftRegisters16Of(frame);
         left.eax = (left.eax & 0xFFFF0000) | (registers & 0xFFFF);

@@ -12,7 +12,10 @@ namespace {
 // no more: what it keeps lies on a stack of its own. The first call of a thread gives the thread
 // that stack, and runs on the caller's, so only the second round of calls is measured. A wrapper
 // that jumps to its real entry writes its entry record before, on the caller's stack.
+// The same holds for 16-bit callers, whose arguments and return address count here too.
 constexpr ULONG GateDepth32 = 40;
+constexpr ULONG GateDepth16 = 48;
+constexpr ULONG FarReturnBytes = 4;
 
 PCSZ FindFault(const Signature& api, ULONG result, bool isFirstRound) {
     BYTE arguments[ARGUMENT_LIMIT];
@@ -33,6 +36,9 @@ PCSZ FindFault(const Signature& api, ULONG result, bool isFirstRound) {
     if (!api.is16 && !isFirstRound && RowOf(api).linkage != Linkage::Jump32 &&
         seen.writtenBelow > GateDepth32)
         return "the call wrote deeper below the caller's stack pointer than the system does";
+    if (api.is16 && !isFirstRound &&
+        seen.stackUsed > api.argumentBytes + FarReturnBytes + GateDepth16)
+        return "the call used more of the caller's stack than the system does";
     if (!seen.gaveBackLeft)
         return "the caller did not get the registers that the real entry left";
     return nullptr;
