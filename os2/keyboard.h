@@ -43,3 +43,5 @@ struct OS2_PACKED STRINGINBUF {
     USHORT cchIn;
 };
 static_assert(sizeof(STRINGINBUF) == 4);
+
+ENTRY16(KBDCALLS, 10) APIRET16 Kbd16GetStatus(Far16<KBDINFO> status, USHORT keyboard);

@@ -54,3 +54,5 @@ struct OS2_PACKED THRESHOLD {
     USHORT lev2Mult;
 };
 static_assert(sizeof(THRESHOLD) == 10);
+
+ENTRY16(MOUCALLS, 17) APIRET16 Mou16Open(Far16<const char> driver, Far16<USHORT> mouse);

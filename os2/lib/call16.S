@@ -48,7 +48,7 @@ CallFar16:
     pushl %eax
     pushl %ecx
 
-    // The callee starts from the registers that are given, as if called by their owner.
+    // The callee starts from the registers and flags that are given, as if called by their owner.
     movl 24(%ebp), %eax
     testl %eax, %eax
     jz 3f
@@ -57,7 +57,9 @@ CallFar16:
     movl %ss:16(%eax), %ebx
     movl %ss:20(%eax), %edx
     movl %ss:24(%eax), %ecx
+    pushl %ss:40(%eax)
     movl %ss:8(%eax), %ebp
+    popfl
 3:  lss (%esp), %esp
     lretw
 

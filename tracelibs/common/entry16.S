@@ -67,9 +67,11 @@
     pushl %ebx
     pushw %ds
     pushw %es
+    pushfl                      // below the EntryFrame16, until the wrapper has it
     movw %ss, %bx
     shll $16, %ebx
     movw %sp, %bx
+    addw $4, %bx
 
     movl %ebx, %ebp
     shrl $3, %ebp
@@ -84,6 +86,7 @@
     cld
 
     movl %esp, %ebp
+    subl $4, %esp               // the caller's flags
     pushl %eax
     pushl %ecx
     FIND_STACK_SLOT
@@ -93,8 +96,8 @@
     jecxz 2f
     orl $1, (%eax)
     movl %ecx, %esp
-    movl -4(%ebp), %eax
-    movl -8(%ebp), %ecx
+    movl -8(%ebp), %eax
+    movl -12(%ebp), %ecx
     pushl $1
     jmp 3f
 2:  popl %ecx
@@ -113,9 +116,9 @@
     movl %edx, LEFT_EDX(%ebp)
     movl %esi, LEFT_ESI(%ebp)
     movl %edi, LEFT_EDI(%ebp)
-    pushfl                      // the caller's flags are lost by now; these stand in for them
-    popl LEFT_EFLAGS(%ebp)
     movl ENTRY_FRAME(%ebp), %eax
+    movl -4(%eax), %ecx
+    movl %ecx, LEFT_EFLAGS(%ebp)
     movzwl SAVED_ES(%eax), %ecx
     movl %ecx, LEFT_ES(%ebp)
     movzwl SAVED_DS(%eax), %ecx

@@ -96,33 +96,38 @@ Observation Observe32(const Signature& api, HMODULE module, Expectation& expecte
 }
 
 Observation Observe16(const Signature& api, HMODULE module, Expectation& expected) {
-    CallerBlock16& block = CallerBlock;
-    block.entry = FindEntry16(module, api);
-    block.bytes = api.argumentBytes;
-    std::memcpy(block.arguments, expected.arguments, api.argumentBytes);
-    constexpr BYTE Untouched = 0xA5;
-    std::ranges::fill(block.stack, Untouched);
-
+    const Pointer16 entry = FindEntry16(module, api);
     expected.ordinal = api.ordinal;
-    CallFar16(ObserveCall16Address, nullptr, 0);
+    const Seen16 seen = ObserveEntry16(entry, expected.arguments, api.argumentBytes);
     expected.ordinal = 0;
 
-    const SEL data = ToFar16(&block).selector;
-    const ULONG used = std::end(block.stack) - std::ranges::find_if(block.stack, [](BYTE byte) {
-                           return byte != Untouched;
-                       });
-    return {ULONG(block.dx) << 16 | block.ax,
+    const SEL data = ToFar16(&CallerBlock).selector;
+    return {ULONG(seen.dx) << 16 | seen.ax,
             expected.calls,
-            block.sp == sizeof block && used <= StackSize16,
-            block.bp == 0x6666 && block.ds == data && block.es == data,
-            block.cx == LEFT_CX && block.bx == LEFT_BX && block.si == LEFT_SI &&
-                block.di == LEFT_DI &&
-                (block.flags & ARITHMETIC_FLAGS) == (LEFT_FLAGS & ARITHMETIC_FLAGS),
+            seen.sp == sizeof CallerBlock && seen.stackUsed <= StackSize16,
+            seen.bp == 0x6666 && seen.ds == data && seen.es == data,
+            seen.cx == LEFT_CX && seen.bx == LEFT_BX && seen.si == LEFT_SI && seen.di == LEFT_DI &&
+                (seen.flags & ARITHMETIC_FLAGS) == (LEFT_FLAGS & ARITHMETIC_FLAGS),
             expected.calls,
-            used};
+            seen.stackUsed};
 }
 
 } // namespace
+
+Seen16 ObserveEntry16(Pointer16 entry, const BYTE* arguments, ULONG bytes) {
+    CallerBlock16& block = CallerBlock;
+    block.entry = entry;
+    block.bytes = bytes;
+    std::memcpy(block.arguments, arguments, bytes);
+    constexpr BYTE Untouched = 0xA5;
+    std::ranges::fill(block.stack, Untouched);
+    CallFar16(ObserveCall16Address, nullptr, 0);
+    const ULONG used = std::end(block.stack) - std::ranges::find_if(block.stack, [](BYTE byte) {
+                           return byte != Untouched;
+                       });
+    return {block.ax, block.dx, block.cx, block.bx, block.si,    block.di,
+            block.bp, block.sp, block.ds, block.es, block.flags, used};
+}
 
 std::span<const Signature> AllSignatures() {
     return Signatures;
