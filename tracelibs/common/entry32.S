@@ -174,9 +174,8 @@ CallInPlace:
     movl %esp, IN_PLACE_ESP - 1(%eax)
 
     // The flags and EAX go where the callee's first pushes will cover them.
-    movl $ReturnInPlace, 4(%edx)
     movl 8(%ebp), %eax
-    movl %eax, (%edx)           // for the RET below
+    movl %eax, (%edx)           // for the CALL below
     movl 16(%ebp), %eax
     movl LEFT_EFLAGS(%eax), %ecx
     movl %ecx, -4(%edx)
@@ -188,12 +187,12 @@ CallInPlace:
     movl 4(%esi), %esi
     movl LEFT_ECX(%eax), %ecx
     movl -24(%ebp), %ebp
-    movl %edx, %esp
+    leal 8(%edx), %esp
     movl LEFT_EDX(%eax), %edx
-    movl -8(%esp), %eax
-    pushl -4(%esp)
+    movl -16(%esp), %eax
+    pushl -12(%esp)
     popfl
-    ret
+    call *-8(%esp)              // a true call, which the processor can predict the return of
 
 // Nothing here may change a flag before they are kept.
 ReturnInPlace:
