@@ -2,7 +2,8 @@
 # so the targets are built by commands of their own.
 
 find_program(FUZZ_COMPILER NAMES clang++ clang++-14 REQUIRED)
-set(FUZZ_OPTIONS -std=c++20 -O1 -g1 -I${PROJECT_SOURCE_DIR} -D_GLIBCXX_ASSERTIONS
+set(FUZZ_OPTIONS -std=c++20 -O1 -g1 -I${PROJECT_SOURCE_DIR} -I${PROJECT_BINARY_DIR}
+    -D_GLIBCXX_ASSERTIONS
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
 
 # add_fuzz_target(<name> SOURCES <file>...    from the repository's root

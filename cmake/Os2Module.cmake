@@ -5,12 +5,13 @@ set(OS2_MODULE_DIRECTORY ${PROJECT_BINARY_DIR}/os2)
 set(OS2_LINKER_SCRIPT ${PROJECT_SOURCE_DIR}/toolchain/link/module.ld)
 
 # OS/2 callers align the stack to 4 bytes, and the runtime finds callers through frame pointers.
+# A stack grows a page at a time through its guard page, so a bigger frame touches each page.
 add_library(os2_code INTERFACE)
 target_compile_options(os2_code INTERFACE
     -m32 -march=i586 -fno-pic -U_FORTIFY_SOURCE
     "$<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions;-fno-rtti;-fno-threadsafe-statics>"
     -fno-stack-protector -fcf-protection=none -fno-asynchronous-unwind-tables
-    -fno-omit-frame-pointer -mpreferred-stack-boundary=2)
+    -fno-omit-frame-pointer -mpreferred-stack-boundary=2 -fstack-clash-protection)
 
 # add_os2_library(<target> <source>...): a static library for modules to link.
 function(add_os2_library target)

@@ -1,7 +1,23 @@
 // Extended attributes: lists of names to get (GEA) and of names with their values (FEA).
 #pragma once
 
+#include "os2/errors.h"
 #include "os2/types.h"
+
+inline constexpr APIRET ERROR_INVALID_EA_NAME = 254;
+inline constexpr APIRET ERROR_EA_LIST_INCONSISTENT = 255;
+inline constexpr APIRET ERROR_EA_LIST_TOO_LONG = 256;
+
+// A program that does not understand the attribute should not use the file.
+inline constexpr UCHAR FEA_NEEDEA = 0x80;
+
+// The one level of DosEnumAttribute, and what its first parameter says of the second.
+inline constexpr ULONG ENUMEA_LEVEL_NO_VALUE = 1;
+inline constexpr ULONG ENUMEA_REFTYPE_FHANDLE = 0;
+inline constexpr ULONG ENUMEA_REFTYPE_PATH = 1;
+
+// A file's attributes together may take this much as a FEALIST.
+inline constexpr ULONG MaximumAttributeListSize = 0xFFFF;
 
 // The 32-bit entries are linked by offsets; the 16-bit ones follow each other without a gap. A name
 // ends in a zero that cbName does not count, and its value comes right after that.
@@ -34,6 +50,9 @@ struct OS2_PACKED FEA {
     USHORT cbValue; // the name follows
 };
 static_assert(sizeof(FEA) == 4);
+
+// What DosEnumAttribute returns for each attribute: a FEA2 without the value.
+using DENA2 = FEA2;
 
 // What Dos16EnumAttribute returns for each attribute.
 struct OS2_PACKED DENA1 {
@@ -69,3 +88,11 @@ struct OS2_PACKED EAOP {
     ULONG oError;
 };
 static_assert(sizeof(EAOP) == 12);
+
+ENTRY(DOSCALLS, 372)
+APIRET DosEnumAttribute(ULONG referenceType, PCVOID file, ULONG first, PVOID buffer, ULONG size,
+                        ULONG* count, ULONG level);
+ENTRY16(DOSCALLS, 204)
+APIRET16 Dos16EnumAttribute(USHORT referenceType, Far16<const void> file, ULONG first,
+                            Far16<void> buffer, ULONG size, Far16<ULONG> count, ULONG level,
+                            ULONG reserved);

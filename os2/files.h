@@ -56,6 +56,7 @@ inline constexpr ULONG HANDTYPE_PIPE = 2;
 inline constexpr ULONG FIL_STANDARD = 1;
 inline constexpr ULONG FIL_QUERYEASIZE = 2;
 inline constexpr ULONG FIL_QUERYEASFROMLIST = 3;
+inline constexpr ULONG FIL_QUERYALLEAS = 4;
 inline constexpr ULONG FIL_QUERYFULLNAME = 5;
 inline constexpr ULONG FIL_STANDARDL = 11;
 inline constexpr ULONG FIL_QUERYEASIZEL = 12;
@@ -149,6 +150,24 @@ ENTRY(DOSCALLS, 988)
 APIRET DosSetFilePtrL(HFILE file, LONGLONG distance, ULONG origin, LONGLONG* position);
 ENTRY(DOSCALLS, 989) APIRET DosSetFileSizeL(HFILE file, LONGLONG size);
 
+// Protected handles, which only a caller that knows the lock can use. OS/2 2.00 lacks them.
+using FHLOCK = ULONG;
+ENTRY(DOSCALLS, 637)
+APIRET DosProtectOpen(PCSZ name, HFILE* file, ULONG* action, ULONG size, ULONG attributes,
+                      ULONG flags, ULONG mode, PVOID extendedAttributes, FHLOCK* lock);
+ENTRY(DOSCALLS, 638) APIRET DosProtectClose(HFILE file, FHLOCK lock);
+ENTRY(DOSCALLS, 641)
+APIRET DosProtectRead(HFILE file, PVOID buffer, ULONG size, ULONG* actual, FHLOCK lock);
+ENTRY(DOSCALLS, 642)
+APIRET DosProtectWrite(HFILE file, PCVOID buffer, ULONG size, ULONG* actual, FHLOCK lock);
+ENTRY(DOSCALLS, 621)
+APIRET DosProtectSetFilePtr(HFILE file, LONG distance, ULONG origin, ULONG* position, FHLOCK lock);
+ENTRY(DOSCALLS, 640) APIRET DosProtectSetFileSize(HFILE file, ULONG size, FHLOCK lock);
+ENTRY(DOSCALLS, 645) APIRET DosProtectQueryFHState(HFILE file, ULONG* mode, FHLOCK lock);
+ENTRY(DOSCALLS, 644) APIRET DosProtectSetFHState(HFILE file, ULONG mode, FHLOCK lock);
+ENTRY(DOSCALLS, 646)
+APIRET DosProtectQueryFileInfo(HFILE file, ULONG level, PVOID buffer, ULONG size, FHLOCK lock);
+
 // Information.
 ENTRY(DOSCALLS, 279) APIRET DosQueryFileInfo(HFILE file, ULONG level, PVOID buffer, ULONG size);
 ENTRY(DOSCALLS, 218) APIRET DosSetFileInfo(HFILE file, ULONG level, PCVOID buffer, ULONG size);
@@ -160,6 +179,8 @@ APIRET DosSetPathInfo(PCSZ name, ULONG level, PCVOID buffer, ULONG size, ULONG o
 ENTRY(DOSCALLS, 259) APIRET DosDelete(PCSZ name);
 ENTRY(DOSCALLS, 110) APIRET DosForceDelete(PCSZ name);
 ENTRY(DOSCALLS, 271) APIRET DosMove(PCSZ from, PCSZ to);
+ENTRY(DOSCALLS, 261)
+APIRET DosEditName(ULONG level, PCSZ source, PCSZ edit, PSZ target, ULONG size);
 ENTRY(DOSCALLS, 270) APIRET DosCreateDir(PCSZ name, PVOID extendedAttributes);
 ENTRY(DOSCALLS, 226) APIRET DosDeleteDir(PCSZ name);
 ENTRY(DOSCALLS, 255) APIRET DosSetCurrentDir(PCSZ name);

@@ -47,6 +47,9 @@ APIRET16 Dos16SetFileMode(Far16<const char> name, USHORT attributes, ULONG reser
 ENTRY16(DOSCALLS, 60) APIRET16 Dos16Delete(Far16<const char> name, ULONG reserved);
 ENTRY16(DOSCALLS, 67)
 APIRET16 Dos16Move(Far16<const char> from, Far16<const char> to, ULONG reserved);
+ENTRY16(DOSCALLS, 191)
+APIRET16 Dos16EditName(USHORT level, Far16<const char> source, Far16<const char> edit,
+                       Far16<char> target, USHORT size);
 ENTRY16(DOSCALLS, 66) APIRET16 Dos16MkDir(Far16<const char> name, ULONG reserved);
 ENTRY16(DOSCALLS, 80) APIRET16 Dos16RmDir(Far16<const char> name, ULONG reserved);
 ENTRY16(DOSCALLS, 57) APIRET16 Dos16ChDir(Far16<const char> name, ULONG reserved);

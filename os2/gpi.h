@@ -20,6 +20,9 @@ inline constexpr LONG CLR_BACKGROUND = 0;
 inline constexpr LONG CLR_BLUE = 1;
 inline constexpr LONG CLR_RED = 2;
 inline constexpr LONG CLR_PALEGRAY = 15;
+inline constexpr LONG CLR_ERROR = -255;
+
+inline constexpr LONG QLCT_RGB = -2; // what a query of the color table returns in RGB mode
 
 ENTRY(PMGPI, 610)
 HDC DevOpenDC(HAB anchor, LONG type, PCSZ token, LONG count, PCVOID data, HDC compatible);

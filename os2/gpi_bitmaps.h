@@ -5,6 +5,7 @@
 #include "os2/gpi.h"
 
 inline constexpr HBITMAP HBM_ERROR = HBITMAP(-1);
+inline constexpr ULONG CBM_INIT = 0x04;
 
 inline constexpr LONG ROP_ZERO = 0x00;
 inline constexpr LONG ROP_SRCCOPY = 0xCC;

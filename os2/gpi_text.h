@@ -16,6 +16,10 @@ inline constexpr LONG TXTBOX_TOPLEFT = 0;
 inline constexpr LONG TXTBOX_TOPRIGHT = 2;
 inline constexpr LONG TXTBOX_COUNT = 5;
 
+inline constexpr ULONG CHS_OPAQUE = 0x01;
+inline constexpr ULONG CHS_VECTOR = 0x02;
+inline constexpr ULONG CHS_CLIP = 0x10;
+
 struct OS2_PACKED FATTRS {
     USHORT usRecordLength;
     USHORT fsSelection;

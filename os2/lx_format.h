@@ -110,6 +110,7 @@ inline constexpr ULONG LxExecutable = 0x0004;
 inline constexpr ULONG LxResourceObject = 0x0008;
 inline constexpr ULONG LxDiscardable = 0x0010;
 inline constexpr ULONG LxShared = 0x0020;
+inline constexpr ULONG LxInvalidPages = 0x0080; // those the file does not give are not committed
 inline constexpr ULONG LxAlias16 = 0x1000;
 inline constexpr ULONG LxBig = 0x2000;
 inline constexpr ULONG LxConforming = 0x4000;

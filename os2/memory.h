@@ -27,3 +27,14 @@ ENTRY(DOSCALLS, 306) APIRET DosQueryMem(PCVOID address, ULONG* size, ULONG* flag
 // These two take their argument in EAX and change no other register.
 ENTRY(DOSCALLS, 425) [[gnu::regparm(1)]] ULONG DosFlatToSel(ULONG flat);
 ENTRY(DOSCALLS, 426) [[gnu::regparm(1)]] ULONG DosSelToFlat(ULONG far16);
+
+// Sub-allocation: a heap whose control information lies inside memory that the caller owns.
+inline constexpr ULONG DOSSUB_INIT = 0x1;
+inline constexpr ULONG DOSSUB_GROW = 0x2;
+inline constexpr ULONG DOSSUB_SPARSE_OBJ = 0x4;
+inline constexpr ULONG DOSSUB_SERIALIZE = 0x8;
+
+ENTRY(DOSCALLS, 344) APIRET DosSubSetMem(PVOID base, ULONG flags, ULONG size);
+ENTRY(DOSCALLS, 345) APIRET DosSubAllocMem(PVOID base, PVOID* block, ULONG size);
+ENTRY(DOSCALLS, 346) APIRET DosSubFreeMem(PVOID base, PVOID block, ULONG size);
+ENTRY(DOSCALLS, 347) APIRET DosSubUnsetMem(PVOID base);

@@ -55,4 +55,23 @@ struct OS2_PACKED THRESHOLD {
 };
 static_assert(sizeof(THRESHOLD) == 10);
 
+inline constexpr USHORT MOU_NOWAIT = 0;
+inline constexpr USHORT MOU_WAIT = 1;
+
+// Every entry but MouOpen ends with the handle that MouOpen gave.
 ENTRY16(MOUCALLS, 17) APIRET16 Mou16Open(Far16<const char> driver, Far16<USHORT> mouse);
+ENTRY16(MOUCALLS, 9) APIRET16 Mou16Close(USHORT mouse);
+ENTRY16(MOUCALLS, 20)
+APIRET16 Mou16ReadEventQue(Far16<MOUEVENTINFO> event, Far16<USHORT> wait, USHORT mouse);
+ENTRY16(MOUCALLS, 13) APIRET16 Mou16GetNumQueEl(Far16<MOUQUEINFO> queue, USHORT mouse);
+ENTRY16(MOUCALLS, 7) APIRET16 Mou16FlushQue(USHORT mouse);
+ENTRY16(MOUCALLS, 8) APIRET16 Mou16GetNumButtons(Far16<USHORT> buttons, USHORT mouse);
+ENTRY16(MOUCALLS, 3) APIRET16 Mou16GetNumMickeys(Far16<USHORT> mickeys, USHORT mouse);
+ENTRY16(MOUCALLS, 22) APIRET16 Mou16GetDevStatus(Far16<USHORT> status, USHORT mouse);
+ENTRY16(MOUCALLS, 25) APIRET16 Mou16SetDevStatus(Far16<const USHORT> status, USHORT mouse);
+ENTRY16(MOUCALLS, 15) APIRET16 Mou16GetEventMask(Far16<USHORT> mask, USHORT mouse);
+ENTRY16(MOUCALLS, 16) APIRET16 Mou16SetEventMask(Far16<const USHORT> mask, USHORT mouse);
+ENTRY16(MOUCALLS, 26) APIRET16 Mou16DrawPtr(USHORT mouse);
+ENTRY16(MOUCALLS, 18) APIRET16 Mou16RemovePtr(Far16<const NOPTRRECT> area, USHORT mouse);
+ENTRY16(MOUCALLS, 19) APIRET16 Mou16GetPtrPos(Far16<PTRLOC> position, USHORT mouse);
+ENTRY16(MOUCALLS, 21) APIRET16 Mou16SetPtrPos(Far16<const PTRLOC> position, USHORT mouse);

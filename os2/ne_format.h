@@ -40,6 +40,7 @@ struct OS2_PACKED NeHeader {
 static_assert(sizeof(NeHeader) == 64);
 
 // NeHeader::flags
+inline constexpr USHORT NeDataMask = 0x0003; // a single or a per-process automatic data segment
 inline constexpr USHORT NeApplicationTypeMask = 0x0700;
 inline constexpr USHORT NeLinkErrors = 0x2000;
 inline constexpr USHORT NeLibrary = 0x8000;

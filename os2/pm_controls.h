@@ -9,6 +9,9 @@ inline constexpr ULONG BM_QUERYCHECK = 0x0124;
 inline constexpr ULONG BM_SETCHECK = 0x0125;
 inline constexpr USHORT BN_CLICKED = 1;
 
+inline constexpr ULONG CCF_COUNTCOLORS = 0x10;
+inline constexpr ULONG CCF_ALLCOLORS = 0x20;
+
 inline constexpr ULONG EM_QUERYCHANGED = 0x0140;
 inline constexpr ULONG EM_SETTEXTLIMIT = 0x0143;
 

@@ -151,6 +151,10 @@ ENTRY(DOSCALLS, 233) APIRET DosExitCritSec();
 ENTRY(DOSCALLS, 236) APIRET DosSetPriority(ULONG scope, ULONG priorityClass, LONG delta, ULONG id);
 ENTRY(DOSCALLS, 229) APIRET DosSleep(ULONG milliseconds);
 
+// Words that every thread sees at the same address, each thread its own.
+ENTRY(DOSCALLS, 454) APIRET DosAllocThreadLocalMemory(ULONG count, ULONG** words);
+ENTRY(DOSCALLS, 455) APIRET DosFreeThreadLocalMemory(ULONG* words);
+
 ENTRY16(DOSCALLS, 145)
 APIRET16 Dos16CreateThread(Pointer16 routine, Far16<USHORT> id, Far16<BYTE> stackTop);
 ENTRY16(DOSCALLS, 3) APIRET16 Dos16EnterCritSec();
@@ -189,3 +193,39 @@ ENTRY(DOSCALLS, 296) APIRET DosExitList(ULONG function, PFNEXITLIST routine);
 
 ENTRY16(DOSCALLS, 5) void Dos16Exit(USHORT action, USHORT result);
 ENTRY16(DOSCALLS, 7) APIRET16 Dos16ExitList(USHORT function, Pointer16 routine);
+
+// Children
+
+inline constexpr ULONG EXEC_SYNC = 0;
+inline constexpr ULONG EXEC_ASYNC = 1;
+inline constexpr ULONG EXEC_ASYNCRESULT = 2;
+inline constexpr ULONG EXEC_TRACE = 3;
+inline constexpr ULONG EXEC_BACKGROUND = 4;
+inline constexpr ULONG EXEC_LOAD = 5;
+inline constexpr ULONG EXEC_ASYNCRESULTDB = 6;
+
+inline constexpr ULONG DCWA_PROCESS = 0;
+inline constexpr ULONG DCWA_PROCESSTREE = 1;
+
+inline constexpr ULONG DKP_PROCESSTREE = 0;
+inline constexpr ULONG DKP_PROCESS = 1;
+
+inline constexpr ULONG TC_HARDERROR = 1;
+
+// The arguments are the program's name, a zero, the rest of the command line and two zeros; the
+// environment is zero-ended strings and one more zero.
+ENTRY(DOSCALLS, 283)
+APIRET DosExecPgm(char* failingObject, LONG objectSize, ULONG flags, PCSZ arguments,
+                  PCSZ environment, RESULTCODES* results, PCSZ program);
+ENTRY(DOSCALLS, 280)
+APIRET DosWaitChild(ULONG action, ULONG option, RESULTCODES* results, PID* ended, PID child);
+ENTRY(DOSCALLS, 235) APIRET DosKillProcess(ULONG action, PID process);
+
+ENTRY16(DOSCALLS, 144)
+APIRET16 Dos16ExecPgm(Far16<char> failingObject, SHORT objectSize, USHORT flags,
+                      Far16<const char> arguments, Far16<const char> environment,
+                      Far16<RESULTCODES16> results, Far16<const char> program);
+ENTRY16(DOSCALLS, 2)
+APIRET16 Dos16CWait(USHORT action, USHORT option, Far16<RESULTCODES16> results, Far16<USHORT> ended,
+                    USHORT child);
+ENTRY16(DOSCALLS, 10) APIRET16 Dos16KillProcess(USHORT action, USHORT process);

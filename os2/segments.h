@@ -24,3 +24,9 @@ APIRET16 Dos16AllocShrSeg(USHORT size, Far16<const char> name, Far16<SEL> select
 ENTRY16(DOSCALLS, 36) APIRET16 Dos16GetShrSeg(Far16<const char> name, Far16<SEL> selector);
 ENTRY16(DOSCALLS, 37) APIRET16 Dos16GiveSeg(SEL selector, USHORT receiver, Far16<SEL> given);
 ENTRY16(DOSCALLS, 121) APIRET16 Dos16GetSeg(SEL selector);
+
+// Sub-allocation in a segment, at 16-bit offsets. `flags` is 1 to set a pool up, 0 to grow it; a
+// size of 0 means 64 KB.
+ENTRY16(DOSCALLS, 146) APIRET16 Dos16SubSet(SEL selector, USHORT flags, USHORT size);
+ENTRY16(DOSCALLS, 147) APIRET16 Dos16SubAlloc(SEL selector, Far16<USHORT> offset, USHORT size);
+ENTRY16(DOSCALLS, 148) APIRET16 Dos16SubFree(SEL selector, USHORT offset, USHORT size);

@@ -1,5 +1,5 @@
-// Semaphores: the mutex, event and muxwait kinds of 32-bit programs and the RAM kind of 16-bit
-// ones.
+// Semaphores: the mutex, event and muxwait kinds of 32-bit programs and the system and RAM kinds
+// of 16-bit ones.
 #pragma once
 
 #include "os2/types.h"
@@ -97,9 +97,23 @@ ENTRY(DOSCALLS, 342) APIRET DosDeleteMuxWaitSem(HMUX muxWait, HSEM member);
 ENTRY(DOSCALLS, 343)
 APIRET DosQueryMuxWaitSem(HMUX muxWait, ULONG* count, SEMRECORD* records, ULONG* flags);
 
-// A RAM semaphore is a ULONG of the caller's, 0 while it is clear; its address is its handle.
-ENTRY16(DOSCALLS, 20) APIRET16 Dos16SemSetWait(Far16<ULONG> semaphore, ULONG timeout);
-ENTRY16(DOSCALLS, 140) APIRET16 Dos16SemRequest(Far16<ULONG> semaphore, ULONG timeout);
-ENTRY16(DOSCALLS, 141) APIRET16 Dos16SemClear(Far16<ULONG> semaphore);
-ENTRY16(DOSCALLS, 142) APIRET16 Dos16SemWait(Far16<ULONG> semaphore, ULONG timeout);
-ENTRY16(DOSCALLS, 143) APIRET16 Dos16SemSet(Far16<ULONG> semaphore);
+// The semaphores of 16-bit programs. A RAM semaphore is a ULONG of the caller's, 0 while it is
+// clear; its address is its handle. A system semaphore has a name below \SEM\, and a handle that
+// is no address.
+using HSEM16 = Far16<ULONG>;
+
+// Whether other processes may change a system semaphore that one of them has set.
+inline constexpr USHORT CSEM_PRIVATE = 0;
+inline constexpr USHORT CSEM_PUBLIC = 1;
+
+ENTRY16(DOSCALLS, 20) APIRET16 Dos16SemSetWait(HSEM16 semaphore, ULONG timeout);
+ENTRY16(DOSCALLS, 22)
+APIRET16 Dos16MuxSemWait(Far16<USHORT> index, Far16<const MUXSEMLIST> list, ULONG timeout);
+ENTRY16(DOSCALLS, 23) APIRET16 Dos16CloseSem(HSEM16 semaphore);
+ENTRY16(DOSCALLS, 24)
+APIRET16 Dos16CreateSem(USHORT isPublic, Far16<HSEM16> semaphore, Far16<const char> name);
+ENTRY16(DOSCALLS, 25) APIRET16 Dos16OpenSem(Far16<HSEM16> semaphore, Far16<const char> name);
+ENTRY16(DOSCALLS, 140) APIRET16 Dos16SemRequest(HSEM16 semaphore, ULONG timeout);
+ENTRY16(DOSCALLS, 141) APIRET16 Dos16SemClear(HSEM16 semaphore);
+ENTRY16(DOSCALLS, 142) APIRET16 Dos16SemWait(HSEM16 semaphore, ULONG timeout);
+ENTRY16(DOSCALLS, 143) APIRET16 Dos16SemSet(HSEM16 semaphore);

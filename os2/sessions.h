@@ -52,3 +52,6 @@ struct OS2_PACKED REGISTERDATA {
 static_assert(sizeof(REGISTERDATA) == 8);
 
 ENTRY(SESMGR, 37) APIRET DosStartSession(const STARTDATA* start, ULONG* session, PID* process);
+ENTRY16(SESMGR, 17)
+APIRET16 Dos16StartSession(Far16<const STARTDATA16> start, Far16<USHORT> session,
+                           Far16<USHORT> process);

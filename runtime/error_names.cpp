@@ -282,4 +282,8 @@ constexpr NamedNumber NetworkErrors[] = {
 } // namespace
 
 constinit const NameTable ErrorNameTable = InOrder(Errors);
+
+#define DECLARED_ERROR(code) static_assert(Names(Errors, code, #code), "named as os2/ declares it");
+#define DECLARED_PM_ERROR(code)
+#include "runtime/declared_errors.inc"
 constinit const NameTable NetworkErrorNameTable = InOrder(NetworkErrors);

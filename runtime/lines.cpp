@@ -165,7 +165,10 @@ void LogTiming(const DATETIME* entry, const DATETIME* exit) {
           LineEnd);
 }
 
+// A note stands after an empty line, even where the text that it follows was cut short.
 void LogNote(PCSZ format, ...) {
+    if (IsInMidLine()) [[unlikely]]
+        Write(LineEnd);
     Write(LineEnd, "< ", ApplicationName, ": ");
     va_list arguments;
     va_start(arguments, format);

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "os2/lib/text_file.h"
+#include "runtime/own_files.h"
 #include "runtime/reports.h"
 #include "runtime/runtime.h"
 #include "runtime/state.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr ULONG BlockSize = 0x8000;
 char buffer[2 * BlockSize];
 
-HFILE logFile = 0;
+OwnFile logFile;
 bool isOpen = false;
 bool hasFailed = false;
 ULONG wrapCount = 0;
@@ -27,6 +27,11 @@ ULONG bufferStart = 0; // of the first byte in the buffer
 ULONG recordStart = 0; // the end of the last finished record
 ULONG savedEnd = 0;    // the end of the last finished record that has been written
 ULONG fileLength = 0;
+
+// Where the records in the buffer end, so that a disk that fills up in the middle of a block
+// still gets every record that fits. The buffer is written before this runs out.
+ULONG recordEnds[1024];
+ULONG recordEndCount = 0;
 
 // Offsets are signed to the system, and ours wrap round at 4 GB, where a seek or a cut would hit
 // the start of the file. So a file that has grown past this is only ever added to.
@@ -47,39 +52,64 @@ ULONG Position() {
 
 bool Seek(ULONG offset) {
     ULONG position = 0;
-    return !isOversize && DosSetFilePtr(logFile, offset, FILE_BEGIN, &position) == NO_ERROR;
+    return !isOversize && SeekOwnFile(logFile, offset, FILE_BEGIN, position) == NO_ERROR;
 }
 
 // The seek fails on a device, which is written all the same.
 void GoOnAtEnd() {
-    DosSetFilePtr(logFile, 0, FILE_END, &fileLength);
+    SeekOwnFile(logFile, 0, FILE_END, fileLength);
     isOversize = fileLength > LargestOffset;
     bufferStart = recordStart = savedEnd = fileLength;
     logSink.next = buffer;
+    recordEndCount = 0;
 }
 
 bool Truncate(ULONG length) {
     fileLength = length;
-    return !isOversize && DosSetFileSize(logFile, length) == NO_ERROR;
+    return !isOversize && ResizeOwnFile(logFile, length) == NO_ERROR;
 }
 
 ULONG ReadIntoBuffer(ULONG offset, ULONG size) {
     ULONG actual = 0;
     size = std::min<ULONG>(size, sizeof buffer);
-    return Seek(offset) && DosRead(logFile, buffer, size, &actual) == NO_ERROR ? actual : 0;
+    return Seek(offset) && ReadOwnFile(logFile, buffer, size, actual) == NO_ERROR ? actual : 0;
 }
 
-// A run that was killed in the middle of a write leaves the file so.
-bool EndsInMidLine() {
-    return fileLength != 0 && ReadIntoBuffer(fileLength - 1, 1) == 1 && buffer[0] != '\n';
+// The lines that end a run are followed by a blank one, and so the next run starts after it. A
+// run that was killed, at a record's end or in the middle of a write, leaves none.
+ULONG MissingLineEnds() {
+    constexpr ULONG Tail = 3;
+    if (fileLength == 0)
+        return 0;
+    const ULONG offset = fileLength - std::min(fileLength, Tail);
+    const std::string_view tail(buffer, ReadIntoBuffer(offset, fileLength - offset));
+    if (tail.empty())
+        return 0; // a device, or a file that cannot be read: nothing to join up with
+    if (!tail.ends_with('\n'))
+        return 2;
+    return tail.ends_with("\n\r\n") || tail.ends_with("\n\n") || tail.size() < Tail ? 0 : 1;
+}
+
+// The last record end that lies within the first `written` bytes of the buffer.
+ULONG LastRecordEndWithin(ULONG written) {
+    const ULONG reached = bufferStart + written;
+    ULONG end = savedEnd;
+    for (ULONG index = 0; index < recordEndCount && recordEnds[index] <= reached; ++index)
+        end = std::max(end, recordEnds[index]);
+    return end;
 }
 
 // After a failure nothing more is written: a trace that ends early misleads less than one with
-// holes in it.
+// holes in it. A full disk takes what fits, up to the end of a record.
 void Save(ULONG size) {
-    if (!isOpen || hasFailed || size == 0 || WriteAll(logFile, buffer, size) == NO_ERROR)
+    if (!isOpen || hasFailed || size == 0)
+        return;
+    ULONG written = 0;
+    const APIRET error = WriteOwnFile(logFile, buffer, size, written);
+    if (error == NO_ERROR && written == size)
         return;
     hasFailed = true;
+    savedEnd = LastRecordEndWithin(error == NO_ERROR ? std::min(written, size) : 0);
     Truncate(savedEnd);
     ReportError(FALSE, "Unable to write log file: %s", runtime.logPath);
 }
@@ -116,6 +146,7 @@ void Wrap() {
         return;
 
     ++wrapCount;
+    recordEndCount = 0;
     KeepOrder();
     recordStart = 0;
     KeepOrder();
@@ -147,15 +178,15 @@ constinit Sink logSink{.next = buffer,
 void OpenLogFile() {
     const ULONG ifExists = runtime.options.fileWrappingLength ? OPEN_ACTION_REPLACE_IF_EXISTS
                                                               : OPEN_ACTION_OPEN_IF_EXISTS;
-    ULONG action = 0;
-    if (DosOpen(runtime.logPath, &logFile, &action, 0, FILE_NORMAL,
-                OPEN_ACTION_CREATE_IF_NEW | ifExists,
-                OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYWRITE | OPEN_ACCESS_READWRITE,
-                nullptr) != NO_ERROR)
+    if (OpenOwnFile(runtime.logPath, logFile, OPEN_ACTION_CREATE_IF_NEW | ifExists,
+                    OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYWRITE | OPEN_ACCESS_READWRITE) !=
+        NO_ERROR)
         ReportFatalError("Unable to open log file: %s", runtime.logPath);
     isOpen = true;
     GoOnAtEnd();
-    if (EndsInMidLine())
+    const ULONG missing = MissingLineEnds();
+    GoOnAtEnd();
+    for (ULONG count = 0; count < missing; ++count)
         Put(logSink, "\n");
 }
 
@@ -166,7 +197,7 @@ bool IsLogFileOpen() {
 void CloseLogFile() {
     FlushLogFile();
     isOpen = false;
-    DosClose(logFile);
+    CloseOwnFile(logFile);
 }
 
 void FlushLogFile() {
@@ -176,6 +207,7 @@ void FlushLogFile() {
     bufferStart = Position();
     KeepOrder();
     logSink.next = buffer;
+    recordEndCount = 0;
     savedEnd = recordStart;
     if (!hasFailed)
         fileLength = std::max(fileLength, bufferStart);
@@ -185,6 +217,8 @@ void KeepLogText() {
     KeepOrder();
     recordStart = Position();
     KeepOrder();
+    if (recordEndCount < std::size(recordEnds))
+        recordEnds[recordEndCount++] = recordStart;
 }
 
 void FinishLogRecord() {
@@ -192,7 +226,7 @@ void FinishLogRecord() {
     if (limit != 0 && Position() >= limit && Position() > recordStart && isOpen)
         Wrap();
     KeepLogText();
-    if (limit != 0 || Buffered() >= BlockSize)
+    if (limit != 0 || Buffered() >= BlockSize || recordEndCount == std::size(recordEnds))
         FlushLogFile();
 }
 
@@ -214,6 +248,10 @@ void DropUnfinishedLine() {
     if (lastLineEnd != std::string_view::npos)
         recordStart = std::max(recordStart, bufferStart + lastLineEnd + 1);
     DropUnfinishedRecord();
+}
+
+bool IsInMidLine() {
+    return Buffered() != 0 && logSink.next[-1] != '\n';
 }
 
 ULONG LogFileLength() {

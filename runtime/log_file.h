@@ -26,6 +26,9 @@ void DropUnfinishedRecord();
 // For a record whose thread went elsewhere: the lines that it completed stay.
 void DropUnfinishedLine();
 
+// Whether the text so far ends inside a line.
+bool IsInMidLine();
+
 // Writes what is in the buffer. Without wrapping that otherwise waits for a large block.
 void FlushLogFile();
 

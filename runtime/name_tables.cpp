@@ -4,8 +4,8 @@ namespace {
 
 constexpr PCSZ Unknown = "Unknown";
 
-#define OWN_NAME(type) #type,
-#define SPELLING(type, text) text,
+#define OWN_NAME(number, type, form) #type,
+#define SPELLING(number, type, text, form) text,
 constexpr PCSZ TypeNameTable[] = {TRACED_TYPES(OWN_NAME, SPELLING)};
 
 constexpr NamedNumber PmSeverityNames[] = {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "runtime/type_id.h"
 
@@ -32,4 +33,10 @@ consteval NameTable InOrder(NameTable table) {
     if (!std::ranges::is_sorted(table, {}, &NamedNumber::number))
         __builtin_trap();
     return table;
+}
+
+// Whether the table gives the number this name, as the code that returns it calls it.
+consteval bool Names(NameTable table, ULONG number, std::string_view name) {
+    const auto found = std::ranges::lower_bound(table, number, {}, &NamedNumber::number);
+    return found != table.end() && found->number == number && found->name == name;
 }

@@ -358,3 +358,8 @@ constexpr NamedNumber PmErrors[] = {
 } // namespace
 
 constinit const NameTable PmErrorNameTable = InOrder(PmErrors);
+
+#define DECLARED_ERROR(code)
+#define DECLARED_PM_ERROR(code)                                                                    \
+    static_assert(Names(PmErrors, code, #code), "named as os2/ declares it");
+#include "runtime/declared_errors.inc"

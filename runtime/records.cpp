@@ -82,6 +82,8 @@ void BeginRecord() {
     if (recordOwner != 0) [[unlikely]]
         CloseAbandonedRecord();
     recordOwner = thread.tib2_ultid;
+    // A record that a fault cut short may have left its indentation behind.
+    runtime.nestingDepth = 0;
     ForgetProbes();
 }
 

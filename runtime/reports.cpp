@@ -6,6 +6,7 @@
 #include "os2/process.h"
 #include "os2/system.h"
 #include "runtime/clock.h"
+#include "runtime/own_files.h"
 #include "runtime/runtime.h"
 #include "runtime/state.h"
 
@@ -27,16 +28,14 @@ struct ReportSpace {
     char output[4 * CCHMAXPATH];
 };
 
-// One write after the seek, so that the entries of two processes do not mix.
+// One write after the seek, so that the entries of two processes do not mix. The entry fits in
+// the buffer; the rest of an overlong one is dropped.
 void AppendEntry(BOOL fatal, ReportSpace& space) {
-    HFILE handle = 0;
-    ULONG ignored = 0;
-    if (DosOpen(ErrorFileName, &handle, &ignored, 0, FILE_NORMAL,
-                OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS,
-                OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY,
-                nullptr) != NO_ERROR)
+    OwnFile handle;
+    if (OpenOwnFile(ErrorFileName, handle, OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS,
+                    OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY) != NO_ERROR)
         return;
-    TextFile file = TextFileOver(handle, space.output);
+    Sink file{.next = space.output, .end = std::end(space.output), .textMode = true};
 
     Print(file, "%s ", ApplicationName);
     const bool isNamed = runtime.executablePath[0] != '\0';
@@ -51,11 +50,13 @@ void AppendEntry(BOOL fatal, ReportSpace& space) {
           space.messageBuffer);
 
     // There is nowhere left to report a failure, but half an entry would spoil the next one too.
-    ULONG end = 0;
-    const bool isAtEnd = DosSetFilePtr(handle, 0, FILE_END, &end) == NO_ERROR;
-    if (Flush(file) != NO_ERROR && isAtEnd)
-        DosSetFileSize(handle, end);
-    DosClose(handle);
+    ULONG end = 0, written = 0;
+    const ULONG size = file.next - space.output;
+    const bool isAtEnd = SeekOwnFile(handle, 0, FILE_END, end) == NO_ERROR;
+    if ((WriteOwnFile(handle, space.output, size, written) != NO_ERROR || written != size) &&
+        isAtEnd)
+        ResizeOwnFile(handle, end);
+    CloseOwnFile(handle);
 }
 
 void Report(BOOL fatal, PCSZ format, va_list arguments) {

@@ -40,10 +40,8 @@ bool RestoreStamp(PCSZ name, const FILESTATUS3& saved) {
 } // namespace
 
 bool OpenExecutable(ExecutableFile& file, PCSZ name, ExecutableUse use) {
-    const bool writing = use != ExecutableUse::Inspect;
     file.use = use;
-    file.handle = OpenExistingFile(name, (writing ? OPEN_ACCESS_READWRITE : OPEN_ACCESS_READONLY) |
-                                             OPEN_SHARE_DENYNONE);
+    file.handle = OpenExistingFile(name, OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYNONE);
     if (!file.handle || !QueryStatus(*file.handle, file.statusAtOpen))
         return false;
     const auto read = [handle = *file.handle](ULONG offset, void* bytes, ULONG count) {

@@ -7,7 +7,9 @@
 #include "frontends/common/import_tables.h"
 #include "os2/files.h"
 
-enum class ExecutableUse { Inspect, Rewrite, RewriteKeepingStamp };
+// Every use opens the file for reading and writing, denying nothing to others: a file that could
+// not be enabled or disabled, being read-only or in use, is passed over by the checker as well.
+enum class ExecutableUse { Rewrite, RewriteKeepingStamp };
 
 struct ExecutableFile {
     FileSource source;

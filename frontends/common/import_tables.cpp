@@ -65,7 +65,7 @@ bool CheckName(FixupCheck& check, ULONG module, const FileTable& names, ULONG of
     if (row == NoLibrary)
         return true;
     const std::optional<std::string_view> name = names.CountedNameAt(offset);
-    if (name && IsBlockedByNameImport(TraceLibraryTable[row].systemName, *name))
+    if (name && IsBlockedByNameImport(row, *name))
         Refuse(check, {row, 0, std::string(*name)});
     return name.has_value();
 }

@@ -1,52 +1,10 @@
 // The imports of an LX file.
 #include "frontends/common/import_formats.h"
-#include "os2/lx_format.h"
+#include "os2/lx_fixups.h"
 
 namespace {
 
 constexpr ULONG MaxModules = 0xFFFF; // all that a fixup can number
-
-// Takes fields of varying width from a table. Past its end they read as 0.
-struct FieldReader {
-    const FileTable& table;
-    FileOffset position = 0;
-
-    template <class Field>
-    ULONG Take() {
-        position += sizeof(Field);
-        return table.At<Field>(position - sizeof(Field)).value_or(0);
-    }
-    ULONG TakeWord(bool wide) { return wide ? Take<ULONG>() : Take<USHORT>(); }
-    bool Overran() const { return position > table.size; }
-};
-
-struct Fixup {
-    LxTarget kind;
-    ULONG module;
-    ULONG value; // an ordinal, or an offset in the procedure name table
-};
-
-Fixup TakeFixup(FieldReader& fields) {
-    const BYTE source = fields.Take<BYTE>();
-    const BYTE flags = fields.Take<BYTE>();
-    const bool hasList = source & LxSourceList;
-    const ULONG countOrOffset = hasList ? fields.Take<BYTE>() : fields.Take<USHORT>();
-
-    Fixup fixup{LxTarget(flags & LxTargetMask), 0, 0};
-    fixup.module = flags & LxTargetIndex16 ? fields.Take<USHORT>() : fields.Take<BYTE>();
-    const bool internal = fixup.kind == LxTarget::Internal;
-    const bool selectorOnly = internal && LxSource(source & LxSourceMask) == LxSource::Selector;
-    if (fixup.kind == LxTarget::ImportOrdinal && (flags & LxTargetOrdinal8))
-        fixup.value = fields.Take<BYTE>();
-    else if (fixup.kind != LxTarget::Entry && !selectorOnly)
-        fixup.value = fields.TakeWord(flags & LxTargetOffset32);
-
-    if (!internal && (flags & LxTargetAdditive))
-        fields.TakeWord(flags & LxTargetAdditive32);
-    if (hasList)
-        fields.position += countOrOffset * sizeof(USHORT);
-    return fixup;
-}
 
 // Reads what lies between two offsets from the header.
 Failure ReadStretch(const FileSource& file, const ImportTables& tables, PCSZ title,
@@ -89,14 +47,18 @@ Failure CheckLxFixups(const FileSource& file, FixupCheck& check) {
 
     // No record is all zeros, but the padding that aligns the next table is.
     const ULONG padding = records.View().find_last_not_of('\0') + 1;
-    for (FieldReader fields{records}; fields.position < padding;) {
-        const Fixup fixup = TakeFixup(fields);
-        if (fields.Overran())
+    const std::span<const BYTE> bytes{reinterpret_cast<const BYTE*>(records.bytes.get()),
+                                      records.size};
+    for (ULONG at = 0; at < padding;) {
+        LxFixupRecord record;
+        if (!DecodeLxFixup(bytes, at, record))
             return file.Unreadable(records.title);
-        if (fixup.kind == LxTarget::ImportOrdinal)
-            CheckOrdinal(check, fixup.module, fixup.value);
-        else if (fixup.kind == LxTarget::ImportName &&
-                 !CheckName(check, fixup.module, procedures, fixup.value))
+        at = record.end;
+        const auto target = LxTarget(record.flags & LxTargetMask);
+        if (target == LxTarget::ImportOrdinal)
+            CheckOrdinal(check, record.number, record.value);
+        else if (target == LxTarget::ImportName &&
+                 !CheckName(check, record.number, procedures, record.value))
             return file.Unreadable(procedures.title);
     }
     return {};

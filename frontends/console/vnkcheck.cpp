@@ -108,9 +108,10 @@ void ReleaseExecutable() {
     CloseExecutable(executable);
 }
 
-// A file that cannot be read, or is no executable, is passed over in silence.
+// A file that cannot be opened for reading and writing, or is no executable, is passed over in
+// silence and not counted.
 void CheckExecutable(Check& check, const std::string& path) {
-    if (OpenExecutable(executable, path.c_str(), ExecutableUse::Inspect) &&
+    if (OpenExecutable(executable, path.c_str(), ExecutableUse::Rewrite) &&
         !ReadExecutableImports(executable.source, executable.tables)) {
         ++check.checkedCount;
         if (executable.tables.importsTrace.any())

@@ -28,13 +28,17 @@ Pointer16 AddressOf16(Result (*entry)(Parameters...)) {
     return Pointer16::FromBits(reinterpret_cast<ULONG>(entry));
 }
 
+// A 16-bit stack holds whole words, so a byte takes one too.
+constexpr ULONG StackBytes16(ULONG size) {
+    return (size + 1) / 2 * 2;
+}
+
 // Call16(Dos16Close, file)
 template <class Result, class... Parameters>
 Result Call16(Result (*entry)(Parameters...), std::type_identity_t<Parameters>... arguments) {
-    static_assert(((sizeof(Parameters) % 2 == 0) && ...), "a 16-bit stack holds whole words");
-    constexpr ULONG bytes = (0 + ... + sizeof(Parameters));
+    constexpr ULONG bytes = (0 + ... + StackBytes16(sizeof(Parameters)));
     BYTE block[bytes + 1]{};
     [[maybe_unused]] BYTE* next = block + bytes;
-    (std::memcpy(next -= sizeof arguments, &arguments, sizeof arguments), ...);
+    (std::memcpy(next -= StackBytes16(sizeof arguments), &arguments, sizeof arguments), ...);
     return Result(CallFar16(AddressOf16(entry), block, bytes));
 }

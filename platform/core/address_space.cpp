@@ -11,6 +11,7 @@
 #include "os2/errors.h"
 #include "platform/core/host_threads.h"
 #include "platform/core/process.h"
+#include "platform/core/stacks.h"
 #include "platform/core/tiles.h"
 
 // The bounds of os2run itself, from the linker.
@@ -114,7 +115,8 @@ bool Permits(const void* pointer, ULONG size, Page anyPermission) {
         return IsLayerMemory(address, size);
     for (const Page page : PagesOf(address, size))
         if (!IsAccessible(page, anyPermission))
-            return FetchSharedPage(address) && Permits(pointer, size, anyPermission);
+            return (FetchSharedPage(address) || ReachStack(address)) &&
+                   Permits(pointer, size, anyPermission);
     return true;
 }
 

@@ -5,9 +5,11 @@
 #include "os2/errors.h"
 #include "platform/core/address_space.h"
 #include "platform/core/fault_report.h"
+#include "platform/core/gates.h"
 #include "platform/core/guest_calls.h"
 #include "platform/core/process.h"
 #include "platform/core/served_table.h"
+#include "platform/core/stacks.h"
 #include "platform/core/thread_control.h"
 #include "platform/core/tiles.h"
 #include "platform/core/vectors.h"
@@ -57,8 +59,8 @@ bool IsRegistered(const Registration* wanted) {
 // longjmp, thus leaves nothing of the layer's behind.
 ULONG SearchHandlers(Exception* exception) {
     for (Registration* each = FirstHandler(); each; each = NextHandler(each))
-        if (each->ExceptionHandler(&exception->report, each, &exception->context, nullptr) ==
-            XCPT_CONTINUE_EXECUTION)
+        if (CallExceptionHandler(each->ExceptionHandler, &exception->report, each,
+                                 &exception->context, nullptr) == XCPT_CONTINUE_EXECUTION)
             return TRUE;
     return FALSE;
 }
@@ -73,12 +75,7 @@ ULONG SearchHandlers(Exception* exception) {
     __builtin_unreachable();
 }
 
-void GrowStackBelow(ULONG guardAddress) {
-    const TIB& tib = CurrentTib();
-    void* const next = PointerTo(guardAddress - PageSize);
-    if (next >= tib.tib_pstack && next < tib.tib_pstacklimit)
-        DosSetMem(next, 1, ReadWriteMemory | PAG_GUARD);
-}
+[[noreturn]] void Raise(Exception exception);
 
 void TakeDefaultAction(Exception* exception) {
     const Report& report = exception->report;
@@ -87,8 +84,12 @@ void TakeDefaultAction(Exception* exception) {
         PrintFaultReport(report, exception->context);
         EndProcess(AbnormalResult, TC_EXCEPTION);
     }
-    if (report.ExceptionNum == XCPT_GUARD_PAGE_VIOLATION)
-        GrowStackBelow(report.ExceptionInfo[1]);
+    if (report.ExceptionNum == XCPT_GUARD_PAGE_VIOLATION &&
+        GrowStack(report.ExceptionInfo[1]) == Growth::AtBottom) {
+        Exception unable = *exception;
+        unable.report.ExceptionNum = XCPT_UNABLE_TO_GROW_STACK;
+        Raise(unable);
+    }
     ResumeContext(&exception->context, false);
 }
 

@@ -180,4 +180,39 @@ Function HostSignalGate
     LoadLayerSegments
     jmp OnHostSignal
 
+// The values that the dispatch needs after a handler returns stay in this frame, above the
+// handler's arguments: compilers disagree on which registers a callee keeps, and some handlers
+// return with the direction flag set, with segment registers of their own, or without their
+// arguments. The word above the arguments holds its own address plus 4, which tells which.
+Function CallExceptionHandler
+    pushl %ebp
+    pushl %ebx
+    pushl %esi
+    pushl %edi
+    pushl %ds
+    pushl %es
+    pushl %fs
+    pushl %gs
+    pushl %esp
+    pushl 56(%esp)              // the arguments, last first
+    pushl 56(%esp)
+    pushl 56(%esp)
+    pushl 56(%esp)
+    call *56(%esp)
+    leal 20(%esp), %ecx
+    cmpl %ecx, 16(%esp)
+    je 1f
+    subl $16, %esp              // the handler took its arguments
+1:  addl $20, %esp
+    popl %gs
+    popl %fs
+    popl %es
+    popl %ds
+    popl %edi
+    popl %esi
+    popl %ebx
+    popl %ebp
+    cld
+    ret
+
     .section .note.GNU-stack, "", @progbits

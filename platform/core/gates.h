@@ -63,6 +63,12 @@ void ReturnFromGuest16();
 void AskForAttention();
 extern const BYTE GatesStart[], GatesEnd[], ResumeTrap[];
 
+// Calls an exception handler from the layer's code that runs on the guest stack. Only EAX, ECX, EDX
+// and the flags but DF may differ afterwards.
+ULONG CallExceptionHandler(decltype(EXCEPTIONREGISTRATIONRECORD::ExceptionHandler) handler,
+                           EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD* registration,
+                           CONTEXTRECORD* context, PVOID dispatcherContext);
+
 // Loads the layer's segment registers and goes on to OnHostSignal.
 void HostSignalGate();
 }

@@ -3,6 +3,7 @@
 #include "platform/core/address_space.h"
 #include "platform/core/process.h"
 #include "platform/core/served_table.h"
+#include "platform/core/stacks.h"
 #include "platform/core/stubs.h"
 #include "platform/core/thread_control.h"
 #include "platform/core/tiles.h"
@@ -23,8 +24,8 @@ void Push(ULONG& stack, const T& value) {
 }
 
 // Pushing is done in the layer, where a fault could not be told from a defect of the layer's own.
-ULONG CheckedStack(ULONG top) {
-    if (!IsWritable(PointerTo(top - StartFrameSize), StartFrameSize)) {
+ULONG CheckedStack(ULONG top, ULONG size = StartFrameSize) {
+    if (!IsWritable(PointerTo(top - size), size)) {
         StopOtherThreads();
         PrintDiagnostic("stack overflow in thread %lu", CurrentThreadId());
         EndProcess(AbnormalResult, TC_TRAP);
@@ -49,15 +50,19 @@ ULONG Run32(ULONG routine, ULONG stack, std::initializer_list<ULONG> arguments, 
     return Run(stack, LayerDataSelector);
 }
 
+ULONG Start16(Pointer16 routine, ULONG stack, const Registers16& given) {
+    const SavedRegisters registers{given.di, given.si, given.bp, 0,
+                                   given.bx, given.dx, given.cx, given.ax};
+    Push(stack, GuestStart{registers, given.es, given.ds, routine.offset, routine.selector});
+    return Run(stack % TileSize, SelectorOf(stack));
+}
+
 ULONG Run16(Pointer16 routine, ULONG stack, std::initializer_list<USHORT> arguments,
             const Registers16& given, ULONG returnTo) {
     for (const USHORT argument : arguments)
         Push(stack, argument);
     Push(stack, ToFar16(PointerTo(returnTo)));
-    const SavedRegisters registers{given.di, given.si, given.bp, 0,
-                                   given.bx, given.dx, given.cx, given.ax};
-    Push(stack, GuestStart{registers, given.es, given.ds, routine.offset, routine.selector});
-    return Run(stack % TileSize, SelectorOf(stack));
+    return Start16(routine, stack, given);
 }
 
 // 16-bit code cannot cross the bottom of a tile, so it starts in the one below when that is
@@ -101,21 +106,42 @@ ULONG CallGuest16(Pointer16 routine, std::initializer_list<USHORT> arguments,
     return Run16(routine, CheckedStack(StackFor16BitCode()), arguments, registers, returnTo);
 }
 
-void EnterProgram32(ULONG start, ULONG stackTop, ULONG stackSize) {
+void EnterThread16(Pointer16 start, Pointer16 stackTop, const Registers16& registers) {
+    Start16(start, CheckedStack(TopOfStack16(stackTop)), registers);
+    __builtin_unreachable();
+}
+
+void EnterProgram32(ULONG start, ULONG stackTop, ULONG stackSize, bool isSizeRecorded) {
     static constexpr ServedEntry End{EndWithEax, ServedEntry::Form::Gated32};
     const PIB& pib = ProcessInfoBlock();
-    UseGuestStack({stackTop - stackSize, stackTop});
+    const StackBounds stack{stackTop - stackSize, stackTop};
+    if (isSizeRecorded && IsObjectOfItsOwn(stack))
+        MakeGrowingStack(stack);
+    UseGuestStack(stack);
     Run32(start, CheckedStack(stackTop),
           {pib.pib_hmte, 0, AddressOf(pib.pib_pchenv), AddressOf(pib.pib_pchcmd)}, MakeStub(End));
     __builtin_unreachable();
 }
 
+// A 16-bit program's stack may be no more than its start-up code needs to set up another, with data
+// right below. So it gets its return address and nothing else: the registers come from the thread's
+// own stack, and a stub moves from there to the program's.
 void EnterProgram16(Pointer16 start, Pointer16 stackTop, ULONG stackSize,
                     const Registers16& registers) {
     static constexpr ServedEntry End{EndWithAx, ServedEntry::Form::Gated16};
+    const ULONG returnTo = MakeStub(End);
     const ULONG top = TopOfStack16(stackTop);
+    ULONG stack = CheckedStack(top, sizeof(Pointer16));
+    Push(stack, ToFar16(PointerTo(returnTo)));
+
+    ULONG own = CurrentThread->ownStack.top;
+    Push(own, Pointer16{USHORT(stack), SelectorOf(stack)});
+    Registers16 throughOwn = registers;
+    throughOwn.bp = USHORT(own);
+    const ULONG stub = EmitStub({LoadStackFromBp16(), LoadBp(registers.bp), FarJump16(start)});
+
     ProgramStack16 = {top - stackSize, top};
     UseGuestStack(ProgramStack16);
-    Run16(start, CheckedStack(top), {}, registers, MakeStub(End));
+    Run16(ToFar16(PointerTo(stub)), CheckedStack(own), {}, throughOwn, returnTo);
     __builtin_unreachable();
 }

@@ -32,7 +32,12 @@ ULONG CallGuest16(Pointer16 routine, std::initializer_list<USHORT> arguments,
 
 // Gives thread 1 to the program, on the `stackSize` bytes below `stackTop`. The 32-bit form passes
 // the module handle, 0, the environment and the command line that ProcessInfoBlock holds. When the
-// program returns, the process ends with EAX or AX.
-[[noreturn]] void EnterProgram32(ULONG start, ULONG stackTop, ULONG stackSize);
+// program returns, the process ends with EAX or AX. A 32-bit stack of a size that its file records
+// grows as it is used, if it is an object of its own.
+[[noreturn]] void EnterProgram32(ULONG start, ULONG stackTop, ULONG stackSize, bool isSizeRecorded);
 [[noreturn]] void EnterProgram16(Pointer16 start, Pointer16 stackTop, ULONG stackSize,
                                  const Registers16& registers);
+
+// Starts a 16-bit thread with SS:SP at `stackTop`, where 16-bit runtimes leave what it is to do.
+// It has nothing to return to, and ends by DosExit.
+[[noreturn]] void EnterThread16(Pointer16 start, Pointer16 stackTop, const Registers16& registers);

@@ -14,6 +14,8 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/gates.h"
 #include "platform/core/signals.h"
+#include "platform/core/system_selectors.h"
+#include "platform/core/thread_local_memory.h"
 #include "platform/core/tiles.h"
 
 namespace {
@@ -184,6 +186,16 @@ bool ServeTrap(mcontext_t& machine) {
     return true;
 }
 
+// Whether the signal was one that is dealt with here and now, and not an exception.
+bool Serve(int number, const siginfo_t& signal, mcontext_t& machine) {
+    if (number == SIGILL)
+        return ServeTrap(machine);
+    if (number != SIGSEGV)
+        return false;
+    return (!Gate.isInLayer && ServeThreadLocalAccess(machine, AddressOf(signal.si_addr))) ||
+           CarryOutWithHostSelectors(machine);
+}
+
 } // namespace
 
 // qemu does not align the stack for a handler.
@@ -197,7 +209,7 @@ extern "C" [[gnu::force_align_arg_pointer]] void OnHostSignal(int number, siginf
         PostSignal(XCPT_SIGNAL_INTR);
     else if (number == SIGTERM || number == SIGHUP)
         PostSignal(XCPT_SIGNAL_KILLPROC);
-    else if (number != SIGILL || !ServeTrap(machine))
+    else if (!Serve(number, *signal, machine))
         ContinueInLayer(machine, TakeFault, ReportOf(*signal, machine));
     MatchCoprocessorCopies(machine);
     errno = error;

@@ -25,8 +25,12 @@ ProcessBlocks* blocks;
 // Not read from the PIB, which a program can overwrite.
 ProcessIds ids;
 
+void (*prepareForDiagnostics)();
+
 // One write, so that the lines of processes sharing a terminal do not mix.
 void PrintLine(const char* format, std::va_list arguments) {
+    if (prepareForDiagnostics)
+        prepareForDiagnostics();
     char text[1024];
     std::vsnprintf(text, sizeof text, format, arguments);
     dprintf(STDERR_FILENO, "os2run: %s\n", text);
@@ -62,6 +66,10 @@ PIB& ProcessInfoBlock() {
 
 LINFOSEG& LocalInfoSegment() {
     return blocks->local;
+}
+
+void PrepareForDiagnostics(void (*prepare)()) {
+    prepareForDiagnostics = prepare;
 }
 
 void PrintDiagnostic(const char* format, ...) {

@@ -30,6 +30,14 @@ inline constexpr ULONG AbnormalResult = 255;
 
 bool IsProcessEnding();
 
+// Is called before each diagnostic line, so that a full-screen program's terminal can be put back
+// first. It must take no lock.
+void PrepareForDiagnostics(void (*prepare)());
+
+// The reason (TC_EXIT and so on) and the result of a process that is ending, as its parent learns
+// them.
+RESULTCODES ProcessEndCodes();
+
 // Has the host kill the process should its end take unreasonably long. Safe in a signal handler.
 void LimitTimeToEnd();
 

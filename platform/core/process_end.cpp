@@ -94,6 +94,10 @@ bool IsProcessEnding() {
     return isEnding;
 }
 
+RESULTCODES ProcessEndCodes() {
+    return {endReason, endResult};
+}
+
 void LimitTimeToEnd() {
     constexpr unsigned GraceSeconds = 10;
     static std::atomic_flag isLimited;

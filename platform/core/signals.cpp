@@ -10,6 +10,7 @@
 #include "platform/core/guest_calls.h"
 #include "platform/core/host_signals.h"
 #include "platform/core/process.h"
+#include "platform/core/thread_control.h"
 
 namespace {
 
@@ -31,9 +32,13 @@ ULONG DueSignals() {
     return holdCount || IsProcessEnding() ? 0 : posted & ~unacknowledged;
 }
 
+// Thread 1 may be suspended where the reminder cannot reach it, inside the handler of an earlier
+// one; waking it has it look again.
 void RemindOfSignals() {
-    if (DueSignals())
+    if (DueSignals()) {
         Interrupt(*FindThread(FirstThreadId));
+        WakeParkedThreads();
+    }
 }
 
 void Acknowledge(ULONG signal) {
@@ -71,6 +76,10 @@ void PostSignal(ULONG signal) {
         LimitTimeToEnd();
     posted |= 1 << signal;
     RemindOfSignals();
+}
+
+bool IsSignalWaiting() {
+    return DueSignals() != 0;
 }
 
 // Guest code may count must-complete sections itself. The flag asks it to call DosExitMustComplete.

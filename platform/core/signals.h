@@ -7,5 +7,8 @@
 void PostSignal(ULONG signal);
 bool IsSignalDue();
 
+// Whether a signal waits for thread 1, even one that is in a must-complete section.
+bool IsSignalWaiting();
+
 // Runs the program's handlers, and ends the process for a signal that none takes.
 void DeliverSignals(const CONTEXTRECORD& interrupted);

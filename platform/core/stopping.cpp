@@ -11,6 +11,7 @@
 #include "platform/core/gates.h"
 #include "platform/core/host_signals.h"
 #include "platform/core/process.h"
+#include "platform/core/signals.h"
 #include "platform/core/thread_control.h"
 
 namespace {
@@ -21,14 +22,14 @@ ULONG soleDepth;
 // Counts the occasions on which a parked thread may have become free.
 std::atomic<int> releases;
 
+// A suspended thread 1 goes on while a signal waits for it, so that the signal can end the process
+// as any other would. Inside a must-complete section, such as a trace record, it goes on to the
+// section's end, where it takes the signal. A critical section keeps it stopped all the same.
 bool MustStop(const Thread& thread) {
     const Thread* const sole = soleThread;
-    return sole != &thread && (sole || thread.isSuspended);
-}
-
-void WakeParkedThreads() {
-    ++releases;
-    releases.notify_all();
+    if (sole)
+        return sole != &thread;
+    return thread.isSuspended && !(thread.id == FirstThreadId && IsSignalWaiting());
 }
 
 // A thread busy in the layer comes to rest when its entry returns. One that never does is given up
@@ -52,6 +53,11 @@ void AskToStop(const Thread& thread) {
 }
 
 } // namespace
+
+void WakeParkedThreads() {
+    ++releases;
+    releases.notify_all();
+}
 
 void ParkWhileStopped() {
     Thread& self = *CurrentThread;

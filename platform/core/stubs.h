@@ -52,6 +52,19 @@ constexpr Instruction FarJumpLong16(SEL selector, ULONG offset) {
     return {0xEA66, 2, static_cast<unsigned long long>(selector) << 32 | offset, 6};
 }
 
+// LSS SP, [BP]
+constexpr Instruction LoadStackFromBp16() {
+    return {0x0066B20F, 4};
+}
+
+constexpr Instruction LoadBp(USHORT value) {
+    return {0xBD, 1, value, 2};
+}
+
+constexpr Instruction FarJump16(Pointer16 target) {
+    return {0xEA, 1, target.Bits(), 4};
+}
+
 constexpr Instruction FarReturn16(USHORT argumentBytes) {
     return {0xCA, 1, argumentBytes, 2};
 }

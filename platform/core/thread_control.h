@@ -57,3 +57,6 @@ void ReleaseOtherThreadsIfHeld();
 
 // Waits for as long as the calling thread is to stay stopped. Safe in a signal handler.
 void ParkWhileStopped();
+
+// Has parked threads look again at whether they are still to stay stopped.
+void WakeParkedThreads();

@@ -15,6 +15,8 @@
 #include "platform/core/host_signals.h"
 #include "platform/core/host_threads.h"
 #include "platform/core/process.h"
+#include "platform/core/process_status.h"
+#include "platform/core/stacks.h"
 #include "platform/core/thread_control.h"
 #include "platform/core/tiles.h"
 
@@ -57,13 +59,16 @@ ThreadTiles& TilesOf(const Thread& thread) {
 }
 
 // A stack fills its tiles but for the lowest page, which catches an overflow.
-StackBounds AllocateStack(ULONG size) {
+StackBounds AllocateStack(ULONG size, bool isGrowing) {
     const ULONG total = size < TiledLimit ? RoundUp(size + PageSize, TileSize) : 0;
     void* const base = AllocateHighMemory(total);
     if (!base)
         return {};
     DosSetMem(base, PageSize, PAG_DECOMMIT);
-    return {AddressOf(base) + PageSize, AddressOf(base) + total};
+    const StackBounds stack{AddressOf(base) + PageSize, AddressOf(base) + total};
+    if (isGrowing)
+        MakeGrowingStack(stack);
+    return stack;
 }
 
 void Discard(Thread& thread) {
@@ -75,7 +80,7 @@ void Discard(Thread& thread) {
 }
 
 // The thread counts as resting until it runs.
-Thread* MakeThread(ULONG stackSize) {
+Thread* MakeThread(ULONG stackSize, bool isStackGrowing) {
     const std::lock_guard lock(tableMutex);
     Thread* const thread =
         std::ranges::find_if(threads, [](const Thread& slot) { return !slot.isAlive; });
@@ -83,7 +88,7 @@ Thread* MakeThread(ULONG stackSize) {
         return nullptr;
     thread->id = FirstThreadId + (thread - threads);
     thread->tib = static_cast<TIB*>(AllocateHighMemory(sizeof(ThreadTiles)));
-    thread->ownStack = AllocateStack(stackSize);
+    thread->ownStack = AllocateStack(stackSize, isStackGrowing);
     if (!thread->tib || !thread->ownStack.top) {
         Discard(*thread);
         return nullptr;
@@ -107,6 +112,7 @@ void BecomeThread(Thread& thread, const void* hostStackTop) {
     UseGuestStack(thread.ownStack);
     UseSignalStack(TilesOf(thread).signalStack);
     AdoptHostThread(TilesOf(thread).signalStack, hostStackTop);
+    NoteThreadStart();
     ParkWhileStopped();
 }
 
@@ -136,8 +142,9 @@ void* RunThread(void* argument) {
 
 // The id is stored before the thread runs, since the thread may be the one to read it.
 template <class Id>
-APIRET StartThread(Id* id, ULONG stackSize, bool isSuspended, std::function<void()> run) {
-    Thread* const thread = MakeThread(stackSize);
+APIRET StartThread(Id* id, ULONG stackSize, bool isSuspended, bool isStackGrowing,
+                   std::function<void()> run) {
+    Thread* const thread = MakeThread(stackSize, isStackGrowing);
     if (!thread)
         return ERROR_NOT_ENOUGH_MEMORY;
     *id = thread->id;
@@ -190,7 +197,7 @@ Thread* FindThread(TID id) {
 }
 
 void StartFirstThread() {
-    Thread* const thread = MakeThread(SystemStackSize);
+    Thread* const thread = MakeThread(SystemStackSize, false);
     if (!thread)
         AbandonProcess("out of memory");
     BecomeThread(*thread, __libc_stack_end);
@@ -229,16 +236,16 @@ void EndThread() {
 APIRET DosCreateThread(TID* id, PFNTHREAD routine, ULONG argument, ULONG flags, ULONG stackSize) {
     if (!IsWritable(id) || !routine || flags & ~(CREATE_SUSPENDED | STACK_COMMITTED))
         return ERROR_INVALID_PARAMETER;
-    return StartThread(id, stackSize, flags & CREATE_SUSPENDED,
+    return StartThread(id, stackSize, flags & CREATE_SUSPENDED, !(flags & STACK_COMMITTED),
                        [=] { CallGuest(routine, argument); });
 }
 
 APIRET16 Dos16CreateThread(Pointer16 routine, Far16<USHORT> id, Far16<BYTE> stackTop) {
     if (!IsWritable(id.Flat()) || !routine || !SegmentSize(stackTop.selector))
         return ERROR_INVALID_PARAMETER;
-    return StartThread(id.Flat(), 0, false, [=] {
+    return StartThread(id.Flat(), 0, false, false, [=] {
         UseGuestStack({TileOf(stackTop.selector), TopOfStack16(stackTop)});
-        CallGuest16(routine, {}, ProgramRegisters16());
+        EnterThread16(routine, stackTop, ProgramRegisters16());
     });
 }
 

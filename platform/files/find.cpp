@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "os2/files16.h"
+#include "platform/files/attribute_lists.h"
 #include "platform/files/letter_case.h"
 #include "platform/files/paths.h"
 #include "platform/files/status.h"
@@ -164,10 +165,16 @@ struct FindBuffer {
     }
 };
 
+// At level 3 the buffer starts with the EAOP that names the attributes, and the entries follow it:
+// each a status, the attributes as a FEA list, and the name.
 template <class Form>
 APIRET Deliver(Search& search, PVOID buffer, ULONG size, typename Form::UInt* count) {
     if (!IsWritable(buffer, size) || !IsWritable(count) || *count == 0)
         return ERROR_INVALID_PARAMETER;
+    const bool withAttributes = search.level == FIL_QUERYEASFROMLIST;
+    const ULONG skipped = withAttributes ? sizeof(typename AttributeOperation<Form>::Type) : 0;
+    if (size < skipped)
+        return ERROR_BUFFER_OVERFLOW;
     const ULONG wanted = std::exchange(*count, 0);
     FindBuffer<Form> found;
     for (; search.next < search.names.size() && *count < wanted; ++search.next) {
@@ -175,14 +182,32 @@ APIRET Deliver(Search& search, PVOID buffer, ULONG size, typename Form::UInt* co
         const auto status = StatusIfWanted(search, name);
         if (!status)
             continue;
-        if (!found.Add(EncodeStatus<Form>(*status, search.level) + char(name.size()) + name + '\0',
-                       size))
-            break;
-        ++*count;
+        const std::string host = search.folder + name;
+        const std::string tail = char(name.size()) + name + '\0';
+        std::string attributes;
+        if (withAttributes) {
+            if (const APIRET error = ReadNamedAttributes<Form>(buffer, host, attributes))
+                return error;
+        }
+        const ULONG level = withAttributes ? FIL_STANDARD : search.level;
+        if (found.Add(EncodeStatus<Form>(*status, level, host) + attributes + tail,
+                      size - skipped)) {
+            ++*count;
+            continue;
+        }
+        // A first entry whose attributes do not fit comes at the level that gives their size.
+        if (withAttributes && *count == 0 &&
+            found.Add(EncodeStatus<Form>(*status, FIL_QUERYEASIZE, host) + tail, size)) {
+            ++search.next;
+            *count = 1;
+            return StoreBytes(found.bytes, buffer, size) ? ERROR_INVALID_PARAMETER
+                                                         : ERROR_EAS_DIDNT_FIT;
+        }
+        break;
     }
     if (*count == 0)
         return search.next < search.names.size() ? ERROR_BUFFER_OVERFLOW : ERROR_NO_MORE_FILES;
-    return StoreBytes(found.bytes, buffer, size);
+    return StoreBytes(found.bytes, static_cast<BYTE*>(buffer) + skipped, size - skipped);
 }
 
 // Needs searchesMutex.
@@ -199,7 +224,7 @@ APIRET FindFirst(PCSZ pattern, UInt* handle, ULONG attributes, PVOID buffer, ULO
     if (!IsReadableString(pattern) || !IsWritable(handle) ||
         attributes & ~(AllAttributes | AllAttributes << MustHaveShift))
         return ERROR_INVALID_PARAMETER;
-    if (EncodeStatus<Form>({}, level).empty())
+    if (level != FIL_QUERYEASFROMLIST && EncodeStatus<Form>({}, level, {}).empty())
         return ERROR_INVALID_LEVEL;
 
     const std::lock_guard lock(searchesMutex);
@@ -215,11 +240,13 @@ APIRET FindFirst(PCSZ pattern, UInt* handle, ULONG attributes, PVOID buffer, ULO
     search.level = level;
     if (const APIRET error = Collect(pattern, search))
         return error;
-    if (const APIRET error = Deliver<Form>(search, buffer, size, count))
+    // An entry whose attributes did not fit has been delivered all the same.
+    const APIRET error = Deliver<Form>(search, buffer, size, count);
+    if (error && error != ERROR_EAS_DIDNT_FIT)
         return error;
     searches[chosen] = std::move(search);
     *handle = chosen;
-    return NO_ERROR;
+    return error;
 }
 
 template <class Form>

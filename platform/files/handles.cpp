@@ -1,22 +1,29 @@
 #include "platform/files/handles.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <mutex>
 
 #include "os2/files16.h"
 #include "platform/core/address_space.h"
 #include "platform/files/sharing.h"
+#include "platform/pipes/named_pipes.h"
 
 namespace {
 
 constexpr size_t FewestHandles = 20;
 constexpr size_t InitialHandleCount = 50;
 constexpr size_t MostHandles = 0x8000;
+
+// Above every ordinary handle, and beyond what a 16-bit call can name.
+constexpr HFILE FirstProtectedHandle = 0x10000;
+static_assert(FirstProtectedHandle > MostHandles);
 
 constexpr ULONG StateFlags = OPEN_FLAGS_NOINHERIT | OPEN_FLAGS_NO_CACHE | OPEN_FLAGS_FAIL_ON_ERROR |
                              OPEN_FLAGS_WRITE_THROUGH;
@@ -42,12 +49,39 @@ std::vector<Handle> StandardHandles() {
     return table;
 }
 
+struct ProtectedHandle : Handle {
+    FHLOCK lock = 0;
+};
+
 std::mutex handlesMutex;
 std::vector<Handle> handles = StandardHandles();
+std::vector<ProtectedHandle> protectedHandles; // from FirstProtectedHandle on
 
 // These need handlesMutex.
 bool IsOpen(HFILE handle) {
     return handle < handles.size() && handles[handle].file;
+}
+
+Handle* FindOpen(HFILE handle) {
+    return IsOpen(handle) ? &handles[handle] : nullptr;
+}
+
+// A wrong lock is answered as a handle that is not open, so that a guess learns nothing.
+ProtectedHandle* FindProtected(HFILE handle, FHLOCK lock) {
+    const HFILE index = handle - FirstProtectedHandle;
+    if (handle < FirstProtectedHandle || index >= protectedHandles.size())
+        return nullptr;
+    ProtectedHandle& found = protectedHandles[index];
+    return found.file && found.lock == lock ? &found : nullptr;
+}
+
+// Not to be guessed, and never 0, which a caller might pass for want of one.
+FHLOCK NewLock() {
+    static FHLOCK counter = 0;
+    FHLOCK lock = 0;
+    if (getrandom(&lock, sizeof lock, GRND_NONBLOCK) != sizeof lock)
+        lock = ++counter * 0x9E3779B1 ^ getpid();
+    return lock ? lock : 1;
 }
 
 HFILE LowestFreeHandle() {
@@ -88,14 +122,38 @@ APIRET QueryType(HFILE handle, UInt* type, UInt* deviceAttributes) {
     return NO_ERROR;
 }
 
-template <class UInt>
-APIRET QueryState(HFILE handle, UInt* mode) {
+// `find` gives the handle, or null, while handlesMutex is held.
+template <class UInt, class Find>
+APIRET QueryState(Find find, UInt* mode) {
     if (!IsWritable(mode))
         return ERROR_INVALID_PARAMETER;
     const std::lock_guard lock(handlesMutex);
-    if (!IsOpen(handle))
+    const Handle* const handle = find();
+    if (!handle)
         return ERROR_INVALID_HANDLE;
-    *mode = handles[handle].file->mode | handles[handle].state;
+    *mode = handle->file->mode | handle->state;
+    return NO_ERROR;
+}
+
+template <class Find>
+APIRET SetState(Find find, ULONG mode) {
+    const std::lock_guard lock(handlesMutex);
+    Handle* const handle = find();
+    if (!handle)
+        return ERROR_INVALID_HANDLE;
+    if (mode & ~StateFlags)
+        return ERROR_INVALID_PARAMETER;
+    handle->state = mode;
+    return NO_ERROR;
+}
+
+template <class Find>
+APIRET Close(Find find) {
+    const std::lock_guard lock(handlesMutex);
+    Handle* const handle = find();
+    if (!handle)
+        return ERROR_INVALID_HANDLE;
+    *handle = {};
     return NO_ERROR;
 }
 
@@ -158,12 +216,32 @@ APIRET AddHandle(FileReference file, ULONG mode, HFILE& handle) {
     return NO_ERROR;
 }
 
-APIRET DosClose(HFILE file) {
-    const std::lock_guard lock(handlesMutex);
-    if (!IsOpen(file))
-        return ERROR_INVALID_HANDLE;
-    handles[file] = {};
+APIRET AddProtectedHandle(FileReference file, ULONG mode, HFILE& handle, FHLOCK& lock) {
+    const std::lock_guard guard(handlesMutex);
+    auto free = std::ranges::find(protectedHandles, nullptr, &Handle::file);
+    if (free == protectedHandles.end()) {
+        if (protectedHandles.size() == MostHandles)
+            return ERROR_TOO_MANY_OPEN_FILES;
+        free = protectedHandles.emplace(free);
+    }
+    lock = NewLock();
+    *free = {{std::move(file), mode & StateFlags}, lock};
+    handle = FirstProtectedHandle + (free - protectedHandles.begin());
     return NO_ERROR;
+}
+
+FileReference FindProtectedFile(HFILE handle, FHLOCK lock) {
+    const std::lock_guard guard(handlesMutex);
+    const ProtectedHandle* const found = FindProtected(handle, lock);
+    return found ? found->file : nullptr;
+}
+
+APIRET DosClose(HFILE file) {
+    return Close([&] { return FindOpen(file); });
+}
+
+APIRET DosProtectClose(HFILE file, FHLOCK lock) {
+    return Close([&] { return FindProtected(file, lock); });
 }
 
 APIRET DosDupHandle(HFILE file, HFILE* copy) {
@@ -175,17 +253,19 @@ APIRET DosQueryHType(HFILE file, ULONG* type, ULONG* deviceAttributes) {
 }
 
 APIRET DosQueryFHState(HFILE file, ULONG* mode) {
-    return QueryState(file, mode);
+    return QueryState([&] { return FindOpen(file); }, mode);
+}
+
+APIRET DosProtectQueryFHState(HFILE file, ULONG* mode, FHLOCK lock) {
+    return QueryState([&] { return FindProtected(file, lock); }, mode);
 }
 
 APIRET DosSetFHState(HFILE file, ULONG mode) {
-    const std::lock_guard lock(handlesMutex);
-    if (!IsOpen(file))
-        return ERROR_INVALID_HANDLE;
-    if (mode & ~StateFlags)
-        return ERROR_INVALID_PARAMETER;
-    handles[file].state = mode;
-    return NO_ERROR;
+    return SetState([&] { return FindOpen(file); }, mode);
+}
+
+APIRET DosProtectSetFHState(HFILE file, ULONG mode, FHLOCK lock) {
+    return SetState([&] { return FindProtected(file, lock); }, mode);
 }
 
 // Programs take 20 handles for granted, so any higher count is meant as an increase.
@@ -221,7 +301,7 @@ APIRET16 Dos16QHandType(USHORT file, Far16<USHORT> type, Far16<USHORT> deviceAtt
 }
 
 APIRET16 Dos16QFHandState(USHORT file, Far16<USHORT> mode) {
-    return QueryState(file, mode.Flat());
+    return QueryState([&] { return FindOpen(file); }, mode.Flat());
 }
 
 APIRET16 Dos16SetFHandState(USHORT file, USHORT mode) {
@@ -230,4 +310,53 @@ APIRET16 Dos16SetFHandState(USHORT file, USHORT mode) {
 
 APIRET16 Dos16SetMaxFH(USHORT count) {
     return DosSetMaxFH(count);
+}
+
+std::vector<InheritedHandle> InheritableHandles() {
+    const std::lock_guard lock(handlesMutex);
+    std::vector<InheritedHandle> inherited;
+    for (HFILE handle = 0; handle < handles.size(); ++handle)
+        if (handles[handle].file && !(handles[handle].state & OPEN_FLAGS_NOINHERIT))
+            inherited.push_back({handle, handles[handle].file});
+    return inherited;
+}
+
+std::string DescribeHandles(const std::vector<InheritedHandle>& inherited) {
+    std::string text;
+    for (const auto& [handle, file] : inherited)
+        text += (text.empty() ? "" : ",") + std::to_string(handle) + ':' +
+                std::to_string(file->mode) + ':' + std::to_string(int(file->kind)) +
+                (file->namedPipe ? ':' + DescribeNamedPipe(*file->namedPipe) : "");
+    return text;
+}
+
+// A description that cannot be read leaves the rest of the table empty.
+void AdoptHandles(std::string_view description) {
+    std::vector<Handle> table(InitialHandleCount);
+    while (!description.empty()) {
+        const std::string_view entry = description.substr(0, description.find(','));
+        description.remove_prefix(std::min(entry.size() + 1, description.size()));
+        ULONG numbers[3] = {};
+        const char* next = entry.data();
+        const char* const end = entry.data() + entry.size();
+        for (ULONG& number : numbers) {
+            const auto [stop, error] = std::from_chars(next, end, number);
+            if (error != std::errc())
+                return;
+            next = stop == end ? end : stop + 1;
+        }
+        const auto [handle, mode, kind] = numbers;
+        if (handle >= MostHandles || kind > ULONG(FileKind::Console))
+            break;
+        if (handle >= table.size())
+            table.resize(handle + 1);
+        FileReference& file = table[handle].file;
+        file = std::make_shared<OpenFile>(handle, mode);
+        if (FileKind(kind) == FileKind::Console)
+            file->kind = FileKind::Console;
+        if (next < end)
+            file->namedPipe = AdoptNamedPipe({next, size_t(end - next)});
+    }
+    const std::lock_guard lock(handlesMutex);
+    handles = std::move(table);
 }

@@ -3,11 +3,16 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "os2/errors.h"
+#include "os2/files.h"
 
 enum class FileKind { Disk, Pipe, Device, Console };
+
+struct NamedPipe; // the state of one end, which platform/pipes keeps
 
 // One opening of a file. Duplicated handles share it, and with it the position.
 struct OpenFile {
@@ -26,6 +31,7 @@ struct OpenFile {
     FileKind kind;
     bool isTerminal = false;
     std::atomic<bool> isAppending = false;
+    std::shared_ptr<NamedPipe> namedPipe;
 };
 
 // A call in progress keeps its file open, even when another thread closes the handle.
@@ -40,3 +46,24 @@ bool HasFreeHandle();
 
 // Gives the file the lowest free handle, with the flags of `mode` as its state.
 APIRET AddHandle(FileReference file, ULONG mode, HFILE& handle);
+
+// A protected handle is numbered outside the table of ordinary ones, so that no call without its
+// lock can name it, nor does it change the numbers or the count of the others.
+APIRET AddProtectedHandle(FileReference file, ULONG mode, HFILE& handle, FHLOCK& lock);
+
+// Null for a handle that is not open or whose lock is another.
+FileReference FindProtectedFile(HFILE handle, FHLOCK lock);
+
+// What a child started by DosExecPgm gets: every handle without OPEN_FLAGS_NOINHERIT, under the
+// same number.
+struct InheritedHandle {
+    HFILE handle;
+    FileReference file;
+};
+std::vector<InheritedHandle> InheritableHandles();
+
+// "HANDLE:MODE:KIND" for each, separated by commas, for the child to read back.
+std::string DescribeHandles(const std::vector<InheritedHandle>& handles);
+
+// In the child, whose host descriptors have the numbers of the handles: these become the table.
+void AdoptHandles(std::string_view description);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "os2/files16.h"
+#include "platform/files/attribute_lists.h"
 #include "platform/files/drives.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/letter_case.h"
@@ -51,13 +52,21 @@ APIRET DosMove(PCSZ from, PCSZ to) {
     return HostOutcome(rename(source.host.c_str(), target.host.c_str()));
 }
 
+// A directory that cannot have the attributes is not left behind.
 APIRET DosCreateDir(PCSZ name, PVOID extendedAttributes) {
     if (extendedAttributes)
-        return ERROR_EAS_NOT_SUPPORTED;
+        if (const APIRET error = CheckAttributeOperation<Form32>(extendedAttributes))
+            return error;
     ResolvedPath path;
     if (const APIRET error = ResolveArgument(name, path))
         return error;
-    return HostOutcome(mkdir(path.host.c_str(), ACCESSPERMS));
+    if (const APIRET error = HostOutcome(mkdir(path.host.c_str(), ACCESSPERMS)))
+        return error;
+    const APIRET error =
+        extendedAttributes ? ApplyAttributeOperation<Form32>(path.host, extendedAttributes) : 0;
+    if (error)
+        rmdir(path.host.c_str());
+    return error;
 }
 
 APIRET DosDeleteDir(PCSZ name) {

@@ -1,4 +1,4 @@
-// DosOpen.
+// DosOpen, and its protected form.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,12 +6,14 @@
 #include "os2/files16.h"
 #include "platform/core/address_space.h"
 #include "platform/core/threads.h"
+#include "platform/files/attribute_lists.h"
 #include "platform/files/handles.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/letter_case.h"
 #include "platform/files/paths.h"
 #include "platform/files/sharing.h"
 #include "platform/files/status.h"
+#include "platform/pipes/named_pipes.h"
 
 namespace {
 
@@ -23,7 +25,8 @@ struct Request {
     ULONG attributes;
     ULONG flags;
     ULONG mode;
-    PCVOID extendedAttributes;
+    PVOID extendedAttributes; // an EAOP2, or an EAOP when `isForm16`
+    bool isForm16 = false;
 
     ULONG IfExists() const { return flags & IfExistsMask; }
     bool MayCreate() const { return (flags & IfNewMask) == OPEN_ACTION_CREATE_IF_NEW; }
@@ -46,7 +49,23 @@ APIRET Validate(const Request& request) {
         return ERROR_INVALID_PARAMETER;
     if (request.mode & OPEN_FLAGS_DASD)
         return ERROR_ACCESS_DENIED;
-    return request.extendedAttributes ? ERROR_EAS_NOT_SUPPORTED : NO_ERROR;
+    if (!request.extendedAttributes)
+        return NO_ERROR;
+    return request.isForm16 ? CheckAttributeOperation<Form16>(request.extendedAttributes)
+                            : CheckAttributeOperation<Form32>(request.extendedAttributes);
+}
+
+// Only a file that is made or replaced takes the attributes. A new one that cannot have them goes
+// again, so that a refused call has made nothing.
+APIRET GiveAttributes(const std::string& host, const Request& request, const Opening& opening) {
+    if (!request.extendedAttributes || opening.action == FILE_EXISTED)
+        return NO_ERROR;
+    const APIRET error = request.isForm16
+                             ? ApplyAttributeOperation<Form16>(host, request.extendedAttributes)
+                             : ApplyAttributeOperation<Form32>(host, request.extendedAttributes);
+    if (error && opening.action == FILE_CREATED)
+        unlink(host.c_str());
+    return error;
 }
 
 // Returns a descriptor, or the host's error number negated.
@@ -115,11 +134,14 @@ APIRET OpenDiskFile(const std::string& host, const Request& request, Opening& op
             return ErrorFromHost();
     }
     if (opening.action != FILE_EXISTED && request.size != 0)
-        return HostOutcome(ftruncate(descriptor, request.size));
-    return NO_ERROR;
+        if (const APIRET error = HostOutcome(ftruncate(descriptor, request.size)))
+            return error;
+    return GiveAttributes(host, request, opening);
 }
 
 APIRET OpenNamed(PCSZ name, const Request& request, Opening& opening) {
+    if (IsPipeName(name))
+        return OpenNamedPipe(name, request.mode, opening.file);
     std::string full;
     if (const APIRET error = FullPath(name, full))
         return error;
@@ -156,6 +178,24 @@ APIRET Open(PCSZ name, UInt* file, UInt* action, const Request& request) {
     return NO_ERROR;
 }
 
+APIRET ProtectOpen(PCSZ name, HFILE* file, ULONG* action, FHLOCK* lock, const Request& request) {
+    if (!IsReadableString(name) || !IsWritable(file) || !IsWritable(action) || !IsWritable(lock))
+        return ERROR_INVALID_PARAMETER;
+    if (const APIRET error = Validate(request))
+        return error;
+    Opening opening;
+    if (const APIRET error = OpenNamed(name, request, opening))
+        return error;
+    HFILE handle;
+    FHLOCK key;
+    if (const APIRET error = AddProtectedHandle(std::move(opening.file), request.mode, handle, key))
+        return error;
+    *file = handle;
+    *action = opening.action;
+    *lock = key;
+    return NO_ERROR;
+}
+
 } // namespace
 
 APIRET DosOpenL(PCSZ name, HFILE* file, ULONG* action, LONGLONG size, ULONG attributes, ULONG flags,
@@ -168,11 +208,17 @@ APIRET DosOpen(PCSZ name, HFILE* file, ULONG* action, ULONG size, ULONG attribut
     return DosOpenL(name, file, action, size, attributes, flags, mode, extendedAttributes);
 }
 
+APIRET DosProtectOpen(PCSZ name, HFILE* file, ULONG* action, ULONG size, ULONG attributes,
+                      ULONG flags, ULONG mode, PVOID extendedAttributes, FHLOCK* lock) {
+    return ProtectOpen(name, file, action, lock,
+                       {size, attributes, flags, mode, extendedAttributes});
+}
+
 APIRET16 Dos16Open2(Far16<const char> name, Far16<USHORT> file, Far16<USHORT> action, ULONG size,
                     USHORT attributes, USHORT flags, ULONG mode, Far16<void> extendedAttributes,
                     ULONG) {
     return Open(name.Flat(), file.Flat(), action.Flat(),
-                {size, attributes, flags, mode, extendedAttributes.Flat()});
+                {size, attributes, flags, mode, extendedAttributes.Flat(), true});
 }
 
 APIRET16 Dos16Open(Far16<const char> name, Far16<USHORT> file, Far16<USHORT> action, ULONG size,

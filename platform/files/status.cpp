@@ -7,8 +7,11 @@
 #include <ctime>
 #include <deque>
 #include <limits>
+#include <optional>
 
 #include "os2/files16.h"
+#include "platform/files/attribute_lists.h"
+#include "platform/files/extended_attributes.h"
 #include "platform/files/handles.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/paths.h"
@@ -18,7 +21,6 @@ namespace {
 
 constexpr int HostYearBase = 1900;
 constexpr int LastFileYear = FileDateEpoch + 127;
-constexpr ULONG EmptyEaListSize = sizeof(ULONG);
 
 struct OS2_PACKED Stamp {
     FDATE date;
@@ -75,7 +77,7 @@ timespec ToHostWriteTime(Stamp stamp, const struct stat& present) {
 
 // The host keeps no creation time that a program could set, so the last write stands in for it.
 template <class Form, class Size>
-std::string Encode(const struct stat& status, bool withEaSize) {
+std::string Encode(const struct stat& status, std::optional<ULONG> eaSize) {
     const auto fit = [&](LONGLONG size) {
         return Size(S_ISREG(status.st_mode)
                         ? std::min<LONGLONG>(size, std::numeric_limits<Size>::max())
@@ -93,14 +95,7 @@ std::string Encode(const struct stat& status, bool withEaSize) {
         fit(status.st_size),
         fit(std::max<LONGLONG>(status.st_size, status.st_blocks * S_BLKSIZE)),
         typename Form::UInt(AttributesOf(status))};
-    return BytesOf(encoded) + (withEaSize ? BytesOf(EmptyEaListSize) : "");
-}
-
-template <class Form>
-APIRET StoreStatus(const struct stat& status, ULONG level, PVOID buffer, ULONG size) {
-    NoteAsTold(status);
-    const std::string bytes = EncodeStatus<Form>(status, level);
-    return bytes.empty() ? ERROR_INVALID_LEVEL : StoreBytes(bytes, buffer, size);
+    return BytesOf(encoded) + (eaSize ? BytesOf(*eaSize) : "");
 }
 
 // A file whose status is asked for or changed.
@@ -108,6 +103,15 @@ struct Subject {
     std::string host;
     struct stat status;
 };
+
+template <class Form>
+APIRET StoreStatus(const Subject& subject, ULONG level, PVOID buffer, ULONG size) {
+    if (level == FIL_QUERYEASFROMLIST || level == FIL_QUERYALLEAS)
+        return QueryAttributeLevel<Form>(subject.host, level, buffer, size);
+    NoteAsTold(subject.status);
+    const std::string bytes = EncodeStatus<Form>(subject.status, level, subject.host);
+    return bytes.empty() ? ERROR_INVALID_LEVEL : StoreBytes(bytes, buffer, size);
+}
 
 APIRET ExaminePath(PCSZ name, Subject& subject) {
     ResolvedPath path;
@@ -157,7 +161,13 @@ APIRET SetStatus(const Subject& subject, ULONG level, PCVOID buffer, ULONG size)
         return Apply<FileStatus<Form>>(subject, buffer, size);
     if (level == FIL_STANDARDL && HasLargeFiles<Form>)
         return Apply<FILESTATUS3L>(subject, buffer, size);
-    return level == FIL_QUERYEASIZE ? ERROR_EAS_NOT_SUPPORTED : ERROR_INVALID_LEVEL;
+    if (level != FIL_QUERYEASIZE)
+        return ERROR_INVALID_LEVEL;
+    if (size < sizeof(typename AttributeOperation<Form>::Type))
+        return ERROR_INSUFFICIENT_BUFFER;
+    if (IsReadOnly(subject.status))
+        return ERROR_ACCESS_DENIED;
+    return ApplyAttributeOperation<Form>(subject.host, const_cast<PVOID>(buffer));
 }
 
 // The file need not exist, nor its directory.
@@ -173,11 +183,11 @@ APIRET QueryFullName(PCSZ name, PVOID buffer, ULONG size) {
 }
 
 template <class Form>
-APIRET QueryFile(HFILE handle, ULONG level, PVOID buffer, ULONG size) {
+APIRET QueryFile(const FileReference& file, ULONG level, PVOID buffer, ULONG size) {
     Subject subject;
-    if (const APIRET error = ExamineFile(FindFile(handle), subject))
+    if (const APIRET error = ExamineFile(file, subject))
         return error;
-    return StoreStatus<Form>(subject.status, level, buffer, size);
+    return StoreStatus<Form>(subject, level, buffer, size);
 }
 
 template <class Form>
@@ -187,7 +197,7 @@ APIRET QueryPath(PCSZ name, ULONG level, PVOID buffer, ULONG size) {
     Subject subject;
     if (const APIRET error = ExaminePath(name, subject))
         return error;
-    return StoreStatus<Form>(subject.status, level, buffer, size);
+    return StoreStatus<Form>(subject, level, buffer, size);
 }
 
 template <class Form>
@@ -218,19 +228,25 @@ ULONG AttributesOf(const struct stat& status) {
 }
 
 template <class Form>
-std::string EncodeStatus(const struct stat& status, ULONG level) {
+std::string EncodeStatus(const struct stat& status, ULONG level, const std::string& host) {
+    const bool withEaSize = level == FIL_QUERYEASIZE || level == FIL_QUERYEASIZEL;
+    const auto eaSize = withEaSize ? std::optional(SizeOfAttributes(host)) : std::nullopt;
     if (level == FIL_STANDARD || level == FIL_QUERYEASIZE)
-        return Encode<Form, ULONG>(status, level == FIL_QUERYEASIZE);
+        return Encode<Form, ULONG>(status, eaSize);
     if ((level == FIL_STANDARDL || level == FIL_QUERYEASIZEL) && HasLargeFiles<Form>)
-        return Encode<Form, LONGLONG>(status, level == FIL_QUERYEASIZEL);
+        return Encode<Form, LONGLONG>(status, eaSize);
     return {};
 }
 
-template std::string EncodeStatus<Form32>(const struct stat&, ULONG);
-template std::string EncodeStatus<Form16>(const struct stat&, ULONG);
+template std::string EncodeStatus<Form32>(const struct stat&, ULONG, const std::string&);
+template std::string EncodeStatus<Form16>(const struct stat&, ULONG, const std::string&);
 
 APIRET DosQueryFileInfo(HFILE file, ULONG level, PVOID buffer, ULONG size) {
-    return QueryFile<Form32>(file, level, buffer, size);
+    return QueryFile<Form32>(FindFile(file), level, buffer, size);
+}
+
+APIRET DosProtectQueryFileInfo(HFILE file, ULONG level, PVOID buffer, ULONG size, FHLOCK lock) {
+    return QueryFile<Form32>(FindProtectedFile(file, lock), level, buffer, size);
 }
 
 APIRET DosQueryPathInfo(PCSZ name, ULONG level, PVOID buffer, ULONG size) {
@@ -246,7 +262,7 @@ APIRET DosSetPathInfo(PCSZ name, ULONG level, PCVOID buffer, ULONG size, ULONG) 
 }
 
 APIRET16 Dos16QFileInfo(USHORT file, USHORT level, Far16<void> buffer, USHORT size) {
-    return QueryFile<Form16>(file, level, buffer.Flat(), size);
+    return QueryFile<Form16>(FindFile(file), level, buffer.Flat(), size);
 }
 
 APIRET16 Dos16QPathInfo(Far16<const char> name, USHORT level, Far16<void> buffer, USHORT size,

@@ -9,9 +9,13 @@
 #include "os2/system.h"
 #include "platform/core/address_space.h"
 #include "platform/core/threads.h"
+#include "platform/files/console_output.h"
 #include "platform/files/handles.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/sharing.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/pipes/named_pipes.h"
+#include "platform/screen/screen.h"
 #include "platform/system/code_page.h"
 
 namespace {
@@ -56,19 +60,28 @@ void SetAppending(OpenFile& file, bool appending) {
 }
 
 template <class UInt>
-APIRET Read(HFILE handle, PVOID buffer, ULONG size, UInt* actual) {
+APIRET Read(const FileReference& file, PVOID buffer, ULONG size, UInt* actual) {
     if (!IsWritable(actual))
         return ERROR_INVALID_PARAMETER;
     *actual = 0;
-    const FileReference file = FindFile(handle);
     if (!file)
         return ERROR_INVALID_HANDLE;
     if (!file->AllowsReading())
         return ERROR_ACCESS_DENIED;
     if (!IsWritable(buffer, size))
         return ERROR_INVALID_PARAMETER;
+    if (file->namedPipe) {
+        ULONG count = 0;
+        const APIRET result = ReadNamedPipe(*file, buffer, size, count);
+        *actual = count;
+        return result;
+    }
 
     const int descriptor = file->kind == FileKind::Console ? STDIN_FILENO : file->descriptor;
+    if (ULONG line = 0; descriptor == STDIN_FILENO && ReadConsoleLine(PSZ(buffer), size, line)) {
+        *actual = line;
+        return NO_ERROR;
+    }
     const ssize_t count =
         Transfer(descriptor, POLLIN, [&] { return read(descriptor, buffer, size); });
     if (count < 0)
@@ -85,8 +98,14 @@ APIRET WriteTo(const OpenFile* file, PCVOID buffer, ULONG size, size_t& written)
         return ERROR_ACCESS_DENIED;
     if (!IsReadable(buffer, size))
         return ERROR_INVALID_PARAMETER;
+    if (file->namedPipe)
+        return WriteNamedPipe(*file, buffer, size, written);
     const std::string_view bytes(static_cast<const char*>(buffer), size);
     if (file->isTerminal) {
+        if (WriteToShownScreen(bytes)) {
+            written = size;
+            return NO_ERROR;
+        }
         const APIRET error = WriteAll(file->descriptor, CodePageToUtf8(bytes), written);
         written = error ? 0 : size;
         return error;
@@ -103,18 +122,17 @@ APIRET WriteMessage(const OpenFile* file, PCSZ message, ULONG size) {
 }
 
 template <class UInt>
-APIRET Write(HFILE handle, PCVOID buffer, ULONG size, UInt* actual) {
+APIRET Write(const OpenFile* file, PCVOID buffer, ULONG size, UInt* actual) {
     if (!IsWritable(actual))
         return ERROR_INVALID_PARAMETER;
     size_t written = 0;
-    const APIRET error = WriteTo(FindFile(handle).get(), buffer, size, written);
+    const APIRET error = WriteTo(file, buffer, size, written);
     *actual = written;
     return error;
 }
 
 template <class Offset>
-APIRET Seek(HFILE handle, LONGLONG distance, ULONG origin, Offset* position) {
-    const FileReference file = FindFile(handle);
+APIRET Seek(const FileReference& file, LONGLONG distance, ULONG origin, Offset* position) {
     if (!file)
         return ERROR_INVALID_HANDLE;
     if (origin > FILE_END)
@@ -132,6 +150,15 @@ APIRET Seek(HFILE handle, LONGLONG distance, ULONG origin, Offset* position) {
         SetAppending(*file, distance == 0 && origin == FILE_END);
     *position = std::min<off_t>(reached, std::numeric_limits<Offset>::max());
     return NO_ERROR;
+}
+
+APIRET SetSize(const FileReference& file, LONGLONG size) {
+    if (!file)
+        return ERROR_INVALID_HANDLE;
+    if (file->kind != FileKind::Disk || !file->AllowsWriting())
+        return ERROR_ACCESS_DENIED;
+    SetAppending(*file, false);
+    return HostOutcome(ftruncate(file->descriptor, size));
 }
 
 APIRET Flush(const OpenFile& file) {
@@ -156,11 +183,19 @@ APIRET ResetBuffer(UInt handle) {
 } // namespace
 
 APIRET DosRead(HFILE file, PVOID buffer, ULONG size, ULONG* actual) {
-    return Read(file, buffer, size, actual);
+    return Read(FindFile(file), buffer, size, actual);
+}
+
+APIRET DosProtectRead(HFILE file, PVOID buffer, ULONG size, ULONG* actual, FHLOCK lock) {
+    return Read(FindProtectedFile(file, lock), buffer, size, actual);
 }
 
 APIRET DosWrite(HFILE file, PCVOID buffer, ULONG size, ULONG* actual) {
-    return Write(file, buffer, size, actual);
+    return Write(FindFile(file).get(), buffer, size, actual);
+}
+
+APIRET DosProtectWrite(HFILE file, PCVOID buffer, ULONG size, ULONG* actual, FHLOCK lock) {
+    return Write(FindProtectedFile(file, lock).get(), buffer, size, actual);
 }
 
 APIRET DosPutMessage(HFILE file, ULONG size, PCSZ message) {
@@ -168,25 +203,27 @@ APIRET DosPutMessage(HFILE file, ULONG size, PCSZ message) {
 }
 
 APIRET DosSetFilePtr(HFILE file, LONG distance, ULONG origin, ULONG* position) {
-    return Seek(file, distance, origin, position);
+    return Seek(FindFile(file), distance, origin, position);
+}
+
+APIRET DosProtectSetFilePtr(HFILE file, LONG distance, ULONG origin, ULONG* position, FHLOCK lock) {
+    return Seek(FindProtectedFile(file, lock), distance, origin, position);
 }
 
 APIRET DosSetFilePtrL(HFILE file, LONGLONG distance, ULONG origin, LONGLONG* position) {
-    return Seek(file, distance, origin, position);
+    return Seek(FindFile(file), distance, origin, position);
 }
 
-APIRET DosSetFileSizeL(HFILE handle, LONGLONG size) {
-    const FileReference file = FindFile(handle);
-    if (!file)
-        return ERROR_INVALID_HANDLE;
-    if (file->kind != FileKind::Disk || !file->AllowsWriting())
-        return ERROR_ACCESS_DENIED;
-    SetAppending(*file, false);
-    return HostOutcome(ftruncate(file->descriptor, size));
+APIRET DosSetFileSizeL(HFILE file, LONGLONG size) {
+    return SetSize(FindFile(file), size);
 }
 
 APIRET DosSetFileSize(HFILE file, ULONG size) {
     return DosSetFileSizeL(file, size);
+}
+
+APIRET DosProtectSetFileSize(HFILE file, ULONG size, FHLOCK lock) {
+    return SetSize(FindProtectedFile(file, lock), size);
 }
 
 APIRET DosResetBuffer(HFILE file) {
@@ -194,27 +231,25 @@ APIRET DosResetBuffer(HFILE file) {
 }
 
 APIRET16 Dos16Read(USHORT file, Far16<void> buffer, USHORT size, Far16<USHORT> actual) {
-    return Read(file, buffer.Flat(), size, actual.Flat());
+    return Read(FindFile(file), buffer.Flat(), size, actual.Flat());
 }
 
 APIRET16 Dos16Write(USHORT file, Pointer16 buffer, USHORT size, Far16<USHORT> actual) {
-    return Write(file, buffer.Flat(), size, actual.Flat());
+    return Write(FindFile(file).get(), buffer.Flat(), size, actual.Flat());
 }
 
 APIRET16 Dos16PutMessage(USHORT file, USHORT size, Far16<const char> message) {
     return DosPutMessage(file, size, message.Flat());
 }
 
-// The screen is the host's standard output, whatever the program has done to its own handle.
-APIRET16 Vio16WrtTTY(Far16<const char> text, USHORT size, USHORT screen) {
-    if (screen != 0)
-        return ERROR_VIO_INVALID_HANDLE;
+// The console is the host's standard output, whatever the program has done to its own handle.
+APIRET WriteToConsole(std::string_view text) {
     static const OpenFile console(STDOUT_FILENO, OPEN_ACCESS_WRITEONLY);
-    return WriteMessage(&console, text.Flat(), size);
+    return WriteMessage(&console, text.data(), text.size());
 }
 
 APIRET16 Dos16ChgFilePtr(USHORT file, LONG distance, USHORT origin, Far16<ULONG> position) {
-    return Seek(file, distance, origin, position.Flat());
+    return Seek(FindFile(file), distance, origin, position.Flat());
 }
 
 APIRET16 Dos16NewSize(USHORT file, ULONG size) {

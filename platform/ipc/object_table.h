@@ -57,14 +57,28 @@ struct Queue {
     Logged<PID> owner; // 0 once the owner has closed it
     Logged<> order;
     Logged<> first, last, count;
-    Logged<LHANDLE> event; // posted by each write
+    Logged<LHANDLE> event;    // posted by each write
+    Logged<> semaphore16;     // likewise cleared: a system handle or the owner's RAM semaphore
+    Logged<BOOL> converts;    // 16:16 addresses for 32-bit readers
+    Logged<> lastElementCode; // of the 16-bit form, with HasWrapped once codes have run round
+};
+
+// A system semaphore of 16-bit programs.
+struct Semaphore16 {
+    Logged<BOOL> isSet;
+    Logged<BOOL> isPublic;
+    Logged<ThreadName> owner;  // of one that a request set
+    Logged<> requests;         // nested ones of a private semaphore's owner
+    Logged<BOOL> hasOwnerDied; // until the next request
+    Logged<BOOL> isMuxAwaited;
+    std::atomic<ULONG> clears; // counts them; the word that single waits sleep on
 };
 
 struct SharedMemory {
     Logged<> address, size, flags;
 };
 
-enum class Kind : ULONG { Mutex, Event, MuxWait, Queue, Memory };
+enum class Kind : ULONG { Mutex, Event, MuxWait, Queue, Memory, Semaphore16 };
 
 struct Object {
     Logged<> poolLink;
@@ -78,6 +92,7 @@ struct Object {
         MuxWait muxWait;
         Queue queue;
         SharedMemory memory;
+        Semaphore16 semaphore16;
     };
     char name[CCHMAXPATH + 1];
 };
@@ -111,6 +126,8 @@ struct QueueElement {
     Logged<> next;
     Logged<PID> writer;
     Logged<> request, length, data, priority;
+    Logged<BOOL> isFar16; // whether `data` is a 16:16 address
+    Logged<> code16;      // tells it from the others of its queue in the 16-bit form
 };
 
 struct ObjectTable {
@@ -119,7 +136,8 @@ struct ObjectTable {
     Stamp stamp; // the boot and the layout for which the rest is valid
     Logged<> lastHandleSerial;
     Logged<> lastPost;
-    std::atomic<ULONG> gifts; // counts them, so that a process can tell without the lock
+    std::atomic<ULONG> gifts;    // counts them, so that a process can tell without the lock
+    std::atomic<ULONG> clears16; // of 16-bit semaphores that a muxwait awaits; it sleeps on this
     Journal journal;
     Pool<Object, MostObjects> objects;
     Pool<Holding, 4 * MostObjects> holdings;

@@ -9,6 +9,7 @@
 #include "platform/ipc/mutexes.h"
 #include "platform/ipc/queues.h"
 #include "platform/ipc/shared_memory.h"
+#include "platform/ipc/system_semaphores.h"
 #include "platform/ipc/waiters.h"
 
 namespace ipc {
@@ -36,6 +37,8 @@ void LetGo(Holding& holding) {
         LeaveEvent(object.event);
     else if (object.kind == Kind::Memory && object.holders == 1)
         DiscardMemory(object);
+    else if (object.kind == Kind::Semaphore16)
+        LeaveSemaphore16(object.semaphore16, holding.process);
 
     object.holders = object.holders - 1;
     if (object.holders == 0)

@@ -15,11 +15,31 @@ namespace {
 constexpr std::string_view QueueFolder = "\\QUEUES\\";
 constexpr ULONG HighestPriority = 15;
 
-// A queue that nobody reads leaves room for the others.
-constexpr ULONG MostElementsPerQueue = MostQueueElements / 4;
+// A queue that nobody reads leaves room for the others, and a 16-bit reader can count its
+// elements and tell each from the others.
+constexpr ULONG MostElementsPerQueue = std::min<ULONG>(MostQueueElements / 4, 0xFFFF);
+constexpr ULONG HasWrapped = 0x10000;
 
 Logged<>& LinkAfter(Queue& queue, ULONG previous) {
     return previous == NoRecord ? queue.first : table->elements[previous].next;
+}
+
+bool HasCode(Queue& queue, ULONG code) {
+    for (ULONG next = queue.first; next != NoRecord; next = table->elements[next].next)
+        if (table->elements[next].code16 == code)
+            return true;
+    return false;
+}
+
+// Until the codes have run round once, none can be taken.
+ULONG NextCode(Queue& queue) {
+    ULONG code = USHORT(queue.lastElementCode), wrapped = queue.lastElementCode & HasWrapped;
+    do {
+        wrapped |= code == 0xFFFF ? HasWrapped : 0;
+        code = code % 0xFFFF + 1;
+    } while (wrapped && HasCode(queue, code));
+    queue.lastElementCode = wrapped | code;
+    return code;
 }
 
 // The element that one of this priority comes after.
@@ -60,7 +80,7 @@ void Purge(Queue& queue) {
         RemoveAfter(queue, NoRecord);
 }
 
-std::optional<ULONG> FindPrevious(Queue& queue, ULONG element) {
+std::optional<ULONG> FindPrevious32(Queue& queue, ULONG element) {
     ULONG previous = NoRecord;
     for (ULONG next; (next = LinkAfter(queue, previous)) != element; previous = next)
         if (next == NoRecord)
@@ -68,8 +88,10 @@ std::optional<ULONG> FindPrevious(Queue& queue, ULONG element) {
     return previous;
 }
 
+} // namespace
+
 // Null also when the owner has closed the queue or is dead.
-Object* FindQueue(HQUEUE handle) {
+Object* ipc::FindQueue(HQUEUE handle) {
     Object* const object = FindOpen(handle, Kind::Queue);
     if (!object)
         return nullptr;
@@ -79,13 +101,68 @@ Object* FindQueue(HQUEUE handle) {
     return object->queue.owner ? object : nullptr;
 }
 
-APIRET FindOwnQueue(HQUEUE handle, Queue*& queue) {
+APIRET ipc::FindOwnQueue(HQUEUE handle, Queue*& queue) {
     Object* const object = FindQueue(handle);
     if (!object)
         return ERROR_QUE_INVALID_HANDLE;
     queue = &object->queue;
     return queue->owner == CurrentProcessId() ? NO_ERROR : ERROR_QUE_PROC_NOT_OWNED;
 }
+
+APIRET ipc::AwaitElements(TableLock& lock, HQUEUE handle, bool noWait,
+                          const std::function<APIRET(Queue&)>& watch, Queue*& queue) {
+    for (std::optional<Release> never;;) {
+        if (const APIRET error = FindOwnQueue(handle, queue))
+            return error;
+        if (noWait)
+            if (const APIRET error = watch(*queue))
+                return error;
+        if (queue->count)
+            return NO_ERROR;
+        if (noWait)
+            return ERROR_QUE_EMPTY;
+        if (!SleepOn(lock, handle, SEM_INDEFINITE_WAIT, never))
+            return ERROR_QUE_NO_MEMORY;
+    }
+}
+
+ULONG ipc::ElementAfter(Queue& queue, ULONG previous) {
+    return LinkAfter(queue, previous);
+}
+
+void ipc::RemoveElementAfter(Queue& queue, ULONG previous) {
+    RemoveAfter(queue, previous);
+}
+
+APIRET ipc::WriteElement(HQUEUE handle, ULONG request, ULONG length, ULONG data, ULONG priority,
+                         bool isFar16) {
+    const TableLock lock;
+    Object* const object = FindQueue(handle);
+    if (!object)
+        return ERROR_QUE_INVALID_HANDLE;
+    Queue& queue = object->queue;
+    QueueElement* const element =
+        queue.count < MostElementsPerQueue ? table->elements.Allocate() : nullptr;
+    if (!element)
+        return ERROR_QUE_NO_MEMORY;
+    element->writer = CurrentProcessId();
+    element->request = request;
+    element->length = length;
+    element->data = data;
+    element->isFar16 = isFar16;
+    element->priority = queue.order == QUE_PRIORITY ? std::min(priority, HighestPriority) : 0;
+    element->code16 = NextCode(queue);
+    Insert(queue, *element);
+
+    RouseWaiters(handle);
+    if (Object* const event = FindObject(queue.event, Kind::Event))
+        PostEvent(*event);
+    if (queue.semaphore16)
+        ClearQueueSemaphore16(queue);
+    return NO_ERROR;
+}
+
+namespace {
 
 // The parameters that reading and peeking share.
 struct Reading {
@@ -104,27 +181,24 @@ bool IsValid(const Reading& reading) {
 }
 
 APIRET AwaitElements(TableLock& lock, const Reading& reading, Queue*& queue) {
-    for (std::optional<Release> never;;) {
-        if (const APIRET error = FindOwnQueue(reading.handle, queue))
-            return error;
-        if (reading.noWait && reading.event != NULLHANDLE) {
+    return AwaitElements(
+        lock, reading.handle, reading.noWait,
+        [&](Queue& watched) {
+            if (reading.event == NULLHANDLE)
+                return NO_ERROR;
             if (!FindOpen(reading.event, Kind::Event))
                 return ERROR_INVALID_PARAMETER;
-            queue->event = reading.event;
-        }
-        if (queue->count)
+            watched.event = reading.event;
             return NO_ERROR;
-        if (reading.noWait)
-            return ERROR_QUE_EMPTY;
-        if (!SleepOn(lock, reading.handle, SEM_INDEFINITE_WAIT, never))
-            return ERROR_QUE_NO_MEMORY;
-    }
+        },
+        queue);
 }
 
-void Deliver(const QueueElement& element, const Reading& reading) {
+void Deliver(const Queue& queue, const QueueElement& element, const Reading& reading) {
     *reading.request = {element.writer, element.request};
     *reading.length = element.length;
-    *reading.data = PointerTo(element.data);
+    const bool converts = element.isFar16 && queue.converts;
+    *reading.data = converts ? Far16<void>::FromBits(element.data).Flat() : PointerTo(element.data);
     *reading.priority = BYTE(element.priority);
     MapGifts();
 }
@@ -144,6 +218,7 @@ void ipc::LeaveQueue(Object& object, PID process) {
 APIRET DosCreateQueue(HQUEUE* queue, ULONG order, PCSZ name) {
     if (!IsWritable(queue))
         return ERROR_INVALID_PARAMETER;
+    const bool converts = order & QUE_CONVERT_ADDRESS;
     order &= ~QUE_CONVERT_ADDRESS;
     if (order > QUE_PRIORITY)
         return ERROR_QUE_INVALID_PRIORITY;
@@ -159,6 +234,7 @@ APIRET DosCreateQueue(HQUEUE* queue, ULONG order, PCSZ name) {
         return ERROR_QUE_NO_MEMORY;
     object->queue.owner = CurrentProcessId();
     object->queue.order = order;
+    object->queue.converts = converts;
     *queue = object->handle;
     return NO_ERROR;
 }
@@ -189,26 +265,7 @@ APIRET DosCloseQueue(HQUEUE queue) {
 }
 
 APIRET DosWriteQueue(HQUEUE handle, ULONG request, ULONG length, PVOID data, ULONG priority) {
-    const TableLock lock;
-    Object* const object = FindQueue(handle);
-    if (!object)
-        return ERROR_QUE_INVALID_HANDLE;
-    Queue& queue = object->queue;
-    QueueElement* const element =
-        queue.count < MostElementsPerQueue ? table->elements.Allocate() : nullptr;
-    if (!element)
-        return ERROR_QUE_NO_MEMORY;
-    element->writer = CurrentProcessId();
-    element->request = request;
-    element->length = length;
-    element->data = AddressOf(data);
-    element->priority = queue.order == QUE_PRIORITY ? std::min(priority, HighestPriority) : 0;
-    Insert(queue, *element);
-
-    RouseWaiters(handle);
-    if (Object* const event = FindObject(queue.event, Kind::Event))
-        PostEvent(*event);
-    return NO_ERROR;
+    return WriteElement(handle, request, length, AddressOf(data), priority, /*isFar16=*/false);
 }
 
 APIRET DosReadQueue(HQUEUE handle, REQUESTDATA* request, ULONG* length, PVOID* data, ULONG element,
@@ -220,10 +277,10 @@ APIRET DosReadQueue(HQUEUE handle, REQUESTDATA* request, ULONG* length, PVOID* d
     Queue* queue;
     if (const APIRET error = AwaitElements(lock, reading, queue))
         return error;
-    const auto previous = element == NoRecord ? NoRecord : FindPrevious(*queue, element);
+    const auto previous = element == NoRecord ? NoRecord : FindPrevious32(*queue, element);
     if (!previous)
         return ERROR_QUE_ELEMENT_NOT_EXIST;
-    Deliver(table->elements[LinkAfter(*queue, *previous)], reading);
+    Deliver(*queue, table->elements[LinkAfter(*queue, *previous)], reading);
     RemoveAfter(*queue, *previous);
     return NO_ERROR;
 }
@@ -237,10 +294,10 @@ APIRET DosPeekQueue(HQUEUE handle, REQUESTDATA* request, ULONG* length, PVOID* d
     Queue* queue;
     if (const APIRET error = AwaitElements(lock, reading, queue))
         return error;
-    if (!FindPrevious(*queue, *element) || LinkAfter(*queue, *element) == NoRecord)
+    if (!FindPrevious32(*queue, *element) || LinkAfter(*queue, *element) == NoRecord)
         return ERROR_QUE_ELEMENT_NOT_EXIST;
     *element = LinkAfter(*queue, *element);
-    Deliver(table->elements[*element], reading);
+    Deliver(*queue, table->elements[*element], reading);
     return NO_ERROR;
 }
 

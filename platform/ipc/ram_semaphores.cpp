@@ -1,33 +1,50 @@
 // The RAM semaphores of 16-bit programs.
 //
 // Such a program aligns its semaphore to two bytes at best, and the host sleeps only on aligned
-// words. So the state is the first byte alone, and threads sleep on the word that contains it.
+// words. So the state is the first byte alone, and threads sleep on the word that contains it. The
+// second byte counts the clears that a muxwait watched, which it may have missed by the time it
+// looks again.
+
+#include "platform/ipc/ram_semaphores.h"
 
 #include <atomic>
 
-#include "os2/errors.h"
-#include "os2/semaphores.h"
 #include "platform/core/address_space.h"
+#include "platform/core/tiles.h"
 #include "platform/ipc/futex.h"
+#include "platform/ipc/object_table.h"
 
-using namespace ipc;
+namespace ipc {
 
 namespace {
 
 constexpr BYTE Clear = 0;
 constexpr BYTE Set = 1;
 constexpr BYTE HasSleepers = 2;
+constexpr BYTE HasMuxWaiters = 4;
 
-std::atomic_ref<BYTE> StateOf(Far16<ULONG> semaphore) {
-    return std::atomic_ref(*reinterpret_cast<BYTE*>(semaphore.Flat()));
+std::atomic_ref<BYTE> StateOf(void* semaphore) {
+    return std::atomic_ref(*static_cast<BYTE*>(semaphore));
 }
 
-ULONG* WordOf(Far16<ULONG> semaphore) {
-    return PointerTo<ULONG>(AddressOf(semaphore.Flat()) / sizeof(ULONG) * sizeof(ULONG));
+std::atomic_ref<BYTE> StateOf(HSEM16 semaphore) {
+    return StateOf(semaphore.Flat());
+}
+
+std::atomic_ref<BYTE> WatchedClearsOf(void* semaphore) {
+    return std::atomic_ref(static_cast<BYTE*>(semaphore)[1]);
+}
+
+ULONG* WordOf(void* semaphore) {
+    return PointerTo<ULONG>(AddressOf(semaphore) / sizeof(ULONG) * sizeof(ULONG));
+}
+
+ULONG* WordOf(HSEM16 semaphore) {
+    return WordOf(semaphore.Flat());
 }
 
 // Waits until the semaphore is clear, and leaves it in `newState`.
-APIRET16 AwaitClear(Far16<ULONG> semaphore, ULONG timeout, BYTE newState) {
+APIRET16 AwaitClear(HSEM16 semaphore, ULONG timeout, BYTE newState) {
     if (!IsWritable(semaphore.Flat()))
         return ERROR_INVALID_HANDLE;
     const auto state = StateOf(semaphore);
@@ -51,30 +68,58 @@ APIRET16 AwaitClear(Far16<ULONG> semaphore, ULONG timeout, BYTE newState) {
 
 } // namespace
 
-APIRET16 Dos16SemRequest(Far16<ULONG> semaphore, ULONG timeout) {
+bool IsRamSemaphore(HSEM16 semaphore) {
+    return IsTileSelector(semaphore.selector);
+}
+
+APIRET16 RequestRamSemaphore(HSEM16 semaphore, ULONG timeout) {
     return AwaitClear(semaphore, timeout, Set);
 }
 
-APIRET16 Dos16SemWait(Far16<ULONG> semaphore, ULONG timeout) {
+APIRET16 WaitForRamSemaphore(HSEM16 semaphore, ULONG timeout) {
     return AwaitClear(semaphore, timeout, Clear);
 }
 
-APIRET16 Dos16SemSet(Far16<ULONG> semaphore) {
+APIRET16 SetRamSemaphore(HSEM16 semaphore) {
     if (!IsWritable(semaphore.Flat()))
         return ERROR_INVALID_HANDLE;
     StateOf(semaphore) |= Set;
     return NO_ERROR;
 }
 
-APIRET16 Dos16SemSetWait(Far16<ULONG> semaphore, ULONG timeout) {
-    const APIRET16 error = Dos16SemSet(semaphore);
-    return error ? error : Dos16SemWait(semaphore, timeout);
-}
-
-APIRET16 Dos16SemClear(Far16<ULONG> semaphore) {
+APIRET16 ClearRamSemaphore(HSEM16 semaphore) {
     if (!IsWritable(semaphore.Flat()))
         return ERROR_INVALID_HANDLE;
-    if (StateOf(semaphore).exchange(Clear) & HasSleepers)
-        WakeSleepers(WordOf(semaphore));
+    ClearRamSemaphoreAt(semaphore.Flat());
     return NO_ERROR;
 }
+
+void ClearRamSemaphoreAt(void* semaphore) {
+    const BYTE old = StateOf(semaphore).exchange(Clear);
+    if (old & HasSleepers)
+        WakeSleepers(WordOf(semaphore));
+    if (old & HasMuxWaiters) {
+        ++WatchedClearsOf(semaphore);
+        AnnounceClear16();
+    }
+}
+
+BYTE WatchedRamClears(HSEM16 semaphore) {
+    return WatchedClearsOf(semaphore.Flat());
+}
+
+bool IsRamClearElseWatch(HSEM16 semaphore) {
+    const auto state = StateOf(semaphore);
+    for (BYTE seen = state; seen != Clear;)
+        if (seen & HasMuxWaiters || state.compare_exchange_weak(seen, seen | HasMuxWaiters))
+            return false;
+    return true;
+}
+
+void AnnounceClear16() {
+    AttachTable();
+    ++table->clears16;
+    WakeSleepers(&table->clears16);
+}
+
+} // namespace ipc

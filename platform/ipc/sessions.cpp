@@ -1,148 +1,109 @@
-#include "platform/ipc/sessions.h"
-
+// DosStartSession.
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
+#include <strings.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "os2/errors.h"
+#include "os2/files.h"
 #include "os2/sessions.h"
 #include "platform/core/address_space.h"
-#include "platform/core/home.h"
-#include "platform/core/process_table.h"
-#include "platform/core/threads.h"
-#include "platform/files/paths.h"
+#include "platform/core/process.h"
 #include "platform/loader/module_files.h"
+#include "platform/processes/starting.h"
 
 namespace {
 
-// Names the socket on which a new session says whether its program could be loaded.
-constexpr char ReportVariable[] = "OS2RUN_START_REPORT";
-
-struct Report {
-    APIRET result;
-    char failingObject[CCHMAXPATH];
-};
-
-struct Command {
-    std::vector<std::string> arguments;
-    std::vector<std::string> environment;
-    std::string folder;
-};
-
-std::vector<char*> ToVector(std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    for (std::string& text : strings)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
+template <class T>
+T* Flat(T* pointer) {
+    return pointer;
 }
 
-Command MakeCommand(PID id, const std::string& hostProgram, PCSZ inputs, int reportSocket) {
-    Command command{
-        {LauncherPath(), "--child", std::to_string(id), ToOs2Path(hostProgram),
-         inputs ? inputs : ""},
-        {ReportVariable + ("=" + std::to_string(reportSocket)), "OS2RUN_HOME=" + HomeFolder()},
-        {}};
-    for (char** variable = environ; *variable; ++variable)
-        if (!std::string_view(*variable).starts_with("OS2RUN_HOME="))
-            command.environment.push_back(*variable);
-    if (ToHostPath(".", command.folder) != NO_ERROR)
-        command.folder = ".";
-    return command;
+template <class T>
+T* Flat(Far16<T> pointer) {
+    return pointer.Flat();
 }
 
-// The process in between ends at once, so that a session that ends leaves no zombie with this one.
-// Other threads may hold locks at the fork: the copies make nothing but system calls.
-bool Spawn(Command command, int reportSocket) {
-    const std::vector<char*> arguments = ToVector(command.arguments);
-    const std::vector<char*> environment = ToVector(command.environment);
-    sigset_t noSignals;
-    sigemptyset(&noSignals);
-
-    const pid_t between = fork();
-    if (between == 0) {
-        if (fork() == 0 && chdir(command.folder.c_str()) == 0) {
-            fcntl(reportSocket, F_SETFD, 0);
-            sigprocmask(SIG_SETMASK, &noSignals, nullptr);
-            execve(arguments[0], arguments.data(), environment.data());
+// A name without a folder is looked for in the current directory and then along PATH.
+APIRET FindSessionProgram(const std::string& name, std::string& hostPath) {
+    const APIRET error = FindProgramFile(name, hostPath);
+    if (error != ERROR_FILE_NOT_FOUND || name.find_first_of("\\/:") != std::string::npos)
+        return error;
+    for (PCSZ variable = ProcessInfoBlock().pib_pchenv; variable && *variable;
+         variable += std::strlen(variable) + 1) {
+        if (strncasecmp(variable, "PATH=", 5) != 0)
+            continue;
+        for (std::string_view rest = variable + 5; !rest.empty();) {
+            const std::string folder(rest.substr(0, rest.find(';')));
+            rest.remove_prefix(std::min(folder.size() + 1, rest.size()));
+            if (!folder.empty() && FindProgramFile(folder + '\\' + name, hostPath) == NO_ERROR)
+                return NO_ERROR;
         }
-        _exit(0);
+        break;
     }
-    while (between > 0 && waitpid(between, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    return between > 0;
+    return error;
 }
 
-Report AwaitReport(int socket) {
-    Report report;
-    ssize_t count;
-    do {
-        const BlockingRegion blocking;
-        count = recv(socket, &report, sizeof report, 0);
-    } while (count < 0 && errno == EINTR);
-    return count == sizeof report ? report : Report{ERROR_GEN_FAILURE, {}};
+// A session shares the terminal with its starter, whatever the starter has done to its handles.
+std::vector<InheritedHandle> TerminalHandles() {
+    std::vector<InheritedHandle> handles;
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (const int flags = fcntl(stream, F_GETFL); flags >= 0)
+            handles.push_back(
+                {HFILE(stream),
+                 std::make_shared<OpenFile>(stream, (flags & O_ACCMODE) | OPEN_SHARE_DENYNONE)});
+    return handles;
 }
 
-Report Start(PCSZ program, PCSZ inputs, PID& id) {
-    std::string hostProgram;
-    if (const APIRET error = FindProgramFile(program, hostProgram))
-        return {error, {}};
-    int sockets[2];
-    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, sockets) != 0)
-        return {ERROR_TOO_MANY_OPEN_FILES, {}};
-    const auto [ours, theirs] = sockets;
+// A session has no screen of its own here: it shares the terminal, in the foreground or not.
+template <class Form, class UInt>
+APIRET StartSession(const StartData<Form>* given, UInt* session, UInt* process) {
+    if (!IsReadable(given, sizeof given->Length) ||
+        given->Length < offsetof(StartData<Form>, Environment) || !IsReadable(given, given->Length))
+        return ERROR_INVALID_PARAMETER;
+    StartData<Form> start{};
+    std::memcpy(&start, given, std::min<size_t>(given->Length, sizeof start));
+    const PCSZ name = Flat(start.PgmName);
+    const PCSZ inputs = Flat(start.PgmInputs);
+    const PCSZ environment = Flat(start.Environment);
+    char* const objectBuffer = Flat(start.ObjectBuffer);
+    const ULONG objectSize = objectBuffer ? start.ObjectBuffLen : 0;
+    if (!IsWritable(session) || !IsWritable(process) || !IsReadableString(name) ||
+        (inputs && !IsReadableString(inputs)) || !IsWritable(objectBuffer, objectSize))
+        return ERROR_INVALID_PARAMETER;
+    if (start.TraceOpt || (start.Related && Flat(start.TermQ)))
+        return ERROR_NOT_SUPPORTED;
 
-    id = ReserveProcessId();
-    const bool isSpawned = Spawn(MakeCommand(id, hostProgram, inputs, theirs), theirs);
-    close(theirs);
-    const Report report = isSpawned ? AwaitReport(ours) : Report{ERROR_NO_PROC_SLOTS, {}};
-    close(ours);
-    return report;
+    StartRequest request;
+    request.tail = inputs ? inputs : "";
+    if (environment) {
+        request.isChild = true;
+        request.name = name;
+        request.handles = TerminalHandles();
+        if (!ReadStringList(environment, request.environment))
+            return ERROR_BAD_ENVIRONMENT;
+    }
+    Started started{.result = FindSessionProgram(name, request.hostProgram)};
+    if (started.result == NO_ERROR)
+        started = StartProgram(request);
+    if (started.reports >= 0)
+        close(started.reports);
+    if (objectSize)
+        objectBuffer[started.failingObject.copy(objectBuffer, objectSize - 1)] = '\0';
+    if (started.result == NO_ERROR)
+        *session = *process = started.id;
+    return started.result;
 }
 
 } // namespace
 
-void ReportSessionStart(APIRET result, std::string_view failingObject) {
-    const char* const setting = std::getenv(ReportVariable);
-    if (!setting)
-        return;
-    const int socket = std::atoi(setting);
-    unsetenv(ReportVariable);
-    Report report{result, {}};
-    failingObject.copy(report.failingObject, sizeof report.failingObject - 1);
-    send(socket, &report, sizeof report, MSG_NOSIGNAL);
-    close(socket);
+APIRET DosStartSession(const STARTDATA* start, ULONG* session, PID* process) {
+    return StartSession(start, session, process);
 }
 
-// A session has no screen of its own here: it shares the terminal, in the foreground or not.
-APIRET DosStartSession(const STARTDATA* given, ULONG* session, PID* process) {
-    if (!IsReadable(given, sizeof given->Length) ||
-        given->Length < offsetof(STARTDATA, Environment) || !IsReadable(given, given->Length))
-        return ERROR_INVALID_PARAMETER;
-    STARTDATA start{};
-    std::memcpy(&start, given, std::min<size_t>(given->Length, sizeof start));
-    const ULONG objectSize = start.ObjectBuffer ? start.ObjectBuffLen : 0;
-    if (!IsWritable(session) || !IsWritable(process) || !IsReadableString(start.PgmName) ||
-        (start.PgmInputs && !IsReadableString(start.PgmInputs)) ||
-        !IsWritable(start.ObjectBuffer, objectSize))
-        return ERROR_INVALID_PARAMETER;
-    if (start.Environment || start.TraceOpt || (start.Related && start.TermQ))
-        return ERROR_NOT_SUPPORTED;
-
-    PID id = 0;
-    const Report report = Start(start.PgmName, start.PgmInputs, id);
-    if (objectSize)
-        start.ObjectBuffer[std::string_view(report.failingObject)
-                               .copy(start.ObjectBuffer, objectSize - 1)] = '\0';
-    if (report.result == NO_ERROR)
-        *session = *process = id;
-    return report.result;
+APIRET16 Dos16StartSession(Far16<const STARTDATA16> start, Far16<USHORT> session,
+                           Far16<USHORT> process) {
+    return StartSession(start.Flat(), session.Flat(), process.Flat());
 }

@@ -1,6 +1,7 @@
 #include "platform/ipc/shared_memory.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <map>
@@ -129,6 +130,25 @@ void ipc::MapGifts() {
             OpenMemory(object, access);
     }
     giftsSeen = table->gifts.load();
+}
+
+bool ipc::ReachSharedBytes(ULONG address, ULONG size, void (*use)(void* bytes)) {
+    const Object* const object = FindMemoryAt(PointerTo(address));
+    const ULONG offset = object ? address - object->memory.address : 0;
+    if (!object || size > object->memory.size - offset)
+        return false;
+    const ULONG first = offset / PageSize * PageSize;
+    const ULONG length = RoundUp(offset + size, PageSize) - first;
+    const int file = open(FileOf(*object).c_str(), O_RDWR | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    void* const mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, file, first);
+    close(file);
+    if (mapping == MAP_FAILED)
+        return false;
+    use(static_cast<BYTE*>(mapping) + (offset - first));
+    munmap(mapping, length);
+    return true;
 }
 
 void ipc::DiscardMemory(const Object& memory) {

@@ -3,6 +3,8 @@
 //
 //     os2run PROGRAM [ARGUMENT...]
 //     os2run --child PID PROGRAM TAIL     a session started by another; nothing is converted
+//     os2run --child PID PROGRAM TAIL NAME HANDLES [VARIABLE...]
+//                                         a child of DosExecPgm, with its environment
 //     varnok [ARGUMENT...]                os2run with VARNOK.EXE; likewise the other front ends
 
 #include <asm/ldt.h>
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +32,7 @@ struct Request {
     std::string processId; // "0" when none has been set aside
     std::string program;
     std::string tail;
+    std::vector<std::string> rest; // what a child of DosExecPgm has more
 };
 
 // To an OS/2 program a leading slash begins an option, so only what exists is taken for a path.
@@ -58,7 +62,7 @@ Request MakeRequest(const std::string& program, std::span<char*> arguments) {
     std::string tail;
     for (const char* argument : arguments)
         tail += (tail.empty() ? "" : " ") + Quote(ToOs2Form(argument));
-    return {"0", ToOs2Form(program), tail};
+    return {"0", ToOs2Form(program), tail, {}};
 }
 
 // Hardened kernels and sandboxes may run i386 programs and yet refuse them 16-bit segments.
@@ -71,13 +75,12 @@ bool KernelGives16BitSegments() {
 
 int Run(const fs::path& root, const Request& request) {
     const std::string system = root / "libexec/os2run-i386";
-    const char* const command[] = {Emulator,
-                                   system.c_str(),
-                                   request.processId.c_str(),
-                                   request.program.c_str(),
-                                   request.tail.c_str(),
-                                   nullptr};
-    const auto arguments = const_cast<char* const*>(command);
+    std::vector<const char*> command = {Emulator, system.c_str(), request.processId.c_str(),
+                                        request.program.c_str(), request.tail.c_str()};
+    for (const std::string& argument : request.rest)
+        command.push_back(argument.c_str());
+    command.push_back(nullptr);
+    const auto arguments = const_cast<char* const*>(command.data());
 
     // Not execvp, which hands a file that the kernel refuses to the shell.
     if (KernelGives16BitSegments() && execv(system.c_str(), arguments + 1) && errno != ENOEXEC) {
@@ -108,8 +111,11 @@ int main(int argc, char** argv) {
         std::ranges::transform(name, name.begin(), toupper);
         return Run(root, MakeRequest(root / "os2" / (name + ".EXE"), arguments));
     }
-    if (arguments.size() == 4 && std::strcmp(arguments[0], "--child") == 0)
-        return Run(root, {arguments[1], arguments[2], arguments[3]});
+    if ((arguments.size() == 4 || arguments.size() >= 6) &&
+        std::strcmp(arguments[0], "--child") == 0)
+        return Run(
+            root,
+            {arguments[1], arguments[2], arguments[3], {arguments.begin() + 4, arguments.end()}});
     if (arguments.empty() || arguments[0][0] == '-') {
         std::fputs("usage: os2run PROGRAM [ARGUMENT...]\n", stderr);
         return ExitUsage;

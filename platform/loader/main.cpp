@@ -1,19 +1,24 @@
-// os2run-i386 PID PROGRAM TAIL: loads a program and enters it. The launcher gives the arguments.
+// os2run-i386 PID PROGRAM TAIL [NAME HANDLES VARIABLE...]: loads a program and enters it. The
+// launcher gives the arguments; a child of DosExecPgm has the rest.
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 #include "os2/modules.h"
 #include "platform/core/address_space.h"
 #include "platform/core/guest_calls.h"
 #include "platform/core/process.h"
+#include "platform/core/process_status.h"
+#include "platform/core/thread_control.h"
 #include "platform/core/tiles.h"
-#include "platform/ipc/sessions.h"
+#include "platform/files/handles.h"
 #include "platform/loader/addresses.h"
 #include "platform/loader/failure.h"
 #include "platform/loader/lifetime.h"
+#include "platform/processes/starting.h"
 
 namespace {
 
@@ -24,11 +29,12 @@ constexpr size_t LargestEnvironment = 0xC000;
 
 // The variables, an empty string, the program's path, and then the command line: the program's name
 // as it was given, the arguments and an empty string.
-void MakeEnvironment(const Module& program, const std::string& name, const std::string& tail) {
+void MakeEnvironment(const Module& program, const std::string& name, const std::string& tail,
+                     std::span<char*> variables) {
     std::string block;
-    for (char** variable = environ; *variable; ++variable)
-        if (**variable && block.size() + std::strlen(*variable) < LargestEnvironment)
-            block.append(*variable).push_back('\0');
+    for (const char* variable : variables)
+        if (*variable && block.size() + std::strlen(variable) < LargestEnvironment)
+            block.append(variable).push_back('\0');
     if (block.empty())
         block += '\0'; // runtimes look for two zeros in a row
     block += '\0' + program.path + '\0';
@@ -46,10 +52,32 @@ void MakeEnvironment(const Module& program, const std::string& name, const std::
     LocalInfoSegment().offCmdLine = commandLine;
 }
 
+std::span<char*> HostVariables() {
+    size_t count = 0;
+    while (environ[count])
+        ++count;
+    return {environ, count};
+}
+
 // Linkers that record no size mean all of the object below the top.
 ULONG StackSizeOf(const Image& image) {
     const ULONG room = image.stackTop->offset;
     return image.stackSize ? std::min(image.stackSize, room) : room;
+}
+
+// A 16-bit program with neither a stack nor automatic data sets up its stack itself, and until then
+// has the top tile of the stack that its libraries were started on.
+struct ProgramStack {
+    ULONG top;
+    ULONG size;
+};
+
+ProgramStack StackOf(const Module& program) {
+    const Image& image = program.image;
+    if (image.stackTop)
+        return {program.FlatAddress(*image.stackTop), StackSizeOf(image)};
+    const ULONG top = AllThreads().front().ownStack.top;
+    return {top, std::min(TileSize, top - AllThreads().front().ownStack.bottom)};
 }
 
 void DescribeProgram(const Module& program) {
@@ -73,9 +101,9 @@ void DescribeProgram(const Module& program) {
 [[noreturn]] void Enter(const Module& program) {
     const Image& image = program.image;
     const Target start = TargetAt(program, *image.entry);
-    const ULONG stackTop = program.FlatAddress(*image.stackTop);
+    const auto [stackTop, stackSize] = StackOf(program);
     if (start.kind != Target::Segmented)
-        EnterProgram32(start.value, stackTop, StackSizeOf(image));
+        EnterProgram32(start.value, stackTop, stackSize, image.stackSize != 0);
 
     const LINFOSEG& local = LocalInfoSegment();
     const Registers16 registers{.ax = local.selEnvironment,
@@ -90,7 +118,7 @@ void DescribeProgram(const Module& program) {
 
     // A stack that fills its tile starts at offset 0 of that tile, not of the next.
     EnterProgram16(ToFar16(PointerTo(start.value)), {USHORT(stackTop), SelectorOf(stackTop - 1)},
-                   StackSizeOf(image), registers);
+                   stackSize, registers);
 }
 
 // Names out of a damaged file may hold anything.
@@ -103,23 +131,34 @@ std::string Printable(std::string text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4)
+    constexpr int ChildArguments = 6;
+    if (argc != 4 && argc < ChildArguments)
         AbandonProcess("this program is started by the os2run launcher");
-    const char* name = argv[2];
+    const char* file = argv[2];
     const char* tail = argv[3];
+    const bool isChild = argc >= ChildArguments;
+    const char* name = isChild ? argv[4] : file;
     StartProcess(std::atoi(argv[1]));
     SetAddressDescriber(DescribeAddress);
+    if (isChild) {
+        WillReportEnd();
+        AdoptHandles(argv[5]);
+    }
 
     Module* program = nullptr;
     try {
-        program = &LinkProgram(name); // no other thread exists yet
-        ReportSessionStart(NO_ERROR);
-        MakeEnvironment(*program, name, tail);
+        program = &LinkProgram(file); // no other thread exists yet
+        ReportStart(NO_ERROR);
+        // Read only now, when the report's variable has gone.
+        MakeEnvironment(*program, name, tail,
+                        isChild ? std::span(argv + ChildArguments, argv + argc) : HostVariables());
         DescribeProgram(*program);
+        PublishProcessStatus();
         InitialiseProgram(*program);
     } catch (const LoadFailure& failure) {
-        ReportSessionStart(failure.code, failure.subject);
-        PrintDiagnostic("%s", Printable(failure.message).c_str());
+        // A starter that is told answers for it, as on OS/2.
+        if (!ReportStart(failure.code, failure.subject))
+            PrintDiagnostic("%s", Printable(failure.message).c_str());
         EndProcess(ExitCannotLoad);
     }
     Enter(*program);

@@ -14,6 +14,7 @@
 
 #include "platform/core/home.h"
 #include "platform/core/process.h"
+#include "platform/core/process_status.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ HMODULE AcquireModuleHandle(const std::string& path) {
             continue;
         Lock(slot, F_RDLCK);
         ownSlots[slot] = true;
+        NoteModuleInUse(FirstFileHandle + slot, true);
         return FirstFileHandle + slot;
     }
     return NULLHANDLE;
@@ -86,6 +88,7 @@ void ReleaseModuleHandle(HMODULE handle) {
     Overwrite(slot, "");
     Lock(slot, F_UNLCK);
     ownSlots[slot] = false;
+    NoteModuleInUse(handle, false);
 }
 
 std::string PathOfModuleHandle(HMODULE handle) {

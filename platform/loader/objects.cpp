@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/core/address_space.h"
@@ -157,10 +158,10 @@ void ProtectObjects(const Module& module) {
     for (size_t i = 0; i < module.bases.size(); ++i) {
         const ImageObject& object = module.image.objects[i];
         const ULONG base = module.bases[i];
-        const ULONG size = MappedSize(object);
+        const ULONG size = std::min(MappedSize(object), object.committedSize);
         if (AllocationSize(object) > size)
             DosSetMem(PointerTo(base + size), AllocationSize(object) - size, PAG_DECOMMIT);
-        if (object.executable || !object.writable)
+        if ((object.executable || !object.writable) && size != 0)
             DosSetMem(PointerTo(base), size,
                       PAG_READ | (object.writable ? PAG_WRITE : 0) |
                           (object.executable ? PAG_EXECUTE : 0));

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -15,17 +17,37 @@ struct SystemLibrary {
     std::string_view name;
     USHORT firstOrdinal;
     USHORT lastOrdinal;
+    bool keepsDx; // one of the Control Program's, whose 16-bit callers expect CX and DX to survive
 };
 
-// A library's handle is its place here, counted from 1.
-constexpr SystemLibrary Libraries[] = {
-    {"DOSCALLS", 1, 1117}, {"DOSCALL1", 1, 1117},    {"HELPMGR", 1, 90},  {"KBDCALLS", 1, 25},
-    {"MONCALLS", 1, 5},    {"MOUCALLS", 1, 30},      {"MSG", 1, 9},       {"NAMPIPES", 1, 14},
-    {"NLS", 1, 8},         {"PMBIDI", 1, 999},       {"PMCTLS", 1, 301},  {"PMDRAG", 1, 76},
-    {"PMGPI", 1, 730},     {"PMMERGE", 2000, 10021}, {"PMPIC", 1, 13},    {"PMSHAPI", 1, 213},
-    {"PMSPL", 1, 625},     {"PMVIOP", 1, 122},       {"PMWIN", 1, 10021}, {"PMWP", 1, 513},
-    {"QUECALLS", 1, 16},   {"SESMGR", 1, 41},        {"VIOCALLS", 1, 76},
+struct LibraryRow {
+    SystemLibrary library;
+    std::string_view companion; // the same library under a second name
 };
+
+constexpr LibraryRow Rows[] = {
+#define TRACED_LIBRARY(system, first, last, trace, companion, redirected, ...)                     \
+    {{#system, first, last, redirected}, #companion},
+#include "tracelibs/traced_libraries.inc"
+#undef TRACED_LIBRARY
+};
+
+constexpr size_t LibraryCount =
+    std::size(Rows) +
+    std::ranges::count_if(Rows, [](const LibraryRow& row) { return !row.companion.empty(); });
+
+// A library's handle is its place here, counted from 1; a companion follows its library.
+constexpr auto Libraries = [] {
+    std::array<SystemLibrary, LibraryCount> libraries{};
+    size_t i = 0;
+    for (const LibraryRow& row : Rows) {
+        libraries[i++] = row.library;
+        if (!row.companion.empty())
+            libraries[i++] = {row.companion, row.library.firstOrdinal, row.library.lastOrdinal,
+                              row.library.keepsDx};
+    }
+    return libraries;
+}();
 
 constexpr HMODULE HandleOf(std::string_view name) {
     for (HMODULE i = 0; i < std::size(Libraries); ++i)
@@ -103,18 +125,17 @@ Slot& SlotOf(HMODULE handle, ULONG ordinal) {
     return slot->second;
 }
 
-EntryAddress MakeEntry(std::string_view library, ULONG ordinal, const Signature* signature,
+EntryAddress MakeEntry(const SystemLibrary& library, ULONG ordinal, const Signature* signature,
                        bool wants16Bit) {
-    if (const auto served = FindServedEntry(library, ordinal))
+    if (const auto served = FindServedEntry(library.name, ordinal))
         return *served;
     if (!signature)
-        return MakeFatalEntry(library, ordinal, wants16Bit);
+        return MakeFatalEntry(library.name, ordinal, wants16Bit);
     if (!signature->is16Bit)
         return MakeFailingEntry32(signature->failure, signature->removedBytes);
 
     // The Control Program answers in AX and leaves DX alone; the window system may use both.
-    const bool usesDx = library.starts_with("PM") || library == "HELPMGR";
-    return MakeFailingEntry16(signature->failure, signature->removedBytes, usesDx);
+    return MakeFailingEntry16(signature->failure, signature->removedBytes, !library.keepsDx);
 }
 
 } // namespace
@@ -147,7 +168,7 @@ std::optional<Target> FindSystemEntry(HMODULE handle, ULONG ordinal, bool wants1
     }
     Slot& slot = SlotOf(handle, ordinal);
     if (!slot.entry) {
-        const EntryAddress entry = MakeEntry(library.name, ordinal, slot.signature, wants16Bit);
+        const EntryAddress entry = MakeEntry(library, ordinal, slot.signature, wants16Bit);
         slot.entry = {entry.is16Bit ? Target::Segmented : Target::FlatCode, entry.flat};
     }
     return slot.entry;

@@ -1,4 +1,4 @@
-// National language support, for the one country this system has.
+// National language support, for the one country this system has, in its prepared code pages.
 #include <algorithm>
 #include <climits>
 
@@ -11,22 +11,30 @@ namespace {
 constexpr unsigned UnitedStates = 1;
 
 // A letter loses its accent where the code page has no such capital.
-constexpr std::u16string_view Small = u"abcdefghijklmnopqrstuvwxyzüéâäàåçêëèïîìæôöòûùÿáíóúñ";
-constexpr std::u16string_view Capital = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÜÉAÄAÅÇEEEIIIÆOÖOUUYAIOUÑ";
-static_assert(Small.size() == Capital.size());
+constexpr std::u16string_view Small = u"abcdefghijklmnopqrstuvwxyzüéâäàåçêëèïîìæôöòûùÿáíóúñøãðõþýı";
+constexpr std::u16string_view Capital =
+    u"ABCDEFGHIJKLMNOPQRSTUVWXYZÜÉÂÄÀÅÇÊËÈÏÎÌÆÔÖÒÛÙŸÁÍÓÚÑØÃÐÕÞÝI";
+constexpr std::u16string_view Plain = u"ABCDEFGHIJKLMNOPQRSTUVWXYZUEAAAACEEEIIIÆOOOUUYAIOUNOADOÞYI";
+static_assert(Small.size() == Capital.size() && Small.size() == Plain.size());
 
-char ToUpper(char c) {
-    const size_t letter = Small.find(CodePageToUnicode(c));
-    return letter == Small.npos ? c : UnicodeToCodePage(Capital[letter]);
+char ToUpper(char c, unsigned codePage) {
+    const size_t letter = Small.find(CodePageToUnicode(c, codePage));
+    if (letter == Small.npos)
+        return c;
+    const char capital = UnicodeToCodePage(Capital[letter], codePage);
+    return capital != '?' ? capital : UnicodeToCodePage(Plain[letter], codePage);
 }
 
+// The code page that the country code asks for, 0 standing for the process's own, which is always
+// the system's.
 template <class Form>
-APIRET CheckCountry(const CountryCode<Form>* code) {
+APIRET CheckCountry(const CountryCode<Form>* code, unsigned& codePage) {
     if (!IsReadable(code))
         return ERROR_INVALID_PARAMETER;
-    const bool isKnown = (code->country == 0 || code->country == UnitedStates) &&
-                         (code->codepage == 0 || code->codepage == SystemCodePage);
-    return isKnown ? NO_ERROR : ERROR_NLS_NO_CTRY_CODE;
+    codePage = code->codepage == 0 ? SystemCodePage : code->codepage;
+    const bool isKnown =
+        (code->country == 0 || code->country == UnitedStates) && IsPreparedCodePage(codePage);
+    return isKnown ? NO_ERROR : ERROR_NO_COUNTRY_OR_CODEPAGE;
 }
 
 // These calls store as much of a table as fits, and answer `ifCut` when that is not all.
@@ -43,36 +51,38 @@ APIRET StoreTable(const std::string& table, PVOID buffer, ULONG size, UInt* actu
 // The current code page, then the prepared ones.
 template <class UInt>
 APIRET QueryCodePages(ULONG size, UInt* codePages, UInt* actual) {
-    const UInt list[] = {SystemCodePage, SystemCodePage};
+    const UInt list[] = {SystemCodePage, SystemCodePage, MultilingualCodePage};
     return StoreTable(BytesOf(list), codePages, size, actual, ERROR_CPLIST_TOO_SMALL);
 }
 
 template <class Form>
 APIRET QueryCountry(ULONG size, const CountryCode<Form>* code, CountryInfo<Form>* info,
                     typename Form::UInt* actual) {
-    static constexpr CountryInfo<Form> Conventions{.country = UnitedStates,
-                                                   .codepage = SystemCodePage,
-                                                   .fsDateFmt = 0,
-                                                   .szCurrency = "$",
-                                                   .szThousandsSeparator = ",",
-                                                   .szDecimal = ".",
-                                                   .szDateSeparator = "-",
-                                                   .szTimeSeparator = ":",
-                                                   .fsCurrencyFmt = 0,
-                                                   .cDecimalPlace = 2,
-                                                   .fsTimeFmt = 0,
-                                                   .abReserved1 = {},
-                                                   .szDataSeparator = ",",
-                                                   .abReserved2 = {}};
-    if (const APIRET error = CheckCountry(code))
+    unsigned codePage = 0;
+    if (const APIRET error = CheckCountry(code, codePage))
         return error;
-    return StoreTable(BytesOf(Conventions), info, size, actual, ERROR_NLS_TABLE_TRUNCATED);
+    const CountryInfo<Form> conventions{.country = UnitedStates,
+                                        .codepage = typename Form::UInt(codePage),
+                                        .fsDateFmt = 0,
+                                        .szCurrency = "$",
+                                        .szThousandsSeparator = ",",
+                                        .szDecimal = ".",
+                                        .szDateSeparator = "-",
+                                        .szTimeSeparator = ":",
+                                        .fsCurrencyFmt = 0,
+                                        .cDecimalPlace = 2,
+                                        .fsTimeFmt = 0,
+                                        .abReserved1 = {},
+                                        .szDataSeparator = ",",
+                                        .abReserved2 = {}};
+    return StoreTable(BytesOf(conventions), info, size, actual, ERROR_NLS_TABLE_TRUNCATED);
 }
 
 // There are no lead bytes, so the list of their ranges is all terminator.
 template <class Form>
 APIRET QueryLeadBytes(ULONG size, const CountryCode<Form>* code, PSZ ranges) {
-    if (const APIRET error = CheckCountry(code))
+    unsigned codePage = 0;
+    if (const APIRET error = CheckCountry(code, codePage))
         return error;
     if (!IsWritable(ranges, size))
         return ERROR_INVALID_PARAMETER;
@@ -82,11 +92,12 @@ APIRET QueryLeadBytes(ULONG size, const CountryCode<Form>* code, PSZ ranges) {
 
 template <class Form>
 APIRET MapCase(ULONG size, const CountryCode<Form>* code, PSZ text) {
-    if (const APIRET error = CheckCountry(code))
+    unsigned codePage = 0;
+    if (const APIRET error = CheckCountry(code, codePage))
         return error;
     if (!IsWritable(text, size))
         return ERROR_INVALID_PARAMETER;
-    std::transform(text, text + size, text, ToUpper);
+    std::transform(text, text + size, text, [&](char c) { return ToUpper(c, codePage); });
     return NO_ERROR;
 }
 
@@ -94,11 +105,12 @@ APIRET MapCase(ULONG size, const CountryCode<Form>* code, PSZ text) {
 template <class Form>
 APIRET QueryWeights(ULONG size, const CountryCode<Form>* code, PSZ weights,
                     typename Form::UInt* actual) {
-    if (const APIRET error = CheckCountry(code))
+    unsigned codePage = 0;
+    if (const APIRET error = CheckCountry(code, codePage))
         return error;
     std::string table;
     for (int c = 0; c <= UCHAR_MAX; ++c)
-        table += ToUpper(c);
+        table += ToUpper(c, codePage);
     return StoreTable(table, weights, size, actual, ERROR_NLS_TABLE_TRUNCATED);
 }
 

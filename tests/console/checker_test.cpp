@@ -13,7 +13,9 @@ struct Checker : Console {
         WriteFile(drive / "top/sub/deep/ne.dll", NeImage({"ZZN"}));
         WriteFile(drive / "top/sub/read.me", "text");
         WriteFile(drive / "top/sub/elf.exe", ElfImage({"ZZWIN"}));
-        fs::permissions(drive / "top/sub/elf.exe", fs::perms::owner_read);
+        // Read-only, so neither listed nor counted.
+        WriteFile(drive / "top/sub/kept.exe", LxImage({"ZZDOSZZZ"}));
+        fs::permissions(drive / "top/sub/kept.exe", fs::perms::owner_read);
         fs::create_directory_symlink("..", drive / "top/sub/up");
         fs::create_directory_symlink("../..", drive / "top/sub/deep/up");
     }

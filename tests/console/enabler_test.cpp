@@ -62,22 +62,36 @@ TEST_F(Enabler, ChangesEveryNameOfTheChosenLibrariesAndNothingElse) {
 }
 
 TEST_F(Enabler, RefusesWhatATraceLibraryCannotServe) {
-    const Imports imports = {{1, 1118},         {1, 3000}, {2, 0, "DRGDRAGX"},
-                             {2, 0, "DRGDRAG"}, {3, 1999}, {4, 0, "picprint"}};
+    // A name counts only as the trace library exports it: whole, and in its case.
+    const Imports imports = {
+        {1, 0, "DOSSEMCLEAR"}, {1, 1118},       {2, 0, "DRGDRAGX"}, {3, 1999}, {3, 2001},
+        {4, 0, "PicPrint"},    {5, 0, "GPIBOX"}};
     for (const auto& [format, make] : Formats) {
         if (format == "ELF")
             continue;
-        WriteFile(file, make({"DOSCALLS", "PMDRAG", "PMMERGE", "PMPIC"}, imports));
+        WriteFile(file, make({"DOSCALLS", "PMDRAG", "PMMERGE", "PMPIC", "PMGPI"}, imports));
         EXPECT_THAT(
             Varnok("-ON -ALL a.exe"),
             HasSubstr(
                 "-\n"
-                "  DOSCALLS: File imports unsupported ordinal 1118, API tracing cannot be enabled\n"
-                "  PMDRAG  : File imports DRGDRAG by name, API tracing cannot be enabled\n"
+                "  DOSCALLS: File imports DOSSEMCLEAR by name, API tracing cannot be enabled\n"
+                "  PMDRAG  : File imports DRGDRAGX by name, API tracing cannot be enabled\n"
                 "  PMMERGE : File imports unsupported ordinal 1999, API tracing cannot be enabled\n"
                 "  PMPIC   : File imports from DLL, API tracing enabled\n"
+                "  PMGPI   : File imports from DLL, API tracing enabled\n"
                 "  HELPMGR : File does not import"));
-        EXPECT_TRUE(ReadFile(file) == make({"DOSCALLS", "PMDRAG", "PMMERGE", "ZZPIC"}, imports));
+        EXPECT_TRUE(ReadFile(file) ==
+                    make({"DOSCALLS", "PMDRAG", "PMMERGE", "ZZPIC", "ZZGPI"}, imports))
+            << format;
+
+        const std::tuple<std::string, std::string, std::string> served[] = {
+            {"PMGPI", "GPIBOX", "GPIBO"}, {"PMPIC", "PicPrint", "picprint"}};
+        for (const auto& [library, exported, other] : served) {
+            WriteFile(file, make({library}, {{1, 0, exported}, {1, 0, other}}));
+            EXPECT_THAT(Varnok("-ON -ALL a.exe"),
+                        HasSubstr(other + " by name, API tracing cannot be enabled\n"))
+                << format;
+        }
     }
 
     WriteFile(file, LxImage({"DOSCALLS"}, {{1, 0x10001}}));

@@ -20,6 +20,42 @@ TEST(Core, EntriesBehaveAsDocumented) {
     }
 }
 
+TEST(Core, CountryEntriesServeEachPreparedCodePage) {
+    Sandbox sandbox;
+    const Outcome outcome = sandbox.Run(TestModule("core/COUNTRY.EXE"));
+    EXPECT_EQ(outcome.out + outcome.err, "checked\n");
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
+// As 16-bit runtimes do, the program leaves the thread's work at the top of the thread's stack.
+TEST(Core, A16BitThreadStartsOnTheStackThatItWasGiven) {
+    const Outcome outcome = Sandbox().Run(TestModule("core/NETHREAD.EXE"), {});
+    EXPECT_EQ(outcome.out + outcome.err, "");
+    EXPECT_EQ(outcome.exitCode, 7 + 2);
+}
+
+TEST(Core, AStackThatSharesItsObjectWithDataKeepsTheData) {
+    const Outcome outcome = Sandbox().Run(TestModule("core/DATASTACK.EXE"), {});
+    EXPECT_EQ(outcome.out + outcome.err, "");
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
+// As handlers from other compilers may, each returns with EBX, ESI, EDI, EBP and ES changed and
+// the direction flag set.
+TEST(Core, HandlersMayChangeEveryRegister) {
+    Sandbox sandbox;
+    for (const char* topic : {"search", "guard", "unwind", "recursion"}) {
+        const Outcome outcome = sandbox.Run(TestModule("core/HANDLERS.EXE"), {topic});
+        EXPECT_EQ(outcome.out + outcome.err, "checked\n") << topic;
+        EXPECT_EQ(outcome.exitCode, 0) << topic;
+    }
+    const Outcome outcome = sandbox.Run(TestModule("core/HANDLERS.EXE"), {"exit"});
+    EXPECT_EQ(outcome.out + outcome.err, "inner C0000005 0\nouter C0000005 0\n"
+                                         "inner C0010001 0\nouter C0010001 0\n"
+                                         "inner C0010001 6\nouter C0010001 6\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+}
+
 struct Ending {
     std::string how;
     int exitCode;
@@ -59,7 +95,7 @@ TEST(Core, EveryEndStopsThreadsThenRunsExitListAndTermination) {
         {"fault", 255, "reason 4\n", nullWrite},
         {"fault-declined", 255, "handler C0000005 0\nreason 4\n", nullWrite},
         {"fault-16", 255, "reason 4\n", "division by zero" + inProgram + "1"},
-        {"overflow", 255, "reason 4\n", "stack overflow" + inProgram + "5"},
+        {"overflow", 255, "handler 80010001 0\nreason 4\n", "stack overflow" + inProgram + "5"},
         {"return", 9, "reason 0\n", "", 0, "EXIT_IN_INITIALISATION"},
         {"return", 3, "reason 0\n", "illegal instruction in WITNESS.DLL [^\n]*", 0,
          "FAULT_IN_EXIT_LIST"},
@@ -74,6 +110,8 @@ TEST(Core, SignalsReachAProgramWhereverItIs) {
         {"spin-16", 143, "reason 3\n", "", SIGTERM},
         {"allocate", 130, "reason 3\n", "", SIGINT},
         {"sleep", 143, "reason 3\n", "", SIGTERM},
+        {"suspended", 143, "reason 3\n", "", SIGTERM},
+        {"suspended-asleep", 130, "reason 3\n", "", SIGINT},
         {"hold", 130, "completed\nreason 3\n", "", SIGINT},
         {"catch", 3, "handler C0010003 0\nreason 0\n", "", SIGINT},
         {"catch-16", 41, "reason 0\n", "", SIGINT},
@@ -109,18 +147,28 @@ struct ServedEntry {
 // The served entries, by library. The build lists them, and the trace libraries know how many
 // bytes of arguments a 16-bit entry takes, which its caller has to get right.
 std::map<std::string, std::vector<ServedEntry>> ServedEntries() {
+    struct Signature {
+        const char* library;
+        int ordinal;
+        int form;
+        int removedBytes;
+    };
+#define SIGNATURE(library, ordinal, form, argumentBytes, removedBytes, ...)                        \
+    {#library, ordinal, form, removedBytes},
+    constexpr Signature signatures[] = {
+#include "platform/signature_files.inc"
+    };
+#undef SIGNATURE
     std::map<std::pair<std::string, std::string>, std::string> bytes;
-    for (const auto& file : fs::directory_iterator(Built("signatures"))) {
-        const std::string rows = ReadFile(file.path());
-        const std::regex row(R"(SIGNATURE\((\w+), (\d+), 16, \d+, (\d+),)");
-        for (std::sregex_iterator match(rows.begin(), rows.end(), row), end; match != end; ++match)
-            bytes[{(*match)[1], (*match)[2]}] = (*match)[3];
-    }
+    for (const Signature& signature : signatures)
+        if (signature.form == 16)
+            bytes[{signature.library, std::to_string(signature.ordinal)}] =
+                std::to_string(signature.removedBytes);
 
     // Ending or sleeping is no answer, and an unwind without a target ends the thread.
-    const std::set<std::string> skipped = {"DosExit",           "Dos16Exit", "DosExitList",
-                                           "Dos16ExitList",     "DosSleep",  "Dos16Sleep",
-                                           "DosUnwindException"};
+    const std::set<std::string> skipped = {"DosExit",       "Dos16Exit", "DosExitList",
+                                           "Dos16ExitList", "DosSleep",  "Dos16Sleep",
+                                           "DosBeep",       "Dos16Beep", "DosUnwindException"};
     std::map<std::string, std::vector<ServedEntry>> entries;
     const std::string table = ReadFile(Built("platform/served_table.cpp"));
     const std::regex row(R"re(Served(16|32)<(\w+)>\("(\w+)", (\d+))re");

@@ -75,14 +75,30 @@ TEST_F(Kills, OfATracedProgram) {
     }
 }
 
-// The host may give up a write between two pages.
+TEST_F(Kills, TheNextRunStartsAfterABlankLine) {
+    for (int round = 0; round < 3; ++round) {
+        Process worker = Start("WORKER.EXE", {"frantic"});
+        ASSERT_TRUE(worker.WaitForOutput("ready"));
+        KillWithin(20ms, worker);
+    }
+    ExpectQuietRun();
+    const std::string trace = File("WORKER.TRC");
+    size_t runs = 0;
+    for (size_t start = trace.find("Varnock Version"); start != trace.npos;
+         start = trace.find("Varnock Version", start + 1), ++runs)
+        EXPECT_TRUE(start == 0 || trace.compare(start - 4, 4, "\r\n\r\n") == 0)
+            << trace.substr(start - std::min<size_t>(start, 80), 100);
+    EXPECT_EQ(runs, 4);
+}
+
+// The host may give up a write between two pages. The next run still starts after a blank line.
 TEST_F(Kills, InTheMiddleOfALine) {
     ExpectQuietRun();
     const std::string whole = File("WORKER.TRC");
     const std::string cut = whole.substr(0, whole.find("Dos32Read Exit") + sizeof "Dos32");
     WriteFile(Folder() / "WORKER.TRC", cut);
     ExpectQuietRun();
-    EXPECT_THAT(File("WORKER.TRC"), testing::StartsWith(cut + "\r\nVarnock Version "));
+    EXPECT_THAT(File("WORKER.TRC"), testing::StartsWith(cut + "\r\n\r\nVarnock Version "));
     EXPECT_THAT(Varnok("-S WORKER.TRC"), HasSubstr("  Dos32Read (1 Pass, 1 No Return)\n"));
 }
 

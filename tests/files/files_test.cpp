@@ -252,6 +252,39 @@ TEST_F(Files, OnlyATerminalGetsUtf8) {
     close(terminal);
 }
 
+TEST_F(Files, EditNamesFollowTheWildcards) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"IN.TXT", "*.BAK", "IN.BAK"},
+        {"IN.TXT", "*", "IN.TXT"},
+        {"IN.TXT", "*.*", "IN.TXT"},
+        {"IN.TXT", "?N.*", "IN.TXT"},
+        {"IN.TXT", "X*.*", "XN.TXT"},
+        {"IN.TXT", "*.?", "IN.T"},
+        {"IN.TXT", "???.BAK", "IN.BAK"},
+        {"IN.TXT", "*n.*", "In.TXT"}, // "*" stops at the letter in either case
+        {"IN.TXT", "A?C", "ANC"},     // a dot is not taken by "?" nor replaced
+        {"AB", "A?C", "ABC"},
+        {"X", "A?C", "AC"},
+        {"IN.TXT", "OUT", "OUT"},
+        {"README", "*.TXT", "README.TXT"},
+        {"README", "?*X", "READMEX"}, // a "*" whose next character never comes takes the rest
+        {"A.B.C", "*.X", "A.X"},
+        {"A.B.C", "*.*.Z", "A.B.Z"},
+        {"A.B.C", "*.*", "A.B.C"},
+        {"FOO.BAR", "FOO.??X", "FOO.BAX"},
+        {"IN.TXT", ".*", ".TXT"},
+    };
+    Sandbox::Arguments arguments;
+    std::string expected;
+    for (const auto& [source, edit, target] : cases) {
+        arguments.insert(arguments.end(), {source, edit});
+        expected += target + "\n";
+    }
+    const Outcome outcome = sandbox.Run(TestModule("files/EDITNAME.EXE"), arguments);
+    EXPECT_EQ(outcome.out, expected) << outcome.err;
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
 TEST_F(Files, SixteenBitAndStartUpCalls) {
     sandbox.environment["COLOUR"] = "red";
     const Outcome outcome = sandbox.Run(TestModule("files/FORMS.EXE"));

@@ -31,7 +31,9 @@ void VerifyImage(const Image& image) {
         Verify(Holds(image, resource.start, resource.size), "a resource stays in its object");
     Verify(!image.autoDataObject || *image.autoDataObject < objects, "automatic data exists");
     Verify(image.entry ? Holds(image, *image.entry, 1) : image.isLibrary, "a program can start");
-    Verify(image.stackTop ? Holds(image, *image.stackTop, 0) : image.isLibrary, "it has a stack");
+    Verify(image.stackTop ? Holds(image, *image.stackTop, 0)
+                          : image.isLibrary || !image.objects[image.entry->object].is32Bit,
+           "a 32-bit program has a stack");
 }
 
 } // namespace

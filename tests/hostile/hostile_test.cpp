@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "formatter_list.h"
 #include "tests/hostile/trace_grammar.h"
 #include "tests/tracelibs/libraries.h"
 #include "tests/tracelibs/stand_in.h"
@@ -37,7 +38,11 @@ void Attack(const std::string& library, int expectedCount, int rounds) {
 }
 
 TEST(Hostile, Formatters) {
-    Attack("VARNOKRT", 286, 40);
+    // HOSTILE.EXE leaves FormatLabel alone: it takes the tracer's own text.
+#define COUNT(formatter) +(std::string_view(#formatter) != "FormatLabel")
+    constexpr int attacked = 0 ALL_FORMATTERS(COUNT);
+#undef COUNT
+    Attack("VARNOKRT", attacked, 40);
 }
 
 using HostileWrappers = testing::TestWithParam<Library>;

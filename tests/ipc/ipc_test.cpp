@@ -7,7 +7,7 @@
 #include <random>
 #include <thread>
 
-#include "tests/support/sandbox.h"
+#include "tests/support/trace.h"
 
 using testing::HasSubstr;
 
@@ -48,7 +48,7 @@ protected:
     }
 
     Sandbox system;
-    const fs::path program = TestModule("ipc/IPC.EXE");
+    fs::path program = TestModule("ipc/IPC.EXE");
 };
 
 class Alone : public Ipc, public testing::WithParamInterface<const char*> {};
@@ -187,5 +187,75 @@ TEST_F(Ipc, SessionGetsItsArgumentsUntouchedOrSaysWhyItCannotStart) {
     EXPECT_TRUE(parent.WaitForOutput("[$HOME;/tmp]"));
     EXPECT_THAT(parent.Output(), HasSubstr("[a b]"));
 }
+
+// The roles of 16-bit programs, as they are and traced at level 3, which must not change a thing.
+// Two traced processes of one program would have the tracer say that they write two traces, so
+// the second of a pair runs under another name.
+class Sixteen : public Ipc, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        if (!GetParam())
+            return;
+        SetOptions(system, {{LevelOption, 3}});
+        peer = system.Install(program, "PEER.EXE");
+        program = system.Install(program);
+        for (const fs::path& copy : {program, peer})
+            ASSERT_EQ(system.RunTool("varnok", {"-ON", "-ALL", copy.filename()}).exitCode, 0);
+    }
+
+    Process StartPeer(const std::string& role, const std::string& firstOutput) {
+        Process process = system.Start(peer, {role});
+        EXPECT_TRUE(process.WaitForOutput(firstOutput)) << role << ": " << process.Output();
+        return process;
+    }
+
+    fs::path peer = program;
+};
+
+TEST_P(Sixteen, RolesAloneMeetTheirExpectations) {
+    for (const char* role : {"SystemSemaphores16", "MuxSemWaits16", "Queues16"}) {
+        const Outcome outcome = system.Run(program, {role});
+        EXPECT_EQ(outcome.out + outcome.err, "") << role;
+        EXPECT_EQ(outcome.exitCode, 0) << role;
+    }
+    if (!GetParam())
+        return;
+    const std::string trace = ReadTrace(system, program);
+    for (const std::string call : {"Dos16SemRequest", "Dos16MuxSemWait", "Dos16PeekQueue"})
+        EXPECT_THAT(trace, HasSubstr(call + " Exit\n     PASS"));
+}
+
+TEST_P(Sixteen, SemaphoreOfAnOwnerThatEndsGoesToTheNextRequest) {
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled ? "killed" : "ended");
+        Process owner = Start("SemaphoreOwner16");
+        Process waiter = StartPeer("SemaphoreWaiter16", "waiting\n");
+        if (isKilled)
+            Kill(owner);
+        else
+            EXPECT_EQ(owner.Finish().exitCode, 0);
+        const Outcome outcome = waiter.Finish();
+        EXPECT_EQ(outcome.out, "waiting\nmuxwait 105 0\nrequest 105\nrequest 0\n");
+        EXPECT_EQ(outcome.exitCode, 0);
+    }
+}
+
+TEST_P(Sixteen, QueueCarriesSegmentsThatTheWriterGave) {
+    Process owner = Start("QueueOwner16");
+    Process writer = StartPeer("QueueWriter16", "ready\n");
+    writer.Send(".");
+    ASSERT_TRUE(owner.WaitForOutput("ready\n1 6 given\nready\n")) << owner.Output();
+    writer.Send(".");
+    const Outcome outcome = owner.Finish();
+    EXPECT_EQ(outcome.out, "ready\n1 6 given\nready\n2 6 again\n");
+    EXPECT_EQ(outcome.exitCode, 0);
+    const Outcome wrote = writer.Finish();
+    EXPECT_EQ(wrote.out + wrote.err, "ready\nready\n");
+    EXPECT_EQ(wrote.exitCode, 0);
+    EXPECT_FALSE(HasSharedMemoryFiles());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ipc, Sixteen, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Traced" : "Plain"; });
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <map>
 #include <sstream>
 
 #include "os2/lx_format.h"
@@ -34,15 +36,133 @@ TEST(Loader, RunsProgramsOfOtherLinkers) {
         int exitCode;
         const char* output;
     } cases[] = {
-        {"LXCHECK.EXE", 0, ""},
-        {"LX16.EXE", 16, "o"},
-        {"NECHECK.EXE", 0, ""},
-        {"NEPROG.EXE", 0, "Arguments: one \"t w o\"\nFrom the file\n"},
+        {"LXCHECK.EXE", 0, ""}, {"LX16.EXE", 16, "o"},
+        {"NECHECK.EXE", 0, ""}, {"NEPROG.EXE", 0, "Arguments: one \"t w o\"\nFrom the file\n"},
+        {"NODATA.EXE", 42, ""}, {"LXHIGH.EXE", 0, ""},
     };
     for (const auto& [program, exitCode, output] : cases) {
         const Outcome outcome = Sandbox().Run(Fixture(program), {"one", "t w o"});
         EXPECT_EQ(outcome.exitCode, exitCode) << program << outcome.err;
         EXPECT_EQ(outcome.out, output) << program;
+    }
+}
+
+// Runs a program of the fixtures in a sandbox of its own, traced through every library that it uses
+// or not, and returns what it printed, byte for byte, with the sandbox's name replaced by
+// "SANDBOX".
+Outcome RunTracedOrNot(const std::string& program, bool traced, const Sandbox::Arguments& arguments,
+                       const std::string& fileName = {}, const std::string& contents = {}) {
+    Sandbox sandbox;
+    const fs::path copy = sandbox.Install(Fixture(program));
+    if (!fileName.empty())
+        WriteFile(sandbox.Folder() / fileName, contents);
+    if (traced) {
+        EXPECT_EQ(sandbox.RunTool("varnok", {"-ON", "-ALL", copy.filename()}).exitCode, 0);
+        EXPECT_EQ(sandbox.RunTool("varnok", {"-L", "3"}).exitCode, 0);
+    }
+    Process process = sandbox.Start(copy, arguments);
+    Outcome outcome = process.Finish();
+    outcome.out = process.RawOutput();
+    const std::string name = sandbox.Folder().parent_path().filename().string();
+    for (size_t at; (at = outcome.out.find(name)) != std::string::npos;)
+        outcome.out.replace(at, name.size(), "SANDBOX");
+    return outcome;
+}
+
+// Its header names no stack. Its start-up code copies the name from the command line just below a
+// stack of 128 bytes, which is all that an untraced call needs.
+TEST(Loader, AProgramMayBringItsOwnStackTracedOrNot) {
+    for (const bool traced : {false, true}) {
+        const Outcome outcome =
+            RunTracedOrNot("OWNSTACK.EXE", traced, {"notes.txt"}, "notes.txt", "From the notes");
+        EXPECT_EQ(outcome.exitCode, 0) << traced << outcome.err;
+        EXPECT_EQ(outcome.out, "From the notes") << traced;
+    }
+}
+
+// All that the loader puts on a 16-bit program's stack is the return address.
+TEST(Loader, StartsA16BitProgramOnAStackOfAFewBytes) {
+    std::string program = ReadFile(Fixture("OWNSTACK.EXE"));
+    auto* const header = reinterpret_cast<NeHeader*>(&program[sizeof(MzHeader)]);
+    header->stackSegment = 2;
+    header->sp = 0x10;
+    Sandbox sandbox;
+    WriteFile(sandbox.Folder() / "TINY.EXE", program);
+    WriteFile(sandbox.Folder() / "notes.txt", "From the notes");
+    const Outcome outcome = sandbox.Run("TINY.EXE", {"notes.txt"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "From the notes");
+}
+
+TEST(Loader, ThreadsWithLittleStackRunTracedOrNot) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"NETINY.EXE", "thread\nthread\nthread\n"}, // a second thread, of 16 bits
+        {"LXSMALL.EXE", "small\n"},
+    };
+    for (const auto& [program, output] : cases)
+        for (const bool traced : {false, true}) {
+            const Outcome outcome = RunTracedOrNot(program, traced, {});
+            EXPECT_EQ(outcome.exitCode, 0) << program << traced << outcome.err;
+            EXPECT_EQ(outcome.out, output) << program << traced;
+        }
+}
+
+// A traced call runs where the program's call would, so a signal handler that arrives meanwhile
+// finds the program's stack.
+TEST(Loader, ASignalHandlerRunsOnTheProgramsStackTracedOrNot) {
+    for (const bool traced : {false, true}) {
+        Sandbox sandbox;
+        const fs::path program = sandbox.Install(Fixture("NESIGNAL.EXE"));
+        if (traced) {
+            ASSERT_EQ(sandbox.RunTool("varnok", {"-ON", "-ALL", program.filename()}).exitCode, 0);
+        }
+        Process process = sandbox.Start(program);
+        ASSERT_TRUE(process.WaitForOutput("waiting"));
+        process.Signal(SIGTERM);
+        EXPECT_EQ(process.Finish().exitCode, 33) << traced;
+    }
+}
+
+// The registers, the stack around its pointer, the environment and the command line are the same
+// traced as untraced, once the numbers that name memory or modules, which depend on what else is
+// loaded, are put back. Each program writes the registers and stack as words, and then the block of
+// the environment and the command line.
+TEST(Loader, ProgramsFindTheSameAtEntryTracedOrNot) {
+    const struct {
+        const char* program;
+        size_t wordSize;
+        size_t words;                       // of registers and stack
+        std::vector<size_t> placeDependent; // the positions of those words
+    } cases[] = {
+        // AX, DI, DS, SS, CS; then 16 words below SP
+        {"NEENTRY.EXE", 2, 13 + 16, {0, 5, 8, 10, 12}},
+        // EAX to EFLAGS, six selectors in three, 16 below ESP, and from ESP on the return address,
+        // the module handle, 0, the environment and the command line
+        {"LXENTRY.EXE", 4, 12 + 16 + 5, {9, 10, 11, 28, 29, 31, 32}},
+    };
+    for (const auto& [program, wordSize, words, placeDependent] : cases) {
+        const Sandbox::Arguments arguments = {"one", "t w o"};
+        const Outcome untraced = RunTracedOrNot(program, false, arguments);
+        Outcome outcome = RunTracedOrNot(program, true, arguments);
+        EXPECT_EQ(untraced.exitCode, 0) << program << untraced.err;
+        EXPECT_EQ(outcome.exitCode, 0) << program << outcome.err;
+        const std::string& plain = untraced.out;
+        std::string& traced = outcome.out;
+        ASSERT_GT(plain.size(), words * wordSize) << program;
+        ASSERT_EQ(traced.size(), plain.size()) << program;
+
+        const auto wordAt = [&](const std::string& text, size_t index) {
+            return text.substr(index * wordSize, wordSize);
+        };
+        std::map<std::string, std::string> toPlain;
+        for (const size_t index : placeDependent)
+            toPlain[wordAt(traced, index)] = wordAt(plain, index);
+        for (size_t index = 0; index < words; ++index)
+            if (const auto found = toPlain.find(wordAt(traced, index)); found != toPlain.end())
+                traced.replace(index * wordSize, wordSize, found->second);
+        EXPECT_EQ(traced, plain) << program;
+        EXPECT_THAT(plain,
+                    EndsWith(std::string("\\work\\") + program + '\0' + "one \"t w o\"" + '\0'));
     }
 }
 
@@ -57,6 +177,19 @@ TEST(Loader, MovesAPrelinkedLibrary) {
     WriteFile(sandbox.Folder() / "BASE.DLL", library);
     EXPECT_EQ(sandbox.Run(Fixture("MODCALLS.EXE"), Words("load ./BASE.DLL call 1")).out,
               "start BASE\nBASE\nend BASE\n");
+}
+
+// OS/2 looks for an automatic data segment only where the flags say that there is one.
+TEST(Loader, IgnoresTheDataSegmentThatALibraryIsSaidNotToHave) {
+    std::string library = ReadFile(Fixture("NELIB.DLL"));
+    auto* const header = reinterpret_cast<NeHeader*>(&library[sizeof(MzHeader)]);
+    header->flags &= ~NeDataMask;
+    header->autoDataSegment = 9;
+    header->codeSegment = 0; // its routine would store in the data segment
+    Sandbox sandbox;
+    WriteFile(sandbox.Folder() / "NODATA.DLL", library);
+    EXPECT_EQ(sandbox.Run(Fixture("MODCALLS.EXE"), Words("load ./NODATA.DLL locate HEAPSIZE")).out,
+              "NODATA 0:8\n");
 }
 
 TEST(Loader, InitialisesLibrariesInDependencyOrderAndEndsThemInReverse) {
@@ -181,6 +314,7 @@ TEST(Loader, RefusesDamagedFiles) {
         {patched(ne, link, {char(link - code), '\0'}), "runs in a circle"},
         {patched(ne, neHeader + offsetof(NeHeader, ip), "\xFF\xFF"), "entry point"},
         {patched(ne, neHeader + offsetof(NeHeader, moduleReferenceCount), "\1"), "names no module"},
+        {patched(ne, neHeader + offsetof(NeHeader, autoDataSegment), "\3"), "does not have"},
         {lx.substr(0, 100), "header is cut off"},
         {lx.substr(0, lx.size() - 1), "page is cut off"},
         {patched(lx, offsetof(LxHeader, espObject), "\x09"), "object that it does not have"},

@@ -352,6 +352,19 @@ TEST_F(Pm, OpensWhereItWasSavedAndRunsOnlyOnce) {
     EXPECT_EQ(second.Finish().exitCode, 1);
 }
 
+TEST_F(Pm, EnablementRefusesANameThatTheTraceLibraryLacks) {
+    // ZZDOSZZZ exports no names; ZZGPI exports this one.
+    const Imports imports{{1, 0, "DOSSEMCLEAR"}, {2, 0, "GPIBOX"}};
+    WriteFile(sandbox.Folder() / "OLD.EXE", NeImage({"DOSCALLS", "PMGPI"}, imports));
+    Start();
+    OpenExecutable("OLD.EXE");
+    Use({{Error, "Return"}, {"OLD.EXE Enablement", "alt+n Return"}});
+    EXPECT_TRUE(WaitUntil([&] {
+        return File("OLD.EXE") == NeImage({"DOSCALLS", "ZZGPI"}, imports);
+    }));
+    Quit();
+}
+
 TEST_F(Pm, AnEnabledCopyTracesItself) {
     sandbox.Install(Built("os2/PMVARNOK.EXE"), "COPY.EXE");
     ASSERT_EQ(sandbox.RunTool("varnok", {"-ON", "-ALL", "COPY.EXE"}).exitCode, 0);

@@ -109,5 +109,9 @@ TEST(RuntimeStart, AFullDiskGivesOneWarningAndWholeRecords) {
         const std::string trace = ReadTrace(box, CallsProgram);
         EXPECT_THAT(trace.substr(trace.rfind("\n\n")),
                     MatchesRegex("\n\n.*(Entry\n.* = 0x.{8}|Exit\n.*code: 0)\n"));
+
+        // All records that fit, not only whole blocks.
+        constexpr size_t LongestRecord = 1000;
+        EXPECT_GT(fs::file_size(box.Folder() / "CALLS.TRC"), Room.rlim_cur - LongestRecord);
     }
 }

@@ -1,40 +1,53 @@
-// The 21 trace libraries, with the sizes of their export tables.
+// The trace libraries that have rows, as the build describes them.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <ostream>
+#include <string_view>
 
 struct Library {
     const char* name;
     const char* system;
     bool isRedirected;
-    int wrappers;
-    int entries;
-    int highestOrdinal;
+    int wrappers;       // one for each row's form
+    int highestOrdinal; // of the system library
 };
 
-inline constexpr Library Libraries[]{
-    {"ZZDOSZZZ", "DOSCALLS", true, 377, 944, 1117},
-    {"ZZVIOZZZ", "VIOCALLS", true, 58, 76, 76},
-    {"ZZMOUZZZ", "MOUCALLS", true, 25, 28, 30},
-    {"ZZKBDZZZ", "KBDCALLS", true, 20, 25, 25},
-    {"ZZPIPZZZ", "NAMPIPES", true, 14, 14, 14},
-    {"ZZQUEZZZ", "QUECALLS", true, 16, 16, 16},
-    {"ZZM", "MSG", true, 7, 9, 9},
-    {"ZZN", "NLS", true, 8, 8, 8},
-    {"ZZSESZ", "SESMGR", true, 9, 40, 41},
-    {"ZZMONZZZ", "MONCALLS", true, 5, 5, 5},
-    {"ZZGPI", "PMGPI", false, 554, 641, 730},
-    {"ZZSPL", "PMSPL", false, 118, 243, 625},
-    {"ZZSHLZZ", "PMSHAPI", false, 74, 147, 213},
-    {"ZZDRGZ", "PMDRAG", false, 75, 76, 76},
-    {"ZZHLPZZ", "HELPMGR", false, 27, 75, 90},
-    {"ZZPBDZ", "PMBIDI", false, 16, 55, 999},
-    {"ZZWP", "PMWP", false, 27, 379, 513},
-    {"ZZPIC", "PMPIC", false, 4, 8, 13},
-    {"ZZPVPZ", "PMVIOP", false, 1, 73, 122},
-    {"ZZCTLZ", "PMCTLS", false, 6, 287, 301},
-    {"ZZMRGZZ", "PMMERGE", false, 3, 1039, 10021},
+namespace library_facts {
+
+#define SIGNATURE(library, ...) #library,
+inline constexpr std::string_view SignatureLibraries[] = {
+#include "platform/signature_files.inc"
 };
+#undef SIGNATURE
+
+struct Row {
+    Library library;
+    bool hasRows;
+};
+
+#define TRACED_LIBRARY(system, first, last, trace, companion, redirected, hasRows)                 \
+    {{#trace, #system, redirected,                                                                 \
+      int(std::ranges::count(SignatureLibraries, std::string_view(#system))), last},               \
+     hasRows},
+inline constexpr Row Rows[] = {
+#include "tracelibs/traced_libraries.inc"
+};
+#undef TRACED_LIBRARY
+
+inline constexpr auto WithRows = [] {
+    std::array<Library, std::ranges::count(Rows, true, &Row::hasRows)> libraries{};
+    auto next = libraries.begin();
+    for (const Row& row : Rows)
+        if (row.hasRows)
+            *next++ = row.library;
+    return libraries;
+}();
+
+} // namespace library_facts
+
+inline constexpr auto& Libraries = library_facts::WithRows;
 
 // CTest names a test after this.
 inline void PrintTo(const Library& library, std::ostream* out) {

@@ -9,6 +9,7 @@
 //         two bytes, where compiled code needs them to find the stack aligned
 //
 //         or, from here on, the thread's wrapper stack:
+//     20  the caller's FS, which held anything; the wrapper has the information block's
 //     16  1 on the wrapper stack, 0 on the caller's
 //     12  the flat address of the EntryFrame16
 //      8  the 16:16 address of the EntryFrame16
@@ -18,6 +19,7 @@
 //    -56  the LeftRegisters16: the caller's at first, then what the real entry left, which is what
 //         the caller gets back
 
+#define CALLER_FS 20
 #define ON_WRAPPER_STACK 16
 #define ENTRY_FRAME 12
 #define ENTRY_FRAME_SELECTOR 10
@@ -48,6 +50,16 @@
 #define SAVED_EBP 8
 #define CALLER_RETURN 12
 
+// In the thread's information block.
+#define TIB_STACK_LIMIT 8
+#define TIB_VERSION 16
+#define TIB_SIZE 24
+#define BLOCK_VERSION 20
+
+// The rows of WrapperStacks after the tops.
+#define BUSY_CALLER 0x4000
+#define BUSY_STACK_LIMIT 0x8000
+
 #define RedirectReturn16 VARNOKRT.323
 #define PassReturnRecord16 VARNOKRT.322
 
@@ -61,7 +73,8 @@
 // Leaves the row in EBX, and the caller's CX and DX where they were. The wrapper runs on the
 // thread's wrapper stack if it has one that is free, and on the flat alias of the caller's stack
 // otherwise: a 16-bit program may have only 2 KB of stack, and finds below its stack pointer only
-// the entry frame, where the system's gate would have left more.
+// the entry frame, where the system's gate would have left more. A thread that has no stack yet
+// gets one first.
     .macro ENTER
     pushl %ebp
     pushl %ebx
@@ -89,22 +102,46 @@
     subl $4, %esp               // the caller's flags
     pushl %eax
     pushl %ecx
-    FIND_STACK_SLOT
+    pushl %edx
+    pushl %fs
+
+    // 16-bit code may use FS for anything, and the wrapper needs the information block there.
+    movw %fs, %ax
+    lsll %eax, %ecx
+    jnz 4f
+    cmpl $TIB_SIZE - 1, %ecx
+    jb 4f
+    cmpl $BLOCK_VERSION, %fs:TIB_VERSION
+    je 5f
+4:  call LoadInformationBlock
+
+5:  FIND_STACK_SLOT
     movl (%eax), %ecx
     testl $1, %ecx
-    jnz 2f
-    jecxz 2f
-    orl $1, (%eax)
+    jnz 6f
+    jecxz 6f
+7:  orl $1, (%eax)
+    movl %ebp, BUSY_CALLER(%eax)
+    movl %fs:TIB_STACK_LIMIT, %edx
+    movl %edx, BUSY_STACK_LIMIT(%eax)
     movl %ecx, %esp
-    movl -8(%ebp), %eax
-    movl -12(%ebp), %ecx
+    pushl -20(%ebp)
     pushl $1
     jmp 3f
-2:  popl %ecx
-    popl %eax
+6:  movl %ebp, %eax
+    call ClaimWrapperStack
+    movl %eax, %ecx
+    FIND_STACK_SLOT
+    jecxz 2f
+    jmp 7b
+2:  leal -20(%ebp), %esp
     andl $-4, %esp
+    pushl -20(%ebp)
     pushl $0
-3:  pushl %ebp
+3:  movl -8(%ebp), %eax
+    movl -12(%ebp), %ecx
+    movl -16(%ebp), %edx
+    pushl %ebp
     pushl %ebx
     pushl %esp
     pushl $0
@@ -180,7 +217,12 @@ Leave16:
     je 1f
     FIND_STACK_SLOT
     andl $-2, (%eax)
-1:  movzbl (%ebx), %ecx
+1:  movl CALLER_FS(%ebp), %ecx
+    verr %cx
+    jz 2f
+    xorl %ecx, %ecx
+2:  movw %cx, %fs
+    movzbl (%ebx), %ecx
     movl ENTRY_FRAME(%ebp), %ebx
     movl CALLER_RETURN(%ebx), %eax
     movl %eax, CALLER_RETURN(%ebx,%ecx)
@@ -212,6 +254,153 @@ Leave16:
     popl %ebx
     popl %ebp
     lretw
+
+// ULONG CallInPlace16(Pointer16 entry, ULONG segments, EntryFrame16* caller, Pointer16 caller16,
+//                     LeftRegisters16* left, ULONG bytes)
+//
+// Calls the real entry from the wrapper stack as the caller called it, on the caller's stack with
+// the caller's arguments, its return address replaced: a signal handler or a callback then runs
+// where it would untraced. The entry starts with the registers and flags in `left` and leaves its
+// own there. The caller's EntryFrame16 is spent afterwards, but for its return address; the
+// arguments, which the way back writes over, are put back for the exit record.
+#define IN_ENTRY 8
+#define IN_SEGMENTS 12
+#define IN_CALLER 16
+#define IN_CALLER16 20
+#define IN_LEFT 24
+#define IN_BYTES 28
+
+// EAX: the thread's row in InPlace16 (wrapper_stacks.cpp). Needs DS flat and FS the block.
+    .macro FIND_IN_PLACE
+    movl %fs:12, %eax
+    movl (%eax), %eax
+    leal InPlace16(, %eax, 8), %eax
+    .endm
+
+    .globl CallInPlace16
+CallInPlace16:
+    pushl %ebp
+    movl %esp, %ebp
+    pushl %ebx
+    pushl %esi
+    pushl %edi
+    pushl %ds
+    pushl %es
+    movl IN_CALLER(%ebp), %ebx
+    pushl CALLER_RETURN(%ebx)   // -24
+    movl IN_BYTES(%ebp), %ecx
+    subl %ecx, %esp
+    leal 16(%ebx), %esi
+    movl %esp, %edi
+    rep movsb
+    pushl %ebp
+    FIND_IN_PLACE
+    movl %esp, (%eax)
+    movw %ss, 4(%eax)
+
+    // The entry lies below the return address, where the far return takes it from.
+    movw $offset.RealReturn16, CALLER_RETURN(%ebx)
+    movw $selector.RealReturn16, CALLER_RETURN + 2(%ebx)
+    movl IN_ENTRY(%ebp), %eax
+    movl %eax, CALLER_RETURN - 4(%ebx)
+    pushl IN_SEGMENTS(%ebp)     // ES at 6(%esp) and DS at 8(%esp) below
+    movl IN_CALLER16(%ebp), %eax
+    movzwl %ax, %ecx
+    addl $CALLER_RETURN - 4, %ecx
+    shrl $16, %eax
+    pushw %ax
+    pushl %ecx
+
+    movl IN_LEFT(%ebp), %eax
+    movl (%eax), %edi
+    movl 4(%eax), %esi
+    movl 16(%eax), %ebx
+    movl 20(%eax), %edx
+    movl 24(%eax), %ecx
+    pushl 40(%eax)
+    movl 8(%eax), %ebp
+    popfl
+    movw 6(%esp), %es
+    movw 8(%esp), %ds
+    lss (%esp), %esp
+    lretw
+
+// On the caller's stack, with what the entry left; nothing before PUSHF may change a flag.
+RealReturn32:
+    movzwl %sp, %esp
+    pushfl
+    pushl %eax
+    pushl %edx
+    pushl %ds
+    pushw $selector.FlatData
+    popw %ds
+    movw %ss, %ax
+    movzwl %ax, %edx
+    shrl $3, %edx
+    shll $16, %edx
+    movw %sp, %dx               // the flat address of what was pushed: DS, EDX, EAX, the flags
+    FIND_IN_PLACE
+    lss (%eax), %esp
+    xchgl %ebp, (%esp)
+    movl IN_LEFT(%ebp), %eax
+    popl 8(%eax)
+    movl %edi, (%eax)
+    movl %esi, 4(%eax)
+    movl %ebx, 16(%eax)
+    movl %ecx, 24(%eax)
+    movzwl (%edx), %ecx
+    movl %ecx, 36(%eax)
+    movl 4(%edx), %ecx
+    movl %ecx, 20(%eax)
+    movl 8(%edx), %ecx
+    movl %ecx, 28(%eax)
+    movl 12(%edx), %ecx
+    movl %ecx, 40(%eax)
+    movw %es, %cx
+    movzwl %cx, %ecx
+    movl %ecx, 32(%eax)
+    leal 16(%edx), %ecx
+    movl %ecx, 12(%eax)
+    cld
+
+    movl %ss, %ecx
+    movl %ecx, %es
+    movl IN_CALLER(%ebp), %ebx
+    movl %esp, %esi
+    leal 16(%ebx), %edi
+    movl IN_BYTES(%ebp), %ecx
+    rep movsb
+    leal -24(%ebp), %esp
+    popl CALLER_RETURN(%ebx)
+
+    movzwl 28(%eax), %ecx
+    movl 20(%eax), %edx
+    shll $16, %edx
+    orl %ecx, %edx
+    movl %edx, %eax
+    popl %es
+    popl %ds
+    popl %edi
+    popl %esi
+    popl %ebx
+    popl %ebp
+    ret
+
+// ULONG CallOnStack(ULONG (*function)(), ULONG stackTop)
+    .globl CallOnStack
+CallOnStack:
+    pushl %ebp
+    movl %esp, %ebp
+    movl 12(%ebp), %esp
+    call *8(%ebp)
+    movl %ebp, %esp
+    popl %ebp
+    ret
+
+    .section .text16, "ax"
+    .code16
+RealReturn16:
+    ljmpl $selector.RealReturn32, $RealReturn32
 
     .data
 FlatData:

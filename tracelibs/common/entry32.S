@@ -4,13 +4,18 @@
 // The wrapper works on a stack of its own, one for each thread (wrapper_stacks.cpp), and makes the
 // real call on the caller's stack, from where the caller made it and with the caller's registers:
 // below its stack pointer the caller then finds what the real entry left there, and not the
-// wrapper's frames. A thread whose stack is missing or busy, as when a handler calls an API in the
-// middle of a traced call, runs the wrapper on the caller's stack instead.
+// wrapper's frames. A thread that has no stack yet gets one first; one whose stack is busy, as when
+// a handler calls an API in the middle of a traced call, runs the wrapper on the caller's stack.
 //
 // Either way a Registers32 (see wrapper.cpp) holds EAX, ECX, EDX and the flags: the caller's,
 // which the real entry is given, then what the real entry left, which the caller gets back.
 
 #define TIB2 %fs:12
+#define TIB_STACK_LIMIT %fs:8
+
+// The rows of WrapperStacks after the tops.
+#define BUSY_CALLER 0x4000
+#define BUSY_STACK_LIMIT 0x8000
 
 // Registers32, above the row's address in the caller's stack or at the top of the wrapper's.
 #define LEFT_SAVED 0
@@ -38,17 +43,34 @@
     leal WrapperStacks(, %eax, 4), %eax
     .endm
 
+// Marks the stack in the slot at EAX busy, for the caller's stack pointer in ESP, which it leaves
+// in EDX too.
+    .macro TAKE_STACK
+    orl $1, (%eax)
+    movl %esp, BUSY_CALLER(%eax)
+    movl TIB_STACK_LIMIT, %edx
+    movl %edx, BUSY_STACK_LIMIT(%eax)
+    movl %esp, %edx
+    .endm
+
+// ECX: the top of the stack to run on, or 0 for the caller's; EAX: the slot.
+    .macro CLAIM_STACK
+    movl %esp, %eax
+    call ClaimWrapperStack
+    movl %eax, %ecx
+    FIND_STACK_SLOT
+    .endm
+
     .macro ENTER removed
     KEEP_LEFT_REGISTERS
     FIND_STACK_SLOT
     movl (%eax), %ecx
     testl $1, %ecx
-    jnz 1f
-    jecxz 1f
+    jnz 6f
+    jecxz 6f
 
     // On the wrapper's stack, with a copy of the caller's registers.
-    orl $1, (%eax)
-    movl %esp, %edx
+5:  TAKE_STACK
     movl %ecx, %esp
     subl $4, %esp               // IN_PLACE_ESP
     pushl 16(%edx)              // the row
@@ -84,6 +106,10 @@
     movl 12(%ebp), %ebp
     ret $\removed
 
+6:  CLAIM_STACK
+    jecxz 1f
+    jmp 5b
+
 1:  pushl $0                    // no CallerSaved32
     movl %esp, %eax
     pushl %eax
@@ -113,7 +139,29 @@ LogEntryOnly32:
     pushfl
     pushal
     cld
+    FIND_STACK_SLOT
+    movl (%eax), %ecx
+    testl $1, %ecx
+    jnz 6f
+    jecxz 6f
+5:  TAKE_STACK
+    movl %esp, %ebx
+    movl %ecx, %esp
     pushl %ebp
+    pushl -4(%ebp)
+    call WrapEntryOnly32
+    FIND_STACK_SLOT
+    andl $-2, (%eax)
+    movl %ebx, %esp
+    popal
+    popfl
+    ret
+
+6:  CLAIM_STACK
+    jecxz 1f
+    jmp 5b
+
+1:  pushl %ebp
     pushl -4(%ebp)
     call WrapEntryOnly32
     addl $8, %esp

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tracelibs/common/types.h"
+
 namespace {
 
 LONG Load(const void* address, ULONG size) {
@@ -14,10 +16,8 @@ LONG Load(const void* address, ULONG size) {
 }
 
 bool PointsToWord(TypeId type, bool is16) {
-    using enum TypeId;
-    constexpr TypeId Always[]{PSEL, PSHORT, PUSHORT};
-    constexpr TypeId In16BitApis[]{PHDIR,  PHFILE,  PHKBD,   PHMODULE, PHMONITOR, PHMOU,
-                                   PHPIPE, PHQUEUE, PHTIMER, PHVPS,    PPID,      PTID};
+    constexpr auto Always = TypesOf<TypeForm::PointerToUShort>;
+    constexpr auto In16BitApis = TypesOf<TypeForm::PointerToNatural>;
     return std::ranges::count(Always, type) || (is16 && std::ranges::count(In16BitApis, type));
 }
 

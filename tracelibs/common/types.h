@@ -1,7 +1,8 @@
 // The types of a row's parameters, and the way each is shown when the row says no more.
 #pragma once
 
-#include <string_view>
+#include <algorithm>
+#include <array>
 
 #include "tracelibs/common/displays.h"
 
@@ -17,46 +18,52 @@ enum class Plain : BYTE {
     String,
 };
 
-constexpr Plain PlainFormOf(TypeId type, std::string_view name) {
-    switch (type) {
-        using enum TypeId;
-    case UCHAR:
-    case PROGCATEGORY:
+#define FORM(number, name, form) TypeForm::form,
+#define SPELLED_FORM(number, name, spelling, form) TypeForm::form,
+inline constexpr TypeForm TypeForms[] = {TRACED_TYPES(FORM, SPELLED_FORM)};
+#undef FORM
+#undef SPELLED_FORM
+
+constexpr TypeForm FormOf(TypeId type) {
+    return TypeForms[ULONG(type)];
+}
+
+// The types of a form, in the order of their numbers.
+template <TypeForm form>
+inline constexpr auto TypesOf = [] {
+    std::array<TypeId, std::ranges::count(TypeForms, form)> types{};
+    auto next = types.begin();
+    for (ULONG type = 0; type < std::size(TypeForms); ++type)
+        if (TypeForms[type] == form)
+            *next++ = TypeId(type);
+    return types;
+}();
+
+constexpr Plain PlainFormOf(TypeId type) {
+    switch (FormOf(type)) {
+        using enum TypeForm;
+    case UChar:
         return Plain::UChar;
-    case SEL:
-    case SHORT:
-    case USHORT:
+    case UShort:
         return Plain::UShort;
-    case ATOM:
-    case BOOL:
-    case HDIR:
-    case HFILE:
-    case HKBD:
-    case HMODULE:
-    case HMONITOR:
-    case HMOU:
-    case HPIPE:
-    case HQUEUE:
-    case HTIMER:
-    case HVIO:
-    case HVPS:
-    case PID:
-    case SGID:
-    case TID:
+    case Natural:
         return Plain::Natural;
-    case LONGLONG:
+    case ULong:
+        return Plain::ULong;
+    case LongLong:
         return Plain::LongLong;
-    case FIXED:
+    case Fixed:
         return Plain::Fixed;
-    case PSZ:
+    case Pointer:
+    case PointerToUShort:
+    case PointerToNatural:
+        return Plain::Pointer;
+    case Function:
+        return Plain::Function;
+    case String:
         return Plain::String;
-    default:
-        if (name.ends_with("_PTR"))
-            return Plain::Pointer;
-        if (name.starts_with("PFN"))
-            return Plain::Function;
-        return name.starts_with('P') ? Plain::Pointer : Plain::ULong;
     }
+    return Plain::ULong;
 }
 
 void ShowPlain(Plain form, const Call& call, Subject subject);
@@ -100,8 +107,8 @@ struct Type {
 
 // Inside this namespace the names of OS/2's types stand for these, not for C++ types.
 namespace rows {
-#define DEFINE_TYPE(name, ...)                                                                     \
-    inline constexpr Type name{TypeId::name, PlainFormOf(TypeId::name, #name)};
+#define DEFINE_TYPE(number, name, ...)                                                             \
+    inline constexpr Type name{TypeId::name, PlainFormOf(TypeId::name)};
 TRACED_TYPES(DEFINE_TYPE, DEFINE_TYPE)
 #undef DEFINE_TYPE
 } // namespace rows

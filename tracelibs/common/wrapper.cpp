@@ -1,10 +1,10 @@
 // The one wrapper that serves every row: an entry record, the real call, an exit record.
-// It runs on the caller's stack, which may be a 16-bit one of 2 KB.
+// It runs on a stack of the thread's own (wrapper_stacks.h), and the real entry on the caller's.
 #include "os2/errors.h"
 #include "os2/lib/call16.h"
 #include "os2/system.h"
 #include "tracelibs/common/library.h"
-#include "tracelibs/common/wrapper_stacks.h"
+#include "tracelibs/common/record_guard.h"
 
 struct WrapperFrame {
     const WrapperFrame* outer;
@@ -38,6 +38,8 @@ ULONG CallInPlace(ULONG entry, const WrapperFrame* frame, Registers32* left);
 ULONG Wrap32(const Row& row, const WrapperFrame* frame, Registers32* left);
 void WrapEntryOnly32(const Row& row, const WrapperFrame* frame);
 ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record);
+ULONG CallInPlace16(Pointer16 entry, ULONG segments, const EntryFrame16* caller, Pointer16 caller16,
+                    LeftRegisters16* left, ULONG bytes);
 }
 
 namespace {
@@ -53,18 +55,21 @@ struct Timing {
 
 void WriteEntryRecord(const Call& call, const ReturnRecord16* record) {
     const Row& row = call.row;
-    BeginRecord();
-    if (record)
-        LogEntrySavedReturn16(row.label, record->callerReturn);
-    else if (row.Is16())
-        CallInFrame<LogEntry16>(call, row.label);
-    else
-        CallInFrame<LogEntry32>(call, row.label);
-    if (InformationLevel >= ParameterLevel)
-        row.showInputs(call);
-    if (row.endsEntryRecord)
-        row.endsEntryRecord(call);
-    EndRecord();
+    RecordGuard guard;
+    BeginGuardedRecord(guard);
+    if (!guard.fault) {
+        if (record)
+            LogEntrySavedReturn16(row.label, record->callerReturn);
+        else if (row.Is16())
+            CallInFrame<LogEntry16>(call, row.label);
+        else
+            CallInFrame<LogEntry32>(call, row.label);
+        if (InformationLevel >= ParameterLevel)
+            row.showInputs(call);
+        if (row.endsEntryRecord)
+            row.endsEntryRecord(call);
+    }
+    EndGuardedRecord(guard);
 }
 
 void NoteMissingEntry(const Row& row) {
@@ -90,10 +95,23 @@ LeftRegisters16& LeftRegisters16Of(const WrapperFrame* frame) {
                                          1);
 }
 
-// The real entry gets the caller's DS and ES too: a new thread inherits them.
+// Whether entry16.S moved the wrapper to the thread's wrapper stack.
+bool RunsOnWrapperStack16(const WrapperFrame* frame) {
+    constexpr ULONG OnWrapperStack = 4; // in ULONGs from the frame, as entry16.S has it
+    return reinterpret_cast<const ULONG*>(frame)[OnWrapperStack] != 0;
+}
+
+// The real entry gets the caller's DS and ES too: a new thread inherits them. From the wrapper
+// stack it is called where the caller called it, so that a signal handler or a callback runs on
+// the caller's stack, as it would untraced.
 ULONG Forward16(const Call& call, ULONG entry) {
-    return CallFar16(Pointer16::FromBits(entry), call.arguments, call.row.argumentBytes,
-                     EntryFrameOf(call.frame)->saved[0], &LeftRegisters16Of(call.frame));
+    const EntryFrame16* const caller = EntryFrameOf(call.frame);
+    const Pointer16 start = Pointer16::FromBits(entry);
+    LeftRegisters16& left = LeftRegisters16Of(call.frame);
+    if (RunsOnWrapperStack16(call.frame))
+        return CallInPlace16(start, caller->saved[0], caller, *call.frame->entryFrame, &left,
+                             call.row.argumentBytes);
+    return CallFar16(start, call.arguments, call.row.argumentBytes, caller->saved[0], &left);
 }
 
 ULONG Forward32(const Call& call, ULONG entry, Registers32* left) {
@@ -149,16 +167,19 @@ void WriteReturnLine(const Call& call) {
 
 void WriteExitRecord(const Call& call, const Timing& timing) {
     const Row& row = call.row;
-    BeginRecord();
-    LogExit(row.label);
-    WriteReturnLine(call);
-    if (timing.taken && InformationLevel >= TimingLevel && row.showsTiming(call))
-        LogTiming(&timing.entry, &timing.exit);
-    if (InformationLevel >= ParameterLevel)
-        row.showOutputs(call);
-    if (row.endsExitRecord)
-        row.endsExitRecord(call);
-    EndRecord();
+    RecordGuard guard;
+    BeginGuardedRecord(guard);
+    if (!guard.fault) {
+        LogExit(row.label);
+        WriteReturnLine(call);
+        if (timing.taken && InformationLevel >= TimingLevel && row.showsTiming(call))
+            LogTiming(&timing.entry, &timing.exit);
+        if (InformationLevel >= ParameterLevel)
+            row.showOutputs(call);
+        if (row.endsExitRecord)
+            row.endsExitRecord(call);
+    }
+    EndGuardedRecord(guard);
 }
 
 ULONG Wrap(Call call, const ReturnRecord16* record, Registers32* left) {
@@ -191,10 +212,7 @@ Call Call32(const Row& row, const WrapperFrame* frame) {
 } // namespace
 
 ULONG Wrap32(const Row& row, const WrapperFrame* frame, Registers32* left) {
-    const ULONG registers = Wrap(Call32(row, frame), nullptr, left);
-    if (!left->callerSaved)
-        GiveThreadAWrapperStack();
-    return registers;
+    return Wrap(Call32(row, frame), nullptr, left);
 }
 
 void WrapEntryOnly32(const Row& row, const WrapperFrame* frame) {
@@ -206,9 +224,6 @@ void WrapEntryOnly32(const Row& row, const WrapperFrame* frame) {
 ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record) {
     const ULONG registers =
         Wrap({row, frame, reinterpret_cast<const BYTE*>(EntryFrameOf(frame) + 1)}, record, nullptr);
-    constexpr ULONG OnWrapperStack = 4; // in ULONGs from the frame, as entry16.S has it
-    if (reinterpret_cast<const ULONG*>(frame)[OnWrapperStack] == 0)
-        GiveThreadAWrapperStack();
     if (*row.entryPointer == 0) {
         LeftRegisters16& left = LeftRegisters16Of(frame);
         left.eax = (left.eax & 0xFFFF0000) | (registers & 0xFFFF);

@@ -1,6 +1,5 @@
-// The stacks on which 32-bit wrappers run.
+// The stacks on which wrappers run, one for each thread in each trace library.
 #pragma once
 
-// Called by a wrapper that had to run on its caller's stack; gives the thread a stack of its own
-// for the calls to come, if it has none yet.
+// Gives the calling thread a stack of its own, if it has none yet.
 void GiveThreadAWrapperStack();

@@ -2,6 +2,7 @@
 // library, it gets the address of the same entry in the trace library.
 #pragma once
 
+#include "tracelibs/common/record_guard.h"
 #include "tracelibs/common/row.h"
 
 // These run inside a record, after the real lookup.
@@ -12,8 +13,10 @@ void Intercept16(const Call& call);
 template <Row::Hook intercept>
 void InterceptInOwnRecord(const Call& call) {
     if (TraceFlags & ApiInterception) {
-        BeginRecord();
-        intercept(call);
-        EndRecord();
+        RecordGuard guard;
+        BeginGuardedRecord(guard);
+        if (!guard.fault)
+            intercept(call);
+        EndGuardedRecord(guard);
     }
 }

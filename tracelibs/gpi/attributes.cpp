@@ -1,10 +1,9 @@
 // The attributes that primitives are drawn with.
+#include "os2/gpi.h"
 #include "tracelibs/common/notation.h"
 
 namespace rows {
 using enum GpiGroup;
-
-constexpr int CLR_ERROR = -255;
 
 TWINS(422, 135, GpiQueryArcParams, PRIM, In(HPS, PARCPARAMS), Returns(BOOL),
       Out(p2 = ARCPARAMS.If(Pass).Else(Pointer)));

@@ -1,10 +1,9 @@
 // Bitmaps and pels.
+#include "os2/gpi_bitmaps.h"
 #include "tracelibs/common/notation.h"
 
 namespace rows {
 using enum GpiGroup;
-
-constexpr int CBM_INIT = 0x04;
 
 TWINS(355, 205, GpiBitBlt, BIT, In(HPS, HPS, LONG, PPOINTL(POINTLArray(p3)), LONG, ULONG),
       Returns(LONG));

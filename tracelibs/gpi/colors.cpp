@@ -1,10 +1,9 @@
 // Colour tables and palettes.
+#include "os2/gpi.h"
 #include "tracelibs/common/notation.h"
 
 namespace rows {
 using enum GpiGroup;
-
-constexpr int QLCT_RGB = -2; // there is no table to return
 
 TWINS(595, 298, GpiAnimatePalette, LCT, In(HPAL, ULONG, ULONG, ULONG, PULONG + ULongArray(p4)),
       Returns(LONG, Not<-1>));

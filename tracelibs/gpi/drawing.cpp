@@ -1,12 +1,9 @@
 // Drawing lines, curves, text, paths and polygons.
+#include "os2/gpi_text.h"
 #include "tracelibs/common/notation.h"
 
 namespace rows {
 using enum GpiGroup;
-
-constexpr int CHS_OPAQUE = 0x01;
-constexpr int CHS_VECTOR = 0x02;
-constexpr int CHS_CLIP = 0x10;
 
 constexpr auto UsesRectangle(ParameterName options) {
     return (options & (CHS_OPAQUE | CHS_CLIP)) != 0;

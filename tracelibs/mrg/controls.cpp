@@ -1,10 +1,8 @@
 // What only the merged library offers; its other entries are traced elsewhere.
+#include "os2/pm_controls.h"
 #include "tracelibs/common/notation.h"
 
 namespace rows {
-
-constexpr int CCF_COUNTCOLORS = 0x10;
-constexpr int CCF_ALLCOLORS = 0x20;
 
 constexpr auto Lacks(ParameterName flags, int bits) {
     return (flags & bits) == 0;

@@ -1,9 +1,8 @@
 // Writing a job through the queue manager, and stored printer data.
+#include "os2/pm_dialogs.h"
 #include "tracelibs/common/notation.h"
 
 namespace rows {
-
-constexpr int MBID_ERROR = 0xFFFF;
 
 API16(1, Spl16QmOpen, In(PSZ, LONG, PQMOPENDATA(DEVOPENDATA(p2))), Returns(HSPL), Named);
 API32(301, Spl32QmOpen, In(PSZ, LONG, PQMOPENDATA(DEVOPENDATA(p2))), Returns(HSPL), NamedWithForm);

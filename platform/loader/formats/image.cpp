@@ -51,10 +51,15 @@ void CheckStartingPoint(const Image& image) {
     if (image.isLibrary)
         return;
     Require(image.entry.has_value(), "it has no entry point");
-    Require(image.stackTop.has_value(), "it has no stack");
+    // 16-bit start-up code may set up a stack of its own, even where there is no data to put it in.
+    Require(image.stackTop || !image.objects[image.entry->object].is32Bit, "it has no stack");
+    if (!image.stackTop)
+        return;
     const ImageObject& stack = image.objects[image.stackTop->object];
-    constexpr ULONG SmallestStack = 32; // what the loader itself puts there
-    Require(stack.writable && image.stackTop->offset >= SmallestStack &&
+    // What the loader itself puts there: a 16-bit program gets only its return address.
+    const ULONG smallestStack =
+        image.objects[image.entry->object].is32Bit ? 32 : sizeof(Far16<const void>);
+    Require(stack.writable && image.stackTop->offset >= smallestStack &&
                 image.stackTop->offset <= MappedSize(stack),
             "its stack lies outside its data");
 }

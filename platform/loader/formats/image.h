@@ -28,6 +28,7 @@ struct ImageObject {
     bool executable = false;
     bool is32Bit = false;
     bool holdsResources = false; // and so no addresses
+    ULONG committedSize = ~0u;   // the rest is only reserved, for the program to commit
     std::vector<BYTE> contents;  // zeros follow
     std::vector<Piece> pieces;   // laid over the contents; they lie in Image::file
 };

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "os2/lx_format.h"
+#include "os2/lx_fixups.h"
 #include "platform/loader/formats/parts.h"
 
 namespace {
@@ -112,7 +112,7 @@ struct LxFile {
     void ReadPage(ULONG index, Location place);
     void ReadFixups();
     void ReadFixups(ULONG pageIndex, Location page);
-    Fixup ReadTarget(Reader& record, BYTE source, BYTE flags);
+    Fixup TargetOf(const LxFixupRecord& record);
     void AddChain(Fixup fixup, ULONG pageOffset);
     void ReadEntries();
     Export ReadEntry(Reader& table, LxBundle bundle, USHORT object);
@@ -144,6 +144,8 @@ void LxFile::ReadObjects() {
         object.executable = entry.flags & LxExecutable;
         object.is32Bit = entry.flags & LxBig;
         object.holdsResources = entry.flags & LxResourceObject;
+        if (entry.flags & LxInvalidPages)
+            object.committedSize = entry.pageCount * PageSize;
         AddObject(image, std::move(object));
         for (ULONG page = 0; page < entry.pageCount; ++page)
             ReadPage(entry.firstPage - 1 + page, {i, page * PageSize});
@@ -192,18 +194,17 @@ void LxFile::ReadFixups(ULONG pageIndex, Location page) {
     Reader bounds = Table(header.fixupPageTable + uint64_t(pageIndex) * sizeof(ULONG), CutOff);
     const ULONG first = bounds.Long();
     const ULONG end = bounds.Long();
-    Reader records = Table(uint64_t(header.fixupRecordTable) + first, CutOff).Part(end - first);
+    const Bytes records =
+        Table(uint64_t(header.fixupRecordTable) + first, CutOff).Take(end - first);
 
-    while (!records.AtEnd()) {
-        const BYTE source = records.Byte();
-        const BYTE flags = records.Byte();
-        const bool isList = source & LxSourceList;
-        const int countOrOffset = isList ? records.Byte() : records.Read<SHORT>();
-        Fixup fixup = ReadTarget(records, source, flags);
-        for (int count = isList ? countOrOffset : 1; count > 0; --count) {
-            const int offset = isList ? records.Read<SHORT>() : countOrOffset;
-            fixup.source = {page.object, page.offset + offset};
-            if (flags & LxTargetChained)
+    for (ULONG at = 0; at < records.size();) {
+        LxFixupRecord record;
+        Require(DecodeLxFixup(records, at, record), CutOff);
+        at = record.end;
+        Fixup fixup = TargetOf(record);
+        for (ULONG i = 0; i < record.sources; ++i) {
+            fixup.source = {page.object, page.offset + LxFixupOffset(records, record, i)};
+            if (record.flags & LxTargetChained)
                 AddChain(fixup, page.offset);
             else
                 AddFixup(image, fixup);
@@ -211,32 +212,28 @@ void LxFile::ReadFixups(ULONG pageIndex, Location page) {
     }
 }
 
-Fixup LxFile::ReadTarget(Reader& record, BYTE source, BYTE flags) {
-    const Fixup::Kind kind = KindOf(source);
-    Fixup fixup{kind, (source & LxSourceAlias) && kind != Fixup::Offset32, true, {}, 0, 0};
-    const ULONG number = flags & LxTargetIndex16 ? record.Word() : record.Byte();
-    const bool isLong = flags & LxTargetOffset32;
-    const auto target = LxTarget(flags & LxTargetMask);
-
+Fixup LxFile::TargetOf(const LxFixupRecord& record) {
+    const Fixup::Kind kind = KindOf(record.source);
+    Fixup fixup{kind, (record.source & LxSourceAlias) && kind != Fixup::Offset32, true, {}, 0, 0};
+    const auto target = LxTarget(record.flags & LxTargetMask);
     if (target == LxTarget::Internal) {
         fixup.imported = false;
-        fixup.target = ObjectIndex(image, number);
-        fixup.addend = fixup.kind == Fixup::Selector ? 0 : WordOrLong(record, isLong);
+        fixup.target = ObjectIndex(image, record.number);
+        fixup.addend = record.value;
         return fixup;
     }
     if (target == LxTarget::Entry) {
-        fixup.target = ImportOnce({Import::OwnModule, number, {}}, kind);
+        fixup.target = ImportOnce({Import::OwnModule, record.number, {}}, kind);
     } else {
-        Require(number != Import::OwnModule, "an import names no module");
-        Import import{number, 0, {}};
+        Require(record.number != Import::OwnModule, "an import names no module");
+        Import import{record.number, 0, {}};
         if (target == LxTarget::ImportName)
-            import.name = ImportedName(WordOrLong(record, isLong));
+            import.name = ImportedName(record.value);
         else
-            import.ordinal = flags & LxTargetOrdinal8 ? record.Byte() : WordOrLong(record, isLong);
+            import.ordinal = record.value;
         fixup.target = ImportOnce(std::move(import), kind);
     }
-    if (flags & LxTargetAdditive)
-        fixup.addend = WordOrLong(record, flags & LxTargetAdditive32);
+    fixup.addend = record.additive;
     return fixup;
 }
 

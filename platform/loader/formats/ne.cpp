@@ -9,6 +9,10 @@ namespace {
 
 constexpr ULONG MaximumAlignmentShift = 16;
 
+// The far return address that the loader leaves below the stack pointer as it enters a program. A
+// stack at the top of the data that has no room of its own gets room for it, off the data.
+constexpr ULONG EntryFrameRoom = 4;
+
 ULONG SizeOf(USHORT stored) {
     return stored ? stored : TileSize;
 }
@@ -180,21 +184,29 @@ void NeFile::ReadResources() {
     }
 }
 
-// The automatic data segment grows by the stack and then by the heap.
+// The automatic data segment grows by the stack and then by the heap. A program whose start-up code
+// sets up a stack of its own may name none; it starts at the top of its automatic data segment.
 void NeFile::ReadStartingPoint() {
     if (header.codeSegment)
         image.entry = {ObjectIndex(image, header.codeSegment), header.ip};
-    if (!image.isLibrary && header.stackSegment) {
-        const ULONG index = ObjectIndex(image, header.stackSegment);
+    // Where the flags say there is no automatic data, OS/2 does not look for it, and some linkers
+    // then leave any number here.
+    const bool namesNone = header.autoDataSegment > header.segmentCount;
+    const USHORT autoData = namesNone && !(header.flags & NeDataMask) ? 0 : header.autoDataSegment;
+    const USHORT stackSegment = header.stackSegment ? header.stackSegment : autoData;
+    if (!image.isLibrary && stackSegment) {
+        const ULONG index = ObjectIndex(image, stackSegment);
         ULONG& size = image.objects[index].size;
         if (header.sp == 0)
-            size = std::min(RoundUp(size + header.stackSize, sizeof(USHORT)), TileSize);
+            size = std::min(
+                RoundUp(size + std::max<ULONG>(header.stackSize, EntryFrameRoom), sizeof(USHORT)),
+                TileSize);
         size = std::max<ULONG>(size, header.sp);
         image.stackTop = {index, header.sp ? header.sp : size};
         image.stackSize = header.stackSize;
     }
-    if (header.autoDataSegment)
-        SetAutoData(image, header.autoDataSegment, header.heapSize);
+    if (autoData)
+        SetAutoData(image, autoData, header.heapSize);
 }
 
 } // namespace

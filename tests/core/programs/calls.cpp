@@ -8,7 +8,7 @@
 #include "os2/process.h"
 #include "os2/system.h"
 
-extern "C" const Pointer16 CountChanges16;
+extern "C" const Pointer16 CountChanges16, CountChangesThread16;
 extern "C" const volatile PIDINFO Ids; // as CountChanges16 last got them
 extern "C" ULONG UnwindAndContinue(EXCEPTIONREGISTRATIONRECORD* target);
 
@@ -106,11 +106,16 @@ void CheckGates() {
     CheckIdentity(0);
 
     USHORT id = 0;
+    volatile USHORT changes = 0xFFFF;
     BYTE* const stack = Allocate(PageSize, ReadWrite | PAG_COMMIT);
-    EXPECT(Call16(Dos16CreateThread, CountChanges16, ToFar16(&id), ToFar16(stack + PageSize)),
+    auto* const top = reinterpret_cast<Far16<volatile USHORT>*>(stack + PageSize) - 1;
+    *top = ToFar16(&changes);
+    EXPECT(Call16(Dos16CreateThread, CountChangesThread16, ToFar16(&id),
+                  ToFar16(reinterpret_cast<BYTE*>(top))),
            NO_ERROR);
     Join(id);
     EXPECT(Ids.tid, id);
+    EXPECT(changes, 0);
 
     SEL global, local;
     EXPECT(Call16(Dos16GetInfoSeg, ToFar16(&global), ToFar16(&local)), NO_ERROR);

@@ -40,6 +40,13 @@ void Ready() {
     Print("ready\n");
 }
 
+// Thread 1 is stopped wherever it is, and a signal ends the process all the same.
+void SuspendFirstThread(ULONG) {
+    DosSuspendThread(1);
+    Ready();
+    Sleep(0);
+}
+
 ULONG Recurse(ULONG depth) {
     volatile ULONG frame[64] = {depth};
     return depth == Forever ? 0 : Recurse(depth + 1) + frame[0];
@@ -47,8 +54,10 @@ ULONG Recurse(ULONG depth) {
 
 volatile bool wasSignalled;
 
+// A growing stack is no news.
 ULONG Tell(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD*, CONTEXTRECORD*, PVOID) {
-    Print("handler %lX %lu\n", report->ExceptionNum, report->fHandlerFlags);
+    if (report->ExceptionNum != XCPT_GUARD_PAGE_VIOLATION)
+        Print("handler %lX %lu\n", report->ExceptionNum, report->fHandlerFlags);
     wasSignalled = report->ExceptionNum == XCPT_SIGNAL;
     return wasSignalled ? XCPT_CONTINUE_EXECUTION : XCPT_CONTINUE_SEARCH;
 }
@@ -110,6 +119,8 @@ constexpr std::pair<std::string_view, void (*)()> Ways[] = {
     {"spin-16", [] { Ready(); CallFar16(Spin16, nullptr, 0); }},
     {"allocate", [] { Ready(); Allocate(0); }},
     {"sleep", [] { Ready(); Sleep(0); }},
+    {"suspended", [] { Start(SuspendFirstThread); Spin(0); }},
+    {"suspended-asleep", [] { Start(SuspendFirstThread); Sleep(0); }},
     {"hold", HoldSignal},
     {"catch", [] { WithHandler([] { for (Ready(); !wasSignalled;) DosSleep(1); }); }},
     {"catch-16", [] {

@@ -3,9 +3,11 @@
 #define MARK(n) (0x11111111 * n)
 
     .data
-    .globl CountChanges16, Ids
+    .globl CountChanges16, CountChangesThread16, Ids
 CountChanges16:
     .long far16.CountChanges
+CountChangesThread16:
+    .long far16.CountChangesThread
 
     .section .data16, "aw"
 Ids:                            // a PIDINFO
@@ -75,6 +77,18 @@ CountChanges:
     popal
     xorw %dx, %dx
     lretw
+
+// A thread as 16-bit runtimes start them: it finds what it is to do at the top of its stack, here
+// the far address of a word for the result of CountChanges.
+CountChangesThread:
+    lcallw $selector.CountChanges, $offset.CountChanges
+    movw %sp, %bp
+    ldsw (%bp), %bx
+    movw %ax, (%bx)
+    pushw $0                    // EXIT_THREAD
+    pushw $0
+    .byte 0x9A
+    .long far16.DOSCALLS.5      // Dos16Exit
 
 // ULONG UnwindAndContinue(EXCEPTIONREGISTRATIONRECORD*): 1 if it continued at the given address.
     .text

@@ -1,4 +1,5 @@
-// WORKER idle|steady|frantic: says "ready", and makes calls until its input ends.
+// WORKER idle|steady|frantic|suspended: says "ready", and makes calls until its input ends. The
+// last suspends thread 1, says "suspended", and then makes calls steadily.
 #include <string_view>
 
 #include "os2/files.h"
@@ -21,6 +22,12 @@ void CallInBursts(ULONG rests) {
     }
 }
 
+void SuspendFirstThread(ULONG) {
+    DosSuspendThread(1);
+    Print("suspended\n");
+    CallInBursts(1);
+}
+
 } // namespace
 
 int main(int, char** arguments) {
@@ -29,6 +36,8 @@ int main(int, char** arguments) {
     for (int threads = pace == "idle" ? 0 : 2; threads > 0; --threads)
         DosCreateThread(&thread, CallInBursts, pace == "steady", CREATE_READY, StackSize);
     Print("ready\n");
+    if (pace == "suspended")
+        DosCreateThread(&thread, SuspendFirstThread, 0, CREATE_READY, StackSize);
 
     char input = 0;
     ULONG count = 0;

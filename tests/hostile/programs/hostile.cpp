@@ -64,9 +64,7 @@ int AttackFormatters(ULONG rounds) {
 }
 
 bool IsPointer(TypeId type) {
-#define FORM(name, ...) PlainFormOf(TypeId::name, #name),
-    static constexpr Plain forms[] = {TRACED_TYPES(FORM, FORM)};
-    return forms[ULONG(type)] >= Plain::Pointer;
+    return PlainFormOf(type) >= Plain::Pointer;
 }
 
 void Attack(const Signature& api, ULONG rounds) {

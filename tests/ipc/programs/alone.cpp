@@ -12,39 +12,6 @@ namespace {
 constexpr ULONG ShortTimeout = 5;
 constexpr ULONG NoSuchHandle = 0x12345678;
 
-TID StartThread(PFNTHREAD routine, ULONG argument = 0) {
-    TID thread = 0;
-    OK(DosCreateThread(&thread, routine, argument, CREATE_READY, 0x8000));
-    return thread;
-}
-
-void Join(TID thread) {
-    DosWaitThread(&thread, DCWW_WAIT);
-}
-
-// Four threads that each make many unprotected updates lose some unless the lock works.
-void Contend(void (*lock)(), void (*unlock)()) {
-    constexpr ULONG Rounds = 20000;
-    static volatile ULONG counter;
-    static void (*enter)(), (*leave)();
-    enter = lock, leave = unlock;
-    TID threads[4];
-    for (TID& thread : threads)
-        thread = StartThread([](ULONG) {
-            for (ULONG round = 0; round < Rounds; ++round) {
-                enter();
-                const ULONG seen = counter;
-                if (round % 1000 == 0)
-                    DosSleep(0);
-                counter = seen + 1;
-                leave();
-            }
-        });
-    for (const TID thread : threads)
-        Join(thread);
-    EXPECT(counter, Rounds * std::size(threads));
-}
-
 void Mutexes() {
     static HMTX mutex;
     HMTX other = 0;

@@ -14,6 +14,7 @@ struct Role {
 };
 std::span<const Role> RolesAlone();
 std::span<const Role> RolesWithPeers();
+std::span<const Role> Roles16(); // of 16-bit semaphores and queues, alone and with peers
 
 // A difference is printed, and makes the exit code 1.
 #define EXPECT(actual, expected) Expect(ULONG(actual), ULONG(expected), #actual, __LINE__)
@@ -32,3 +33,9 @@ struct Element {
 Element Read(HQUEUE queue, BOOL32 noWait = DCWW_WAIT, HEV event = NULLHANDLE);
 
 ULONG PageFlags(PCVOID address);
+
+TID StartThread(PFNTHREAD routine, ULONG argument = 0);
+void Join(TID thread);
+
+// Four threads that each make many unprotected updates lose some unless the lock works.
+void Contend(void (*lock)(), void (*unlock)(), ULONG rounds = 20000);

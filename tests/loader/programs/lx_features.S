@@ -9,6 +9,22 @@
 .set CODE, 1
 .set DATA, 2
 .set FAR_CODE, 3
+.set RESERVED, 5
+
+// DosQueryMem of the address in ECX, for 0x3000 bytes.
+.macro QUERY_MEMORY
+    movl $0x3000, AT(Size)
+    lea AT(Flags), %edx
+    push %edx
+    lea AT(Size), %edx
+    push %edx
+    push %ecx
+    call .
+    FIXUP 4, RELATIVE, BY_ORDINAL, 1, ".word 306"
+    lea 12(%esp), %esp
+    test %eax, %eax
+    EXPECT_EQUAL
+.endm
 
 .macro EXPECT_BYTES offset, text
     jmp 2f
@@ -117,6 +133,24 @@ Back32:
 1:  lea 16(%esp), %esp
     EXPECT_EQUAL
 
+    // Of an object with invalid pages, only the pages of the file are committed.
+    mov $0, %ecx
+    FIXUP 4, OFFSET32, INTERNAL, RESERVED, ".word 0"
+    cmpl $7, (%ecx)
+    EXPECT_EQUAL
+    QUERY_MEMORY
+    cmpl $0x1000, AT(Size)
+    EXPECT_EQUAL
+    testl $0x10, AT(Flags)      // PAG_COMMIT
+    jz Finish
+    mov $0, %ecx
+    FIXUP 4, OFFSET32, INTERNAL, RESERVED, ".word 0x1000"
+    QUERY_MEMORY
+    cmpl $0x2000, AT(Size)
+    EXPECT_EQUAL
+    testl $0x10, AT(Flags)
+    EXPECT_EQUAL
+
     xor %al, %al
 Finish:
     movzbl %al, %eax
@@ -147,6 +181,8 @@ Alias:
     .long 0
     FIXUP 4, POINTER16 | ALIAS, INTERNAL, DATA, ".word 0x1004"
 Size:
+    .long 0
+Flags:
     .long 0
     RECORD OFFSET32, INTERNAL | LONG_TARGET, ".word 0xFFE", ".byte DATA", ".long 0x12345"
     END_PAGE
@@ -189,4 +225,9 @@ Size:
     OBJECT RESOURCES, 0, 0x10, 1
     PAGE PLAIN
     .ascii "..resource"
+    END_PAGE
+
+    OBJECT DATA32 | INVALID_PAGES, 0, 0x3000, 1
+    PAGE PLAIN
+    .long 7
     END_PAGE

@@ -9,15 +9,14 @@
 namespace {
 
 // The system's gate writes 40 bytes below a 32-bit caller's arguments, and so may a wrapper, but
-// no more: what it keeps lies on a stack of its own. The first call of a thread gives the thread
-// that stack, and runs on the caller's, so only the second round of calls is measured. A wrapper
-// that jumps to its real entry writes its entry record before, on the caller's stack.
-// The same holds for 16-bit callers, whose arguments and return address count here too.
+// no more: what it keeps lies on a stack of its own, from the thread's first call on. The same
+// holds for 16-bit callers, whose arguments and return address count here too. A wrapper that jumps
+// to its real entry keeps the caller's registers on the caller's stack meanwhile.
 constexpr ULONG GateDepth32 = 40;
 constexpr ULONG GateDepth16 = 48;
 constexpr ULONG FarReturnBytes = 4;
 
-PCSZ FindFault(const Signature& api, ULONG result, bool isFirstRound) {
+PCSZ FindFault(const Signature& api, ULONG result) {
     BYTE arguments[ARGUMENT_LIMIT];
     for (ULONG i = 0; i < sizeof arguments; ++i)
         arguments[i] = api.ordinal + 37 * i + result;
@@ -33,11 +32,9 @@ PCSZ FindFault(const Signature& api, ULONG result, bool isFirstRound) {
         return "a register changed";
     if (seen.givenCallers != seen.realCalls)
         return "the real entry did not get the caller's registers";
-    if (!api.is16 && !isFirstRound && RowOf(api).linkage != Linkage::Jump32 &&
-        seen.writtenBelow > GateDepth32)
+    if (!api.is16 && RowOf(api).linkage != Linkage::Jump32 && seen.writtenBelow > GateDepth32)
         return "the call wrote deeper below the caller's stack pointer than the system does";
-    if (api.is16 && !isFirstRound &&
-        seen.stackUsed > api.argumentBytes + FarReturnBytes + GateDepth16)
+    if (api.is16 && seen.stackUsed > api.argumentBytes + FarReturnBytes + GateDepth16)
         return "the call used more of the caller's stack than the system does";
     if (!seen.gaveBackLeft)
         return "the caller did not get the registers that the real entry left";
@@ -54,7 +51,7 @@ int main(int, char** argv) {
             if (std::strcmp(api.library, argv[1]) != 0)
                 continue;
             ++wrappers;
-            if (const PCSZ fault = FindFault(api, result, result == 0))
+            if (const PCSZ fault = FindFault(api, result))
                 Print("%s: %s\n", api.label, fault);
         }
     }

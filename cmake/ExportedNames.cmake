@@ -1,0 +1,128 @@
+# Lists the names that LX modules export, as C++ for the front ends, which must refuse to enable a
+# program for a library whose trace library lacks a name that the program imports.
+#
+#     cmake -DOUTPUT=<file.inc> -DMODULES=<module file>;... -P ExportedNames.cmake
+#
+# The names are read from the modules themselves, their resident and non-resident name tables, so
+# they are what the loader will find. The output is sorted by module, then by name, byte by byte.
+
+# The unsigned little-endian number of `width` bytes at `offset` of the hex text `bytes`.
+function(read_number bytes offset width result)
+    math(EXPR start "${offset} * 2")
+    math(EXPR hexWidth "${width} * 2")
+    string(LENGTH "${bytes}" length)
+    math(EXPR end "${start} + ${hexWidth}")
+    if(end GREATER length)
+        message(FATAL_ERROR "${module}: a table is cut off")
+    endif()
+    string(SUBSTRING "${bytes}" ${start} ${hexWidth} digits)
+    set(value "")
+    while(digits)
+        string(SUBSTRING "${digits}" 0 2 byte)
+        string(SUBSTRING "${digits}" 2 -1 digits)
+        set(value "${byte}${value}")
+    endwhile()
+    math(EXPR value "0x${value}")
+    set(${result} ${value} PARENT_SCOPE)
+endfunction()
+
+# Appends the hex texts of the names of the table `bytes` to the list named `list`. Under ordinal 0
+# stand the module's own name and its description, which are not entries.
+function(read_name_table bytes list)
+    set(found ${${list}})
+    string(LENGTH "${bytes}" hexLength)
+    math(EXPR size "${hexLength} / 2")
+    set(at 0)
+    while(at LESS size)
+        read_number("${bytes}" ${at} 1 length)
+        if(length EQUAL 0)
+            break()
+        endif()
+        math(EXPR ordinalAt "${at} + 1 + ${length}")
+        read_number("${bytes}" ${ordinalAt} 2 ordinal)
+        if(NOT ordinal EQUAL 0)
+            math(EXPR start "(${at} + 1) * 2")
+            math(EXPR hexWidth "${length} * 2")
+            string(SUBSTRING "${bytes}" ${start} ${hexWidth} name)
+            list(APPEND found ${name})
+        endif()
+        math(EXPR at "${ordinalAt} + 2")
+    endwhile()
+    set(${list} ${found} PARENT_SCOPE)
+endfunction()
+
+# The hex text `bytes` as the inside of a C++ string literal: letters, digits and underscores as they
+# are, and any other byte escaped.
+function(c_text bytes result)
+    set(text "")
+    while(bytes)
+        string(SUBSTRING "${bytes}" 0 2 byte)
+        string(SUBSTRING "${bytes}" 2 -1 bytes)
+        math(EXPR code "0x${byte}")
+        string(ASCII ${code} character)
+        if(character MATCHES "^[A-Za-z0-9_]$")
+            string(APPEND text "${character}")
+        else()
+            # A hex escape would take in a digit that follows it; an octal one takes three at most.
+            math(EXPR high "${code} / 64")
+            math(EXPR middle "${code} / 8 % 8")
+            math(EXPR low "${code} % 8")
+            string(APPEND text "\\${high}${middle}${low}")
+        endif()
+    endwhile()
+    set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(read_part file offset size result)
+    file(READ ${file} bytes OFFSET ${offset} LIMIT ${size} HEX)
+    string(TOLOWER "${bytes}" bytes)
+    set(${result} "${bytes}" PARENT_SCOPE)
+endfunction()
+
+set(libraries "")
+set(entries "")
+list(SORT MODULES)
+foreach(module ${MODULES})
+    cmake_path(GET module STEM library)
+    read_part(${module} 0 64 stub)
+    set(header 0)
+    if(stub MATCHES "^4d5a")
+        read_number("${stub}" 60 4 header)
+    endif()
+    read_part(${module} ${header} 196 lx)
+    if(NOT lx MATCHES "^4c58")
+        message(FATAL_ERROR "${module} is not an LX module")
+    endif()
+
+    set(names "")
+    read_number("${lx}" 0x58 4 resident)
+    read_number("${lx}" 0x5C 4 entries_at)
+    if(resident)
+        math(EXPR offset "${header} + ${resident}")
+        math(EXPR size "${entries_at} - ${resident}")
+        read_part(${module} ${offset} ${size} table)
+        read_name_table("${table}" names)
+    endif()
+    read_number("${lx}" 0x88 4 nonResident)
+    read_number("${lx}" 0x8C 4 nonResidentSize)
+    if(nonResident AND nonResidentSize)
+        read_part(${module} ${nonResident} ${nonResidentSize} table)
+        read_name_table("${table}" names)
+    endif()
+
+    list(REMOVE_DUPLICATES names)
+    list(SORT names)
+    list(APPEND libraries "    \"${library}\",\n")
+    foreach(name ${names})
+        c_text("${name}" escaped)
+        list(APPEND entries "    {\"${library}\", \"${escaped}\"},\n")
+    endforeach()
+endforeach()
+
+string(JOIN "" libraries ${libraries})
+string(JOIN "" entries ${entries})
+string(CONCAT text "// Made by the build from the modules that it has linked.\n\n"
+       "inline constexpr std::string_view ListedTraceLibraries[] = {\n${libraries}};\n\n"
+       "inline constexpr ExportedName ExportedNames[] = {\n${entries}};\n")
+# Rewriting an unchanged list would rebuild every front end.
+file(CONFIGURE OUTPUT ${OUTPUT} CONTENT "${text}" @ONLY)

@@ -1,0 +1,347 @@
+// KBDCALLS: the keys that the terminal sends, or standard input where there is no terminal.
+#include <poll.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <set>
+
+#include "os2/errors.h"
+#include "os2/keyboard.h"
+#include "platform/core/address_space.h"
+#include "platform/core/threads.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/keyboard/keys.h"
+#include "platform/screen/screen.h"
+#include "platform/screen/terminal.h"
+#include "platform/system/code_page.h"
+
+namespace {
+
+// How long the rest of an escape sequence may take to come, before it counts as the Esc key.
+constexpr int SequenceMilliseconds = 30;
+// A waiting thread looks at the queue again this often: the mouse's reader may have queued keys
+// just after it last looked, taking the bytes whose arrival would have woken it.
+constexpr int RecheckMilliseconds = 50;
+constexpr USHORT DefaultModes = KEYBOARD_ECHO_ON | KEYBOARD_ASCII_MODE;
+
+std::mutex keyboardMutex;
+std::deque<Key> keys;
+std::deque<Click> clicks; // for the mouse
+std::string bytes;        // not yet keys
+bool isAtEnd;             // of standard input, which a keyboard never reaches
+std::atomic<bool> isInUse;
+KBDINFO status{sizeof(KBDINFO), DefaultModes, '\r', 0, 0};
+
+// Handles from KbdOpen name the same keyboard, with the same modes, as handle 0 does.
+std::mutex handlesMutex;
+std::set<USHORT> openHandles;
+
+bool IsKeyboard(USHORT keyboard) {
+    const std::lock_guard lock(handlesMutex);
+    return keyboard == 0 || openHandles.contains(keyboard);
+}
+
+bool AwaitInput(int milliseconds) {
+    pollfd wanted{STDIN_FILENO, POLLIN, 0};
+    const BlockingRegion blocking;
+    return poll(&wanted, 1, milliseconds) > 0;
+}
+
+void SleepForever() {
+    for (;;) {
+        const BlockingRegion blocking;
+        pause();
+    }
+}
+
+// Called with the lock held: reads only what is there already, so it never waits.
+void ReadWaitingBytes() {
+    pollfd wanted{STDIN_FILENO, POLLIN, 0};
+    if (poll(&wanted, 1, 0) <= 0)
+        return;
+    char buffer[256];
+    const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN))
+        isAtEnd = true;
+    if (count > 0)
+        bytes.append(buffer, count);
+}
+
+void QueueKeys(bool isFinal) {
+    std::vector<Click> taken;
+    for (const Key& key : TakeKeys(bytes, isFinal, &taken))
+        keys.push_back(key);
+    clicks.insert(clicks.end(), taken.begin(), taken.end());
+}
+
+// Brings keys into the queue, waiting for the first if asked to. Returns whether any are there.
+bool Gather(bool wait) {
+    ClaimTerminalKeyboard();
+    isInUse = true;
+    for (;;) {
+        bool isPartial, isOver;
+        {
+            const std::lock_guard lock(keyboardMutex);
+            ReadWaitingBytes();
+            QueueKeys(isAtEnd);
+            if (!keys.empty())
+                return true;
+            isPartial = !bytes.empty();
+            isOver = isAtEnd;
+        }
+        if (isPartial) {
+            if (!AwaitInput(SequenceMilliseconds)) {
+                const std::lock_guard lock(keyboardMutex);
+                QueueKeys(true);
+            }
+            continue;
+        }
+        if (!wait)
+            return false;
+        if (isOver)
+            SleepForever();
+        AwaitInput(RecheckMilliseconds);
+    }
+}
+
+ULONG Milliseconds() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return ULONG(now.tv_sec * 1000 + now.tv_nsec / 1'000'000);
+}
+
+void Describe(const std::optional<Key>& key, KBDKEYINFO& info) {
+    info = {};
+    if (!key)
+        return;
+    info.chChar = key->character;
+    info.chScan = key->scan;
+    info.fbStatus = KBDTRF_FINAL_CHAR_IN | (key->isExtended ? KBDTRF_EXTENDED_CODE : 0);
+    info.fsState = key->shift;
+    info.time = Milliseconds();
+}
+
+std::optional<Key> NextKey(bool wait, bool remove) {
+    if (!Gather(wait))
+        return {};
+    const std::lock_guard lock(keyboardMutex);
+    if (keys.empty()) // another thread was quicker
+        return {};
+    const Key key = keys.front();
+    if (remove)
+        keys.pop_front();
+    return key;
+}
+
+// Keys that come from a file or a pipe were never typed, and are not shown.
+void Echo(std::string_view text) {
+    if ((status.fsMask & KEYBOARD_ECHO_ON) && IsTerminalKeyboardClaimed())
+        WriteToScreen(text);
+}
+
+// ASCII mode edits the line until the turnaround character, which ends it uncounted.
+USHORT ReadLine(char* text, USHORT size) {
+    USHORT length = 0;
+    for (;;) {
+        const std::optional<Key> key = NextKey(true, true);
+        if (!key)
+            continue;
+        if (key->character == status.chTurnAround && !key->isExtended) {
+            if (length < size)
+                text[length] = key->character;
+            Echo("\r\n");
+            return length;
+        }
+        if (key->character == '\b' && key->scan != 0) {
+            if (length > 0) {
+                --length;
+                Echo("\b \b");
+            }
+        } else if (key->character != 0 && !key->isExtended && length + 1 < size) {
+            text[length++] = key->character;
+            Echo({&text[length - 1], 1});
+        }
+    }
+}
+
+} // namespace
+
+bool ReadConsoleLine(char* buffer, ULONG size, ULONG& count) {
+    constexpr ULONG LineEnd = 2, Longest = 0xFFFF;
+    if (!isInUse || size < LineEnd + 1)
+        return false;
+    count = ReadLine(buffer, std::min(size - LineEnd + 1, Longest));
+    buffer[count++] = '\r';
+    buffer[count++] = '\n';
+    return true;
+}
+
+std::optional<Click> NextClick() {
+    isInUse = true;
+    const std::lock_guard lock(keyboardMutex);
+    ReadWaitingBytes();
+    QueueKeys(isAtEnd);
+    if (clicks.empty())
+        return {};
+    const Click click = clicks.front();
+    clicks.pop_front();
+    return click;
+}
+
+APIRET16 Kbd16CharIn(Far16<KBDKEYINFO> key, USHORT wait, USHORT keyboard) {
+    if (!IsKeyboard(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    if (wait != IO_WAIT && wait != IO_NOWAIT)
+        return ERROR_KBD_INVALID_IOWAIT;
+    if (!IsWritable(key.Flat()))
+        return ERROR_KBD_PARAMETER;
+    Describe(NextKey(wait == IO_WAIT, true), *key.Flat());
+    return NO_ERROR;
+}
+
+APIRET16 Kbd16Peek(Far16<KBDKEYINFO> key, USHORT keyboard) {
+    if (!IsKeyboard(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    if (!IsWritable(key.Flat()))
+        return ERROR_KBD_PARAMETER;
+    Describe(NextKey(false, false), *key.Flat());
+    return NO_ERROR;
+}
+
+// Binary mode fills the buffer, and only it may return at once with what there is.
+APIRET16 Kbd16StringIn(Far16<char> text, Far16<STRINGINBUF> length, USHORT wait, USHORT keyboard) {
+    if (!IsKeyboard(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    if (wait != IO_WAIT && wait != IO_NOWAIT)
+        return ERROR_KBD_INVALID_IOWAIT;
+    STRINGINBUF* const buffer = length.Flat();
+    if (!IsWritable(buffer) || !IsWritable(text.Flat(), buffer->cb))
+        return ERROR_KBD_PARAMETER;
+    const bool isBinary = status.fsMask & KEYBOARD_BINARY_MODE;
+    if (!isBinary && wait == IO_NOWAIT)
+        return ERROR_KBD_INVALID_IOWAIT;
+    if (!isBinary) {
+        buffer->cchIn = ReadLine(text.Flat(), buffer->cb);
+        return NO_ERROR;
+    }
+    USHORT count = 0;
+    while (count < buffer->cb) {
+        const std::optional<Key> key = NextKey(wait == IO_WAIT, true);
+        if (!key)
+            break;
+        text.Flat()[count++] = key->character;
+    }
+    buffer->cchIn = count;
+    return NO_ERROR;
+}
+
+APIRET16 Kbd16FlushBuffer(USHORT keyboard) {
+    if (!IsKeyboard(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    Gather(false);
+    const std::lock_guard lock(keyboardMutex);
+    keys.clear();
+    bytes.clear();
+    return NO_ERROR;
+}
+
+APIRET16 Kbd16GetStatus(Far16<KBDINFO> info, USHORT keyboard) {
+    if (!IsKeyboard(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    if (!IsWritable(info.Flat()))
+        return ERROR_KBD_PARAMETER;
+    if (info.Flat()->cb != sizeof(KBDINFO))
+        return ERROR_KBD_INVALID_LENGTH;
+    const std::lock_guard lock(keyboardMutex);
+    *info.Flat() = status;
+    return NO_ERROR;
+}
+
+APIRET16 Kbd16SetStatus(Far16<KBDINFO> info, USHORT keyboard) {
+    if (!IsKeyboard(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    const KBDINFO* const request = info.Flat();
+    if (!IsReadable(request))
+        return ERROR_KBD_PARAMETER;
+    if (request->cb != sizeof(KBDINFO))
+        return ERROR_KBD_INVALID_LENGTH;
+    const USHORT mask = request->fsMask;
+    const auto both = [&](USHORT bits) { return (mask & bits) == bits; };
+    if (both(KEYBOARD_ECHO_ON | KEYBOARD_ECHO_OFF))
+        return ERROR_KBD_INVALID_ECHO_MASK;
+    if (both(KEYBOARD_BINARY_MODE | KEYBOARD_ASCII_MODE))
+        return ERROR_KBD_INVALID_INPUT_MASK;
+    const std::lock_guard lock(keyboardMutex);
+    const auto choose = [&](USHORT on, USHORT off) {
+        if (mask & (on | off))
+            status.fsMask = (status.fsMask & ~(on | off)) | (mask & (on | off));
+    };
+    choose(KEYBOARD_ECHO_ON, KEYBOARD_ECHO_OFF);
+    choose(KEYBOARD_BINARY_MODE, KEYBOARD_ASCII_MODE);
+    if (mask & KEYBOARD_MODIFY_STATE)
+        status.fsState = request->fsState;
+    if (mask & KEYBOARD_MODIFY_INTERIM)
+        status.fsInterim = request->fsInterim;
+    if (mask & KEYBOARD_MODIFY_TURNAROUND)
+        status.chTurnAround = BYTE(request->chTurnAround);
+    return NO_ERROR;
+}
+
+APIRET16 Kbd16GetCp(ULONG reserved, Far16<USHORT> codePage, USHORT keyboard) {
+    if (!IsKeyboard(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    if (reserved != 0 || !IsWritable(codePage.Flat()))
+        return ERROR_KBD_PARAMETER;
+    *codePage.Flat() = SystemCodePage;
+    return NO_ERROR;
+}
+
+APIRET16 Kbd16Open(Far16<USHORT> keyboard) {
+    if (!IsWritable(keyboard.Flat()))
+        return ERROR_KBD_PARAMETER;
+    const std::lock_guard lock(handlesMutex);
+    USHORT handle = 1;
+    while (openHandles.contains(handle))
+        ++handle;
+    openHandles.insert(handle);
+    *keyboard.Flat() = handle;
+    return NO_ERROR;
+}
+
+APIRET16 Kbd16Close(USHORT keyboard) {
+    const std::lock_guard lock(handlesMutex);
+    return openHandles.erase(keyboard) ? NO_ERROR : ERROR_KBD_INVALID_HANDLE;
+}
+
+// The session has one keyboard, which is always where the focus is.
+APIRET16 Kbd16GetFocus(USHORT wait, USHORT keyboard) {
+    if (!IsKeyboard(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    return wait == IO_WAIT || wait == IO_NOWAIT ? NO_ERROR : ERROR_KBD_INVALID_IOWAIT;
+}
+
+APIRET16 Kbd16FreeFocus(USHORT keyboard) {
+    return IsKeyboard(keyboard) ? NO_ERROR : ERROR_KBD_INVALID_HANDLE;
+}
+
+// An enhanced keyboard of 101 keys.
+APIRET16 Kbd16GetHWId(Far16<KBDHWID> id, USHORT keyboard) {
+    constexpr USHORT Enhanced = 0xAB41;
+    KBDHWID* const target = id.Flat();
+    if (!IsKeyboard(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    if (!IsReadable(target, sizeof target->cb) || target->cb < sizeof target->cb ||
+        !IsWritable(target, std::min<ULONG>(target->cb, sizeof *target)))
+        return ERROR_KBD_PARAMETER;
+    const KBDHWID found{sizeof found, Enhanced, 0, 0};
+    const USHORT size = std::min<USHORT>(target->cb, sizeof found);
+    std::memcpy(target, &found, size);
+    target->cb = size;
+    return NO_ERROR;
+}

@@ -1,0 +1,14 @@
+// The keyboard as the console's standard input.
+#pragma once
+
+#include <optional>
+
+#include "platform/keyboard/keys.h"
+
+// Once a program has used the keyboard calls, a read of standard input takes its keys too, so that
+// none are lost between the two: it edits a line as OS/2's console does, echoing it on a terminal,
+// and ends it with CR LF. Returns false before, for the read to go to the host as it is.
+bool ReadConsoleLine(char* buffer, ULONG size, ULONG& count);
+
+// The next click that the terminal reported among the keys, without waiting for one.
+std::optional<Click> NextClick();

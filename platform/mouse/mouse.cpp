@@ -1,0 +1,148 @@
+// MOUCALLS: the terminal's mouse, where it reports its buttons, and otherwise a mouse that is there
+// and never moves. Its pointer calls succeed; motion and the pointer's shape are not followed.
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <optional>
+
+#include "os2/errors.h"
+#include "os2/mouse.h"
+#include "platform/core/address_space.h"
+#include "platform/core/threads.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/screen/terminal.h"
+
+namespace {
+
+constexpr USHORT MouseHandle = 1;
+constexpr USHORT Buttons = 2, MickeysPerCentimetre = 8, QueueLength = 10;
+constexpr USHORT AllEvents = 0x7F;
+
+std::atomic<USHORT> eventMask = AllEvents;
+std::atomic<USHORT> deviceStatus;
+std::atomic<ULONG> pointer; // row in the high word
+
+template <class T>
+APIRET16 Give(USHORT mouse, Far16<T> target, T value) {
+    if (mouse != MouseHandle)
+        return ERROR_MOUSE_INV_HANDLE;
+    if (!IsWritable(target.Flat()))
+        return ERROR_MOUSE_INV_PARMS;
+    *target.Flat() = value;
+    return NO_ERROR;
+}
+
+template <class T>
+APIRET16 Take(USHORT mouse, Far16<const T> source, std::atomic<T>& value) {
+    if (mouse != MouseHandle)
+        return ERROR_MOUSE_INV_HANDLE;
+    if (!IsReadable(source.Flat()))
+        return ERROR_MOUSE_INV_PARMS;
+    value = *source.Flat();
+    return NO_ERROR;
+}
+
+// OS/2's second button is the right one.
+MOUEVENTINFO EventOf(const Click& click) {
+    constexpr USHORT Left = 0x04, Right = 0x10, Middle = 0x40;
+    constexpr USHORT Buttons[] = {Left, Middle, Right};
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const ULONG milliseconds = now.tv_sec * 1000 + now.tv_nsec / 1'000'000;
+    return {USHORT(click.isDown ? Buttons[click.button] : 0), milliseconds ? milliseconds : 1,
+            SHORT(click.row), SHORT(click.column)};
+}
+
+APIRET16 Check(USHORT mouse) {
+    return mouse == MouseHandle ? NO_ERROR : ERROR_MOUSE_INV_HANDLE;
+}
+
+} // namespace
+
+// Only the default driver exists, so a name is taken as that.
+APIRET16 Mou16Open(Far16<const char>, Far16<USHORT> mouse) {
+    if (!IsWritable(mouse.Flat()))
+        return ERROR_MOUSE_INV_PARMS;
+    *mouse.Flat() = MouseHandle;
+    ClaimTerminalMouse();
+    return NO_ERROR;
+}
+
+APIRET16 Mou16Close(USHORT mouse) {
+    return Check(mouse);
+}
+
+APIRET16 Mou16ReadEventQue(Far16<MOUEVENTINFO> event, Far16<USHORT> wait, USHORT mouse) {
+    if (mouse != MouseHandle)
+        return ERROR_MOUSE_INV_HANDLE;
+    if (!IsWritable(event.Flat()) || !IsReadable(wait.Flat()))
+        return ERROR_MOUSE_INV_PARMS;
+    const USHORT how = *wait.Flat();
+    if (how != MOU_WAIT && how != MOU_NOWAIT)
+        return ERROR_MOUSE_INVALID_IOWAIT;
+    std::optional<Click> click;
+    while (!(click = NextClick()) && how == MOU_WAIT) {
+        constexpr timespec Pause{0, 20'000'000};
+        const BlockingRegion blocking;
+        nanosleep(&Pause, nullptr);
+    }
+    *event.Flat() = click ? EventOf(*click) : MOUEVENTINFO{};
+    return NO_ERROR;
+}
+
+APIRET16 Mou16GetNumQueEl(Far16<MOUQUEINFO> queue, USHORT mouse) {
+    return Give(mouse, queue, MOUQUEINFO{0, QueueLength});
+}
+
+APIRET16 Mou16FlushQue(USHORT mouse) {
+    return Check(mouse);
+}
+
+APIRET16 Mou16GetNumButtons(Far16<USHORT> buttons, USHORT mouse) {
+    return Give(mouse, buttons, Buttons);
+}
+
+APIRET16 Mou16GetNumMickeys(Far16<USHORT> mickeys, USHORT mouse) {
+    return Give(mouse, mickeys, MickeysPerCentimetre);
+}
+
+APIRET16 Mou16GetDevStatus(Far16<USHORT> status, USHORT mouse) {
+    return Give(mouse, status, deviceStatus.load());
+}
+
+APIRET16 Mou16SetDevStatus(Far16<const USHORT> status, USHORT mouse) {
+    return Take(mouse, status, deviceStatus);
+}
+
+APIRET16 Mou16GetEventMask(Far16<USHORT> mask, USHORT mouse) {
+    return Give(mouse, mask, eventMask.load());
+}
+
+APIRET16 Mou16SetEventMask(Far16<const USHORT> mask, USHORT mouse) {
+    return Take(mouse, mask, eventMask);
+}
+
+APIRET16 Mou16DrawPtr(USHORT mouse) {
+    return Check(mouse);
+}
+
+APIRET16 Mou16RemovePtr(Far16<const NOPTRRECT> area, USHORT mouse) {
+    if (mouse != MouseHandle)
+        return ERROR_MOUSE_INV_HANDLE;
+    return IsReadable(area.Flat()) ? NO_ERROR : ERROR_MOUSE_INV_PARMS;
+}
+
+APIRET16 Mou16GetPtrPos(Far16<PTRLOC> position, USHORT mouse) {
+    const ULONG place = pointer;
+    return Give(mouse, position, PTRLOC{USHORT(place >> 16), USHORT(place)});
+}
+
+APIRET16 Mou16SetPtrPos(Far16<const PTRLOC> position, USHORT mouse) {
+    if (mouse != MouseHandle)
+        return ERROR_MOUSE_INV_HANDLE;
+    if (!IsReadable(position.Flat()))
+        return ERROR_MOUSE_INV_PARMS;
+    pointer = ULONG(position.Flat()->row) << 16 | position.Flat()->col;
+    return NO_ERROR;
+}
