@@ -2,7 +2,8 @@
 //
 // The wrapper's far return has popped the stub's address and the arguments, so SP is already where
 // the caller expects it. EDX holds the 16:16 address of the ReturnRecord16, which lies deeper in
-// the stack than anything stored here. AX is the result.
+// the stack than anything stored here. AX is the result. The flags are the caller's to have, so no
+// instruction that sets them runs between PUSHF and POPF.
 
         .set    CallerCx, 2
         .set    CallerDx, 4
@@ -17,7 +18,8 @@ ReturnStubs16:
         .set    bytes, 0
         .rept   MaximumArgumentBytes / 2 + 1
         .balign StubSize, 0xCC
-        subw    $(bytes + 4), %sp
+        leaw    -(bytes + 4)(%esp), %sp
+        pushfw
         pushw   %bp
         movw    %sp, %bp
         pushw   %ds
@@ -26,12 +28,13 @@ ReturnStubs16:
         shrl    $16, %edx
         movw    %dx, %ds
         movl    CallerReturn(%bx), %edx
-        movl    %edx, 2(%bp)
+        movl    %edx, 4(%bp)
         movw    CallerCx(%bx), %cx
         movw    CallerDx(%bx), %dx
         popw    %bx
         popw    %ds
         popw    %bp
+        popfw
         .if     bytes
         lretw   $bytes
         .else

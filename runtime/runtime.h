@@ -88,7 +88,8 @@ static_assert(sizeof(EntryFrame16) == 16);
 
 inline constexpr USHORT MaximumArgumentBytes16 = 36;
 
-// What the return stub needs in order to give a 16-bit caller its CX and DX back.
+// What the return stub needs in order to give a 16-bit caller its CX and DX back: the caller's at
+// first, and what the real entry left once it has returned.
 struct OS2_PACKED ReturnRecord16 {
     USHORT argumentBytes; // set by the wrapper; even, and at most MaximumArgumentBytes16
     USHORT callerCx;

@@ -1,4 +1,5 @@
-// ULONG CallFar16(Pointer16 entry, const void* arguments, ULONG bytes, ULONG segments)
+// ULONG CallFar16(Pointer16 entry, const void* arguments, ULONG bytes, ULONG segments,
+//                 LeftRegisters16* left)
 
 // 16-bit code cannot cross the bottom of a tile, so it is promised at least this much of one.
 #define STACK_ROOM 0x1000
@@ -46,12 +47,41 @@ CallFar16:
     movzwl %sp, %ecx
     pushl %eax
     pushl %ecx
-    lss (%esp), %esp
+
+    // The callee starts from the registers and flags that are given, as if called by their owner.
+    movl 24(%ebp), %eax
+    testl %eax, %eax
+    jz 3f
+    movl %ss:(%eax), %edi
+    movl %ss:4(%eax), %esi
+    movl %ss:16(%eax), %ebx
+    movl %ss:20(%eax), %edx
+    movl %ss:24(%eax), %ecx
+    pushl %ss:40(%eax)
+    movl %ss:8(%eax), %ebp
+    popfl
+3:  lss (%esp), %esp
     lretw
 
 Return32:
     movzwl %sp, %esp
     lss (%esp), %esp
+    pushfl
+    pushl %ds
+    pushl %es
+    pushal
+    movl %ss, %eax
+    movl %eax, %ds
+    movl %eax, %es
+    cld
+    movl 88(%esp), %edi         // left, beyond what was pushed here and the six saved above
+    testl %edi, %edi
+    jz 2f
+    movl %esp, %esi
+    movl $11, %ecx
+    rep movsl
+2:  popal
+    addl $12, %esp
     shll $16, %edx
     movzwl %ax, %eax
     orl %edx, %eax

@@ -225,6 +225,19 @@ TEST(DosWrappers, UnwindingLeavesTheWrapperBehind) {
     EXPECT_THAT(records, Not(HasSubstr("Dos32UnwindException Exit")));
 }
 
+// A thread's first call gets the thread its wrapper stack, and a thread that ended inside a traced
+// call leaves its stack to the next thread of its id; either way no wrapper runs on the caller's.
+TEST(DosWrappers, ThreadsRunWrappersApartFromTheirFirstCallAndAfterOneThatEndedInACall) {
+    for (const ULONG level : {1, 3}) {
+        Sandbox box;
+        SetOptions(box, {{LevelOption, level}});
+        const auto [outcome, records] = RunEnabled(box, "thread-end");
+        EXPECT_EQ(outcome.out + outcome.err, "shallow 2 shallow 2 ") << level;
+        EXPECT_EQ(outcome.exitCode, 0) << level;
+        EXPECT_THAT(records, HasSubstr("Dos16Exit Entry"));
+    }
+}
+
 TEST(DosWrappers, NoThreadIsFrozenInTheMiddleOfARecord) {
     for (const ULONG groups : {~0u, GroupBit(DosGroup::FILE)}) {
         Sandbox box;

@@ -44,13 +44,10 @@ using Sweep = testing::TestWithParam<Library>;
 
 TEST_P(Sweep, WrappersPassEveryCallOnUnchanged) {
     const Library& library = GetParam();
-    for (const ULONG level : {1, 3}) {
+    for (const ULONG level : {1, 2, 3}) {
         Sandbox box;
         UseStandIns(box, level, {library.system});
-        Sandbox::Arguments arguments{library.system};
-        if (library.isRedirected)
-            arguments.push_back("redirected");
-        const Outcome outcome = box.Run(box.Install(TestModule("SWEEP.EXE")), arguments);
+        const Outcome outcome = box.Run(box.Install(TestModule("SWEEP.EXE")), {library.system});
         EXPECT_EQ(outcome.out + outcome.err, std::to_string(library.wrappers) + " wrappers\n");
 
         // DosUnwindException alone leaves its wrapper for good, and so has no exit record.
@@ -74,10 +71,7 @@ TEST(GroupSweep, WrappersOfGroupsThatAreOffPassEveryCallOnUnchanged) {
         Sandbox box;
         UseStandIns(box, 1, {library.system},
                     {{DosGroupsOption, GroupBit(DosGroup::SMP)}, {GpiGroupsOption, 0}});
-        Sandbox::Arguments arguments{library.system};
-        if (library.isRedirected)
-            arguments.push_back("redirected");
-        const Outcome outcome = box.Run(box.Install(TestModule("SWEEP.EXE")), arguments);
+        const Outcome outcome = box.Run(box.Install(TestModule("SWEEP.EXE")), {library.system});
         EXPECT_EQ(outcome.out + outcome.err, std::to_string(library.wrappers) + " wrappers\n");
         const std::string records = Records(ReadTrace(box, "SWEEP.EXE"));
         const int multiprocessorRecords =

@@ -1,46 +1,90 @@
 // The ways into and out of a 16-bit wrapper. Each is reached from a row's call gate, in 32-bit
 // code but still on the caller's 16:16 stack, with the row's address in EAX.
 //
-// The caller's registers are saved on that same stack:
+// The wrapper builds this around EBP:
 //
 //         the caller's arguments
 //         its far return address           -+
 //         its ES and DS, EBX, EBP          -+ the EntryFrame16
-//
-// The wrapper then runs on the thread's stack apart (wrapper_stack.cpp), or on the flat alias of
-// the caller's when it has none, and builds this around EBP:
-//
 //         two bytes, where compiled code needs them to find the stack aligned
-//     16  the caller's FS, which held anything; the wrapper has the information block's
+//
+//         or, from here on, the thread's wrapper stack:
+//     20  the caller's FS, which held anything; the wrapper has the information block's
+//     16  1 on the wrapper stack, 0 on the caller's
 //     12  the flat address of the EntryFrame16
 //      8  the 16:16 address of the EntryFrame16
 //      4  the address of the line above, where the runtime looks for it
 //      0  zero, which ends the chain of frames
 //    -12  the ReturnRecord16, if the return is redirected
+//    -56  the LeftRegisters16: the caller's at first, then what the real entry left, which is what
+//         the caller gets back
 
-#define CALLER_FS 16
+#define CALLER_FS 20
+#define ON_WRAPPER_STACK 16
 #define ENTRY_FRAME 12
 #define ENTRY_FRAME_SELECTOR 10
 #define ENTRY_FRAME_OFFSET 8
 #define RECORD -12
+#define LEFT -56
+
+// In the LeftRegisters16.
+#define LEFT_EDI LEFT
+#define LEFT_ESI LEFT + 4
+#define LEFT_EBP LEFT + 8
+#define LEFT_EBX LEFT + 16
+#define LEFT_EDX LEFT + 20
+#define LEFT_ECX LEFT + 24
+#define LEFT_EAX LEFT + 28
+#define LEFT_ES LEFT + 32
+#define LEFT_DS LEFT + 36
+#define LEFT_EFLAGS LEFT + 40
+
+// In the ReturnRecord16.
+#define RECORD_CX RECORD + 2
+#define RECORD_DX RECORD + 4
 
 // In the EntryFrame16.
 #define SAVED_ES 0
 #define SAVED_DS 2
+#define SAVED_EBX 4
+#define SAVED_EBP 8
 #define CALLER_RETURN 12
+
+// In the thread's information block.
+#define TIB_STACK_LIMIT 8
+#define TIB_VERSION 16
+#define TIB_SIZE 24
+#define BLOCK_VERSION 20
+
+// The rows of WrapperStacks after the tops.
+#define BUSY_CALLER 0x4000
+#define BUSY_STACK_LIMIT 0x8000
 
 #define RedirectReturn16 VARNOKRT.323
 #define PassReturnRecord16 VARNOKRT.322
 
-// Leaves the row in EBX. CX and DX are still the caller's afterwards.
+// EAX: the thread's slot in WrapperStacks (wrapper_stacks.cpp). Changes no flag.
+    .macro FIND_STACK_SLOT
+    movl %fs:12, %eax
+    movl (%eax), %eax
+    leal WrapperStacks(, %eax, 4), %eax
+    .endm
+
+// Leaves the row in EBX, and the caller's CX and DX where they were. The wrapper runs on the
+// thread's wrapper stack if it has one that is free, and on the flat alias of the caller's stack
+// otherwise: a 16-bit program may have only 2 KB of stack, and finds below its stack pointer only
+// the entry frame, where the system's gate would have left more. A thread that has no stack yet
+// gets one first.
     .macro ENTER
     pushl %ebp
     pushl %ebx
     pushw %ds
     pushw %es
+    pushfl                      // below the EntryFrame16, until the wrapper has it
     movw %ss, %bx
     shll $16, %ebx
     movw %sp, %bx
+    addw $4, %bx
 
     movl %ebx, %ebp
     shrl $3, %ebp
@@ -55,26 +99,72 @@
     cld
 
     movl %esp, %ebp
+    subl $4, %esp               // the caller's flags
     pushl %eax
     pushl %ecx
     pushl %edx
     pushl %fs
-    movl %ebp, %eax
-    call StackForWrapper16
-    cmpl %ebp, %eax
-    jne 1f
-    leal -16(%ebp), %eax        // staying, below what was pushed
-1:  movl %eax, %esp
+
+    // 16-bit code may use FS for anything, and the wrapper needs the information block there.
+    movw %fs, %ax
+    lsll %eax, %ecx
+    jnz 4f
+    cmpl $TIB_SIZE - 1, %ecx
+    jb 4f
+    cmpl $BLOCK_VERSION, %fs:TIB_VERSION
+    je 5f
+4:  call LoadInformationBlock
+
+5:  FIND_STACK_SLOT
+    movl (%eax), %ecx
+    testl $1, %ecx
+    jnz 6f
+    jecxz 6f
+7:  orl $1, (%eax)
+    movl %ebp, BUSY_CALLER(%eax)
+    movl %fs:TIB_STACK_LIMIT, %edx
+    movl %edx, BUSY_STACK_LIMIT(%eax)
+    movl %ecx, %esp
+    pushl -20(%ebp)
+    pushl $1
+    jmp 3f
+6:  movl %ebp, %eax
+    call ClaimWrapperStack
+    movl %eax, %ecx
+    FIND_STACK_SLOT
+    jecxz 2f
+    jmp 7b
+2:  leal -20(%ebp), %esp
     andl $-4, %esp
-    pushl -16(%ebp)
+    pushl -20(%ebp)
+    pushl $0
+3:  movl -8(%ebp), %eax
+    movl -12(%ebp), %ecx
+    movl -16(%ebp), %edx
     pushl %ebp
     pushl %ebx
     pushl %esp
     pushl $0
-    movl -4(%ebp), %ebx
-    movl -8(%ebp), %ecx
-    movl -12(%ebp), %edx
     movl %esp, %ebp
+    movl %eax, %ebx
+
+    leal LEFT(%ebp), %esp
+    movl %ecx, LEFT_ECX(%ebp)
+    movl %edx, LEFT_EDX(%ebp)
+    movl %esi, LEFT_ESI(%ebp)
+    movl %edi, LEFT_EDI(%ebp)
+    movl ENTRY_FRAME(%ebp), %eax
+    movl -4(%eax), %ecx
+    movl %ecx, LEFT_EFLAGS(%ebp)
+    movzwl SAVED_ES(%eax), %ecx
+    movl %ecx, LEFT_ES(%ebp)
+    movzwl SAVED_DS(%eax), %ecx
+    movl %ecx, LEFT_DS(%ebp)
+    movl SAVED_EBX(%eax), %ecx
+    movl %ecx, LEFT_EBX(%ebp)
+    movl SAVED_EBP(%eax), %ecx
+    movl %ecx, LEFT_EBP(%ebp)
+    movl LEFT_ECX(%ebp), %ecx
     .endm
 
 // The call may have freed a segment that the caller still had in a register.
@@ -89,10 +179,10 @@
     .globl Enter16Redirected
 Enter16Redirected:
     ENTER
-    leal RECORD(%ebp), %esp
     movzbl (%ebx), %eax         // Row::argumentBytes
-    movw %ax, (%esp)
-    pushl %esp
+    movw %ax, RECORD(%ebp)
+    leal RECORD(%ebp), %eax
+    pushl %eax
     call RedirectReturn16
 
     leal RECORD(%ebp), %eax
@@ -101,11 +191,15 @@ Enter16Redirected:
     pushl %ebx
     call Wrap16
 
-    pushl %eax
+    // The stub gives the caller CX and DX from the record.
+    movw LEFT_ECX(%ebp), %ax
+    movw %ax, RECORD_CX(%ebp)
+    movw LEFT_EDX(%ebp), %ax
+    movw %ax, RECORD_DX(%ebp)
     leal RECORD(%ebp), %eax
     pushl %eax
     call PassReturnRecord16     // from here on EDX belongs to the return stub
-    movl 4(%esp), %eax
+    movl %eax, LEFT_EDX(%ebp)
     jmp Leave16
 
     .globl Enter16
@@ -115,44 +209,76 @@ Enter16:
     pushl %ebp
     pushl %ebx
     call Wrap16
-    movl %eax, %edx
-    shrl $16, %edx
 
-// There is no far return with a variable count, so the return address moves over the arguments.
+// There is no far return with a variable count, so what is popped on the way back moves over the
+// arguments. Nothing below is allowed to change the flags after they are loaded.
 Leave16:
-    movl CALLER_FS(%ebp), %ecx
+    cmpl $0, ON_WRAPPER_STACK(%ebp)
+    je 1f
+    FIND_STACK_SLOT
+    andl $-2, (%eax)
+1:  movl CALLER_FS(%ebp), %ecx
     verr %cx
-    jz 1f
+    jz 2f
     xorl %ecx, %ecx
-1:  movw %cx, %fs
+2:  movw %cx, %fs
     movzbl (%ebx), %ecx
     movl ENTRY_FRAME(%ebp), %ebx
-    pushl CALLER_RETURN(%ebx)
-    popl CALLER_RETURN(%ebx,%ecx)
+    movl CALLER_RETURN(%ebx), %eax
+    movl %eax, CALLER_RETURN(%ebx,%ecx)
+    movl LEFT_EBP(%ebp), %eax
+    movl %eax, SAVED_EBP(%ebx,%ecx)
+    movl LEFT_EBX(%ebp), %eax
+    movl %eax, SAVED_EBX(%ebx,%ecx)
+    movl LEFT_DS(%ebp), %eax
+    movw %ax, SAVED_DS(%ebx,%ecx)
+    movl LEFT_ES(%ebp), %eax
+    movw %ax, SAVED_ES(%ebx,%ecx)
+    addl %ecx, %ebx
     FORGET_IF_FREED SAVED_DS
     FORGET_IF_FREED SAVED_ES
 
+    addw ENTRY_FRAME_OFFSET(%ebp), %cx
     pushw ENTRY_FRAME_SELECTOR(%ebp)
-    movzwl ENTRY_FRAME_OFFSET(%ebp), %ebx
-    pushl %ebx
+    pushl %ecx
+    movl LEFT_EAX(%ebp), %eax
+    movl LEFT_ECX(%ebp), %ecx
+    movl LEFT_EDX(%ebp), %edx
+    movl LEFT_ESI(%ebp), %esi
+    movl LEFT_EDI(%ebp), %edi
+    pushl LEFT_EFLAGS(%ebp)
+    popfl
     lss (%esp), %esp
     popw %es
     popw %ds
     popl %ebx
     popl %ebp
-    addw %cx, %sp
     lretw
 
-// ULONG CallReal16(Pointer16 entry, const void* arguments, ULONG bytes, ULONG segments,
-//                  ULONG callerStack, WrapperStack* own)
+// ULONG CallInPlace16(Pointer16 entry, ULONG segments, EntryFrame16* caller, Pointer16 caller16,
+//                     LeftRegisters16* left, ULONG bytes)
 //
-// Calls the real entry on the caller's stack, just below its EntryFrame16 at `callerStack`, as if
-// the caller had called it: a signal handler or a callback then runs where it would untraced.
-#define OWN_CURRENT 0
-#define OWN_CALLER 4
+// Calls the real entry from the wrapper stack as the caller called it, on the caller's stack with
+// the caller's arguments, its return address replaced: a signal handler or a callback then runs
+// where it would untraced. The entry starts with the registers and flags in `left` and leaves its
+// own there. The caller's EntryFrame16 is spent afterwards, but for its return address; the
+// arguments, which the way back writes over, are put back for the exit record.
+#define IN_ENTRY 8
+#define IN_SEGMENTS 12
+#define IN_CALLER 16
+#define IN_CALLER16 20
+#define IN_LEFT 24
+#define IN_BYTES 28
 
-    .globl CallReal16
-CallReal16:
+// EAX: the thread's row in InPlace16 (wrapper_stacks.cpp). Needs DS flat and FS the block.
+    .macro FIND_IN_PLACE
+    movl %fs:12, %eax
+    movl (%eax), %eax
+    leal InPlace16(, %eax, 8), %eax
+    .endm
+
+    .globl CallInPlace16
+CallInPlace16:
     pushl %ebp
     movl %esp, %ebp
     pushl %ebx
@@ -160,53 +286,98 @@ CallReal16:
     pushl %edi
     pushl %ds
     pushl %es
-    movl 28(%ebp), %ebx
-    pushl OWN_CURRENT(%ebx)
-    pushl OWN_CALLER(%ebx)
-    movl %esp, OWN_CURRENT(%ebx) // a wrapper that a callback enters starts below this
-    movl 24(%ebp), %edi
-    movl %edi, OWN_CALLER(%ebx)
-
-    // Below the EntryFrame16: SS:ESP to come back to, the arguments, this return address and the
-    // entry, which the far return takes.
-    subl $8, %edi
-    movl %esp, (%edi)
-    movw %ss, 4(%edi)
-    movl 16(%ebp), %ecx
-    subl %ecx, %edi
-    movl 12(%ebp), %esi
-    pushl %edi
+    movl IN_CALLER(%ebp), %ebx
+    pushl CALLER_RETURN(%ebx)   // -24
+    movl IN_BYTES(%ebp), %ecx
+    subl %ecx, %esp
+    leal 16(%ebx), %esi
+    movl %esp, %edi
     rep movsb
-    popl %edi
-    subl $8, %edi
-    movl 8(%ebp), %eax
-    movl %eax, (%edi)
-    movw $offset.RealReturn16, 4(%edi)
-    movw $selector.RealReturn16, 6(%edi)
+    pushl %ebp
+    FIND_IN_PLACE
+    movl %esp, (%eax)
+    movw %ss, 4(%eax)
 
-    movl %edi, %eax
-    shrl $13, %eax
-    orb $7, %al
-    movzwl %di, %ecx
-    pushl %eax
+    // The entry lies below the return address, where the far return takes it from.
+    movw $offset.RealReturn16, CALLER_RETURN(%ebx)
+    movw $selector.RealReturn16, CALLER_RETURN + 2(%ebx)
+    movl IN_ENTRY(%ebp), %eax
+    movl %eax, CALLER_RETURN - 4(%ebx)
+    pushl IN_SEGMENTS(%ebp)     // ES at 6(%esp) and DS at 8(%esp) below
+    movl IN_CALLER16(%ebp), %eax
+    movzwl %ax, %ecx
+    addl $CALLER_RETURN - 4, %ecx
+    shrl $16, %eax
+    pushw %ax
     pushl %ecx
-    movw 20(%ebp), %es
-    movw 22(%ebp), %ds
+
+    movl IN_LEFT(%ebp), %eax
+    movl (%eax), %edi
+    movl 4(%eax), %esi
+    movl 16(%eax), %ebx
+    movl 20(%eax), %edx
+    movl 24(%eax), %ecx
+    pushl 40(%eax)
+    movl 8(%eax), %ebp
+    popfl
+    movw 6(%esp), %es
+    movw 8(%esp), %ds
     lss (%esp), %esp
     lretw
 
+// On the caller's stack, with what the entry left; nothing before PUSHF may change a flag.
 RealReturn32:
     movzwl %sp, %esp
-    lss (%esp), %esp
+    pushfl
+    pushl %eax
+    pushl %edx
+    pushl %ds
+    pushw $selector.FlatData
+    popw %ds
+    movw %ss, %ax
+    movzwl %ax, %edx
+    shrl $3, %edx
     shll $16, %edx
-    movzwl %ax, %eax
-    orl %edx, %eax
+    movw %sp, %dx               // the flat address of what was pushed: DS, EDX, EAX, the flags
+    FIND_IN_PLACE
+    lss (%eax), %esp
+    xchgl %ebp, (%esp)
+    movl IN_LEFT(%ebp), %eax
+    popl 8(%eax)
+    movl %edi, (%eax)
+    movl %esi, 4(%eax)
+    movl %ebx, 16(%eax)
+    movl %ecx, 24(%eax)
+    movzwl (%edx), %ecx
+    movl %ecx, 36(%eax)
+    movl 4(%edx), %ecx
+    movl %ecx, 20(%eax)
+    movl 8(%edx), %ecx
+    movl %ecx, 28(%eax)
+    movl 12(%edx), %ecx
+    movl %ecx, 40(%eax)
+    movw %es, %cx
+    movzwl %cx, %ecx
+    movl %ecx, 32(%eax)
+    leal 16(%edx), %ecx
+    movl %ecx, 12(%eax)
+    cld
+
     movl %ss, %ecx
-    movl %ecx, %ds
-    leal 28(%esp), %ebp
-    movl 28(%ebp), %ebx
-    popl OWN_CALLER(%ebx)
-    popl OWN_CURRENT(%ebx)
+    movl %ecx, %es
+    movl IN_CALLER(%ebp), %ebx
+    movl %esp, %esi
+    leal 16(%ebx), %edi
+    movl IN_BYTES(%ebp), %ecx
+    rep movsb
+    leal -24(%ebp), %esp
+    popl CALLER_RETURN(%ebx)
+
+    movzwl 28(%eax), %ecx
+    movl 20(%eax), %edx
+    shll $16, %edx
+    orl %ecx, %edx
+    movl %edx, %eax
     popl %es
     popl %ds
     popl %edi

@@ -7,6 +7,7 @@
 #include "os2/lib/start.h"
 #include "os2/modules.h"
 #include "tracelibs/common/library.h"
+#include "tracelibs/common/wrapper_stacks.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ ULONG TraceLibraryInitTerm(HMODULE self, ULONG flag) {
     if (flag == 0) {
         StartLibrary();
         Initialise(self);
+        GiveThreadAWrapperStack(); // so that the first thread's first call has it
+
     } else if (flag == 1) {
         Terminate();
         StopLibrary();

@@ -1,11 +1,10 @@
 // The one wrapper that serves every row: an entry record, the real call, an exit record.
-// It runs on a stack apart (wrapper_stack.h), and the real entry on the caller's.
+// It runs on a stack of the thread's own (wrapper_stacks.h), and the real entry on the caller's.
 #include "os2/errors.h"
 #include "os2/lib/call16.h"
 #include "os2/system.h"
 #include "tracelibs/common/library.h"
 #include "tracelibs/common/record_guard.h"
-#include "tracelibs/common/wrapper_stack.h"
 
 struct WrapperFrame {
     const WrapperFrame* outer;
@@ -15,16 +14,32 @@ struct WrapperFrame {
     };
 };
 
+// What a 32-bit caller gets back besides EAX (entry32.S). The system linkage lets an entry spoil
+// ECX, EDX and the flags, but a caller may have come to rely on what the real one leaves there,
+// which is often what it was given; so the real entry is given the caller's, and the caller gets
+// back what it left, never the wrapper's own.
+struct CallerSaved32 {
+    ULONG edi, esi, ebx, ebp;
+};
+
+struct Registers32 {
+    const CallerSaved32* callerSaved; // when the wrapper runs on a stack of its own
+    ULONG eax;
+    ULONG eflags;
+    ULONG edx;
+    ULONG ecx;
+    const Row* row;
+};
+
 // The other halves of these are in entry32.S and entry16.S.
 extern "C" {
-ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes);
-ULONG Wrap32(const Row& row, const WrapperFrame* frame);
+ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes, Registers32* left);
+ULONG CallInPlace(ULONG entry, const WrapperFrame* frame, Registers32* left);
+ULONG Wrap32(const Row& row, const WrapperFrame* frame, Registers32* left);
 void WrapEntryOnly32(const Row& row, const WrapperFrame* frame);
 ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record);
-ULONG CallReal16(Pointer16 entry, const void* arguments, ULONG bytes, ULONG segments,
-                 ULONG callerStack, WrapperStack* own);
-ULONG CallFlatOnStack(ULONG entry, const void* arguments, ULONG bytes, ULONG callerStack,
-                      WrapperStack* own);
+ULONG CallInPlace16(Pointer16 entry, ULONG segments, const EntryFrame16* caller, Pointer16 caller16,
+                    LeftRegisters16* left, ULONG bytes);
 }
 
 namespace {
@@ -72,48 +87,58 @@ const EntryFrame16* EntryFrameOf(const WrapperFrame* frame) {
     return static_cast<const EntryFrame16*>(frame->entryFrame->Flat());
 }
 
-// The real entry gets the caller's DS and ES too: a new thread inherits them.
+// What a 16-bit caller gets back, kept by entry16.S below the ReturnRecord16.
+LeftRegisters16& LeftRegisters16Of(const WrapperFrame* frame) {
+    constexpr ULONG RecordRoom = 12;
+    return *const_cast<LeftRegisters16*>(reinterpret_cast<const LeftRegisters16*>(
+                                             reinterpret_cast<const BYTE*>(frame) - RecordRoom) -
+                                         1);
+}
+
+// Whether entry16.S moved the wrapper to the thread's wrapper stack.
+bool RunsOnWrapperStack16(const WrapperFrame* frame) {
+    constexpr ULONG OnWrapperStack = 4; // in ULONGs from the frame, as entry16.S has it
+    return reinterpret_cast<const ULONG*>(frame)[OnWrapperStack] != 0;
+}
+
+// The real entry gets the caller's DS and ES too: a new thread inherits them. From the wrapper
+// stack it is called where the caller called it, so that a signal handler or a callback runs on
+// the caller's stack, as it would untraced.
 ULONG Forward16(const Call& call, ULONG entry) {
     const EntryFrame16* const caller = EntryFrameOf(call.frame);
     const Pointer16 start = Pointer16::FromBits(entry);
-    const ULONG bytes = call.row.argumentBytes;
-    WrapperStack* const own = ThisThreadsWrapperStack();
-    if (!RunsApart(own, ULONG(caller)))
-        return CallFar16(start, call.arguments, bytes, caller->saved[0]);
-    own->callerLimit = StackLimit();
-    return CallReal16(start, call.arguments, bytes, caller->saved[0], ULONG(caller), own);
+    LeftRegisters16& left = LeftRegisters16Of(call.frame);
+    if (RunsOnWrapperStack16(call.frame))
+        return CallInPlace16(start, caller->saved[0], caller, *call.frame->entryFrame, &left,
+                             call.row.argumentBytes);
+    return CallFar16(start, call.arguments, call.row.argumentBytes, caller->saved[0], &left);
 }
 
-ULONG Forward32(const Call& call, ULONG entry) {
-    const ULONG bytes = call.row.argumentBytes;
-    const ULONG callerStack = ULONG(call.frame) - sizeof(const Row*); // below the row's address
-    WrapperStack* const own = ThisThreadsWrapperStack();
-    if (!RunsApart(own, callerStack))
-        return CallFlat(entry, call.arguments, bytes);
-    own->callerLimit = StackLimit();
-    return CallFlatOnStack(entry, call.arguments, bytes, callerStack, own);
+ULONG Forward32(const Call& call, ULONG entry, Registers32* left) {
+    return left->callerSaved ? CallInPlace(entry, call.frame, left)
+                             : CallFlat(entry, call.arguments, call.row.argumentBytes, left);
 }
 
-ULONG Forward(const Call& call, ULONG entry) {
+ULONG Forward(const Call& call, ULONG entry, Registers32* left) {
     // The one exception to holding no lock across the call: a thread that froze in the middle of a
     // record would keep the trace file from the very thread that has to thaw it.
     const Row& row = call.row;
     const bool freezes = row.freezesOtherThreads && row.freezesOtherThreads(call);
     if (freezes)
         BeginRecord();
-    const ULONG registers = row.Is16() ? Forward16(call, entry) : Forward32(call, entry);
+    const ULONG registers = row.Is16() ? Forward16(call, entry) : Forward32(call, entry, left);
     if (freezes)
         EndRecord();
     return registers;
 }
 
 // Returns all that the entry left in its result registers.
-ULONG CallRealEntry(Call& call) {
+ULONG CallRealEntry(Call& call, Registers32* left) {
     const Row& row = call.row;
     const ULONG entry = *row.entryPointer;
     ULONG registers = row.rule.failure;
     if (entry != 0)
-        registers = Forward(call, entry);
+        registers = Forward(call, entry, left);
     else if (IsTraced(row))
         NoteMissingEntry(row);
     call.result = row.hasResult16 ? USHORT(registers) : registers;
@@ -157,10 +182,10 @@ void WriteExitRecord(const Call& call, const Timing& timing) {
     EndGuardedRecord(guard);
 }
 
-ULONG Wrap(Call call, const ReturnRecord16* record) {
+ULONG Wrap(Call call, const ReturnRecord16* record, Registers32* left) {
     const Row& row = call.row;
     if (!IsTraced(row)) {
-        const ULONG registers = CallRealEntry(call);
+        const ULONG registers = CallRealEntry(call, left);
         if (row.followsUntracedCall)
             row.followsUntracedCall(call);
         return registers;
@@ -172,7 +197,7 @@ ULONG Wrap(Call call, const ReturnRecord16* record) {
     Timing timing;
     timing.taken =
         row.isTimed && InformationLevel >= TimingLevel && DosGetDateTime(&timing.entry) == NO_ERROR;
-    const ULONG registers = CallRealEntry(call);
+    const ULONG registers = CallRealEntry(call, left);
     timing.taken = timing.taken && DosGetDateTime(&timing.exit) == NO_ERROR;
 
     call.passed = *row.entryPointer != 0 && row.rule.passes(call.result);
@@ -186,8 +211,8 @@ Call Call32(const Row& row, const WrapperFrame* frame) {
 
 } // namespace
 
-ULONG Wrap32(const Row& row, const WrapperFrame* frame) {
-    return Wrap(Call32(row, frame), nullptr);
+ULONG Wrap32(const Row& row, const WrapperFrame* frame, Registers32* left) {
+    return Wrap(Call32(row, frame), nullptr, left);
 }
 
 void WrapEntryOnly32(const Row& row, const WrapperFrame* frame) {
@@ -195,6 +220,16 @@ void WrapEntryOnly32(const Row& row, const WrapperFrame* frame) {
         WriteEntryRecord(Call32(row, frame), nullptr);
 }
 
+// Without a real entry the caller gets the failure value, as from the system's stand-in for one.
 ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record) {
-    return Wrap({row, frame, reinterpret_cast<const BYTE*>(EntryFrameOf(frame) + 1)}, record);
+    const ULONG registers =
+        Wrap({row, frame, reinterpret_cast<const BYTE*>(EntryFrameOf(frame) + 1)}, record, nullptr);
+    if (*row.entryPointer == 0) {
+        LeftRegisters16& left = LeftRegisters16Of(frame);
+        left.eax = (left.eax & 0xFFFF0000) | (registers & 0xFFFF);
+        // The typed results of a library that does not redirect may be long ones.
+        if (!row.hasResult16 || !record)
+            left.edx = (left.edx & 0xFFFF0000) | registers >> 16;
+    }
+    return registers;
 }

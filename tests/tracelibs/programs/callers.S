@@ -2,8 +2,12 @@
 #include "tests/tracelibs/programs/expectation.h"
 
 #define STACK_SIZE 0x800
+#define PROBED_32 0x800
+#define UNTOUCHED 0xA5
 
 // ULONG ObserveCall32(PFN entry, const void* arguments, ULONG bytes, Registers32* after)
+// The caller has CALLER_ECX and CALLER_EDX, and none of the arithmetic flags set, and notes how
+// deep below its stack pointer the call wrote.
     .text
     .globl ObserveCall32
 ObserveCall32:
@@ -19,16 +23,48 @@ ObserveCall32:
     rep movsb
     movl 20(%ebp), %eax
     movl %esp, (%eax)
+    movl %esp, %edi
+    subl $PROBED_32, %edi
+    movl $PROBED_32, %ecx
+    movb $UNTOUCHED, %al
+    rep stosb
     movl $0x11111111, %ebx
     movl $0x22222222, %esi
     movl $0x33333333, %edi
+    movl $CALLER_ECX, %ecx
+    movl $CALLER_EDX, %edx
+    pushl $CALLER_FLAGS
+    popfl
     call *8(%ebp)
+    pushfl
+    pushl %ecx
     movl 20(%ebp), %ecx
+    popl 24(%ecx)
+    popl 16(%ecx)
+    movl %edx, 20(%ecx)
     subl %esp, (%ecx)
     negl (%ecx)
     movl %ebx, 4(%ecx)
     movl %esi, 8(%ecx)
     movl %edi, 12(%ecx)
+
+    // How deep below the arguments the stack was written, the pushes here included.
+    pushl %eax
+    movl %ecx, %ebx
+    leal -12(%ebp), %edx
+    subl 16(%ebp), %edx
+    movl %edx, %edi
+    subl $PROBED_32, %edi
+    movl $PROBED_32, %ecx
+    movb $UNTOUCHED, %al
+    repe scasb
+    movl $0, %eax
+    je 1f
+    movl %edx, %eax
+    subl %edi, %eax
+    incl %eax
+1:  movl %eax, 28(%ebx)
+    popl %eax
     leal -12(%ebp), %esp
     popl %edi
     popl %esi
@@ -42,7 +78,7 @@ ObserveCall32:
 #define BYTES 4
 #define OUTER_STACK 6
 #define AFTER 10
-#define ARGUMENTS 30
+#define ARGUMENTS 32
 
     .section .text16, "ax"
     .code16
@@ -66,12 +102,16 @@ ObserveCall16:
     movw $0x4444, %si
     movw $0x5555, %di
     movw $0x6666, %bp
+    pushw $CALLER_FLAGS
+    popfw
     lcallw *ENTRY
     .set slot, AFTER
     .irp register, ax, dx, cx, bx, si, di, bp, sp, ds, es
     movw %\register, %ss:slot
     .set slot, slot + 2
     .endr
+    pushfw
+    popw %ss:slot
     lssw %ss:OUTER_STACK, %sp
     popw %bp
     lretw

@@ -64,6 +64,49 @@ void FreezeBusyThreads() {
     Print("done");
 }
 
+// Whether a traced call stayed within what the untraced one uses of the caller's stack: the
+// wrapper's frames, were they on the caller's stack, would reach below it.
+[[gnu::noipa]] void QueryStandardOutput() {
+    ULONG type, attributes;
+    DosQueryHType(StandardOutput, &type, &attributes);
+}
+
+[[gnu::noipa]] PCSZ DepthOfACall() {
+    constexpr ULONG UntracedDepth = 0x100; // with the frames of the calls below
+    constexpr ULONG Watched = 0x800;
+    constexpr BYTE Untouched = 0xA5;
+    BYTE* const below = static_cast<BYTE*>(__builtin_frame_address(0)) - UntracedDepth - Watched;
+    BYTE* next = below;
+    ULONG count = Watched;
+    asm volatile("rep stosb" : "+D"(next), "+c"(count) : "a"(Untouched) : "memory");
+    QueryStandardOutput();
+    ULONG untouched = 0;
+    while (untouched < Watched && below[untouched] == Untouched)
+        ++untouched;
+    return untouched == Watched ? "shallow " : "deep ";
+}
+
+// The thread's first traced call runs on the thread's wrapper stack, made for it on the spot, and
+// the thread then ends inside a traced call, which never returns to its wrapper. The next thread
+// gets the same id.
+void EndInsideACall(ULONG) {
+    Print(DepthOfACall());
+    Call16(Dos16Exit, EXIT_THREAD, 0);
+}
+
+void TakeTheIdOver(ULONG) {
+    Print(DepthOfACall());
+}
+
+void EndThreadsInsideCalls() {
+    for (const auto routine : {EndInsideACall, TakeTheIdOver}) {
+        TID thread = 0;
+        DosCreateThread(&thread, routine, 0, STACK_COMMITTED, 0x4000);
+        DosWaitThread(&thread, DCWW_WAIT);
+        Print("%lu ", thread);
+    }
+}
+
 } // namespace
 
 int main(int, char** argv) {
@@ -74,6 +117,8 @@ int main(int, char** argv) {
         UnwindOneHandler();
     if (scene == "freeze")
         FreezeBusyThreads();
+    if (scene == "thread-end")
+        EndThreadsInsideCalls();
     if (scene == "cell")
         Call16(Vio16WrtNCell, Place16("Aabcd"), 1, 2, 3, 0);
     if (scene == "exit16")

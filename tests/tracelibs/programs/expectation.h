@@ -10,6 +10,22 @@
 #define EXPECTED_CALLS 12
 #define EXPECTED_ARGUMENTS 16
 #define ARGUMENT_LIMIT 64
+#define EXPECTED_GIVEN_CALLERS 80
+
+// What the expected call leaves in the registers that a callee may change, and what the caller had
+// there before: a caller must get back the former. No arithmetic sets both ZF and SF, so only a
+// POPF can make these flags.
+#define CALLER_ECX 0x44444444
+#define CALLER_EDX 0x55555555
+#define LEFT_ECX 0x4C454654
+#define LEFT_EDX 0x44584C46
+#define LEFT_CX 0x4C43
+#define LEFT_BX 0x4C42
+#define LEFT_SI 0x4C53
+#define LEFT_DI 0x4C44
+#define LEFT_FLAGS 0x08D7 // OF SF ZF AF PF CF, and the bit that is always set
+#define CALLER_FLAGS 0x0002
+#define ARITHMETIC_FLAGS 0x08D5
 
 #ifndef __ASSEMBLER__
 #include "os2/types.h"
@@ -20,6 +36,8 @@ struct Expectation {
     ULONG result;
     ULONG calls; // with that ordinal and exactly these arguments
     BYTE arguments[ARGUMENT_LIMIT];
+    ULONG givenCallers; // of those calls, how many came with the caller's ECX and EDX
 };
 static_assert(offsetof(Expectation, arguments) == EXPECTED_ARGUMENTS);
+static_assert(offsetof(Expectation, givenCallers) == EXPECTED_GIVEN_CALLERS);
 #endif

@@ -35,6 +35,7 @@ Entry\ordinal:
     jne QueryOption
     .endif
 #endif
+    call LeaveMarks32
     ret $\removed
     .endif
     .endm
@@ -53,7 +54,8 @@ Entry\ordinal:
     .byte 0xEA                  // a far jump
     .long far16.DOSCALL1.\ordinal
 #endif
-1:  lretw $\removed
+1:  call LeaveMarks16
+    lretw $\removed
     .endif
     .endm
 
@@ -66,7 +68,13 @@ Entry\ordinal:
     .text
     .code32
 Match32:
-    cmpl Expectation + EXPECTED_ORDINAL, %eax
+    movl $0, GivenCallers
+    cmpl $CALLER_ECX, %ecx
+    jne 2f
+    cmpl $CALLER_EDX, %edx
+    jne 2f
+    movl $1, GivenCallers
+2:  cmpl Expectation + EXPECTED_ORDINAL, %eax
     jne 1f
     pushl %esi
     pushl %edi
@@ -78,10 +86,19 @@ Match32:
     popl %esi
     jne 1f
     incl Expectation + EXPECTED_CALLS
+    movl GivenCallers, %ecx
+    addl %ecx, Expectation + EXPECTED_GIVEN_CALLERS
     movl Expectation + EXPECTED_RESULT, %eax
     cmpl %eax, %eax
     ret
 1:  movl $1, %eax
+    ret
+
+LeaveMarks32:
+    movl $LEFT_ECX, %ecx
+    movl $LEFT_EDX, %edx
+    pushl $LEFT_FLAGS
+    popfl
     ret
 
     EXPORT EXPECTATION_ORDINAL, FindExpectation
@@ -90,9 +107,17 @@ FindExpectation:
     movl $Expectation, %eax
     ret
 
-// The expected call loses CX and DX, so that only a wrapper can be what keeps them.
     .section .text16, "ax"
     .code16
+LeaveMarks16:
+    movw $LEFT_CX, %cx
+    movw $LEFT_BX, %bx
+    movw $LEFT_SI, %si
+    movw $LEFT_DI, %di
+    pushw $LEFT_FLAGS
+    popfw
+    ret
+
 Match16:
     pushw %es
     pushw %si
@@ -122,6 +147,10 @@ Match16:
     popw %es
     ret
 
+    .data
+GivenCallers:
+    .long 0
+
     .section .data16, "aw"
 Expectation:
-    .skip EXPECTED_ARGUMENTS + ARGUMENT_LIMIT
+    .skip EXPECTED_GIVEN_CALLERS + 4

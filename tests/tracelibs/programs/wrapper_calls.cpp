@@ -11,14 +11,14 @@
 #include "tracelibs/common/row.h"
 
 struct Registers32 {
-    ULONG removedBytes, ebx, esi, edi;
+    ULONG removedBytes, ebx, esi, edi, eflags, edx, ecx, writtenBelow;
 };
 
 struct OS2_PACKED CallerBlock16 {
     Pointer16 entry;
     USHORT bytes;
     Pointer16 outerStack;
-    USHORT ax, dx, cx, bx, si, di, bp, sp, ds, es;
+    USHORT ax, dx, cx, bx, si, di, bp, sp, ds, es, flags;
     BYTE arguments[ARGUMENT_LIMIT];
     BYTE stack[0x1000 + StackSize16]; // with room to overrun it
 };
@@ -84,36 +84,50 @@ Observation Observe32(const Signature& api, HMODULE module, Expectation& expecte
     expected.ordinal = api.ordinal;
     const ULONG result = ObserveCall32(entry, expected.arguments, api.argumentBytes, &after);
     expected.ordinal = 0;
-    return {result, expected.calls, after.removedBytes == api.removedBytes,
-            after.ebx == 0x11111111 && after.esi == 0x22222222 && after.edi == 0x33333333, false};
+    return {result,
+            expected.calls,
+            after.removedBytes == api.removedBytes,
+            after.ebx == 0x11111111 && after.esi == 0x22222222 && after.edi == 0x33333333,
+            after.ecx == LEFT_ECX && after.edx == LEFT_EDX &&
+                (after.eflags & ARITHMETIC_FLAGS) == (LEFT_FLAGS & ARITHMETIC_FLAGS),
+            expected.givenCallers,
+            0,
+            after.writtenBelow};
 }
 
 Observation Observe16(const Signature& api, HMODULE module, Expectation& expected) {
-    CallerBlock16& block = CallerBlock;
-    block.entry = FindEntry16(module, api);
-    block.bytes = api.argumentBytes;
-    std::memcpy(block.arguments, expected.arguments, api.argumentBytes);
-    constexpr BYTE Untouched = 0xA5;
-    std::ranges::fill(block.stack, Untouched);
-
+    const Pointer16 entry = FindEntry16(module, api);
     expected.ordinal = api.ordinal;
-    CallFar16(ObserveCall16Address, nullptr, 0);
+    const Seen16 seen = ObserveEntry16(entry, expected.arguments, api.argumentBytes);
     expected.ordinal = 0;
 
-    const SEL data = ToFar16(&block).selector;
-    const ULONG used = std::end(block.stack) - std::ranges::find_if(block.stack, [](BYTE byte) {
-                           return byte != Untouched;
-                       });
-    return {ULONG(block.dx) << 16 | block.ax,
+    const SEL data = ToFar16(&CallerBlock).selector;
+    return {ULONG(seen.dx) << 16 | seen.ax,
             expected.calls,
-            block.sp == sizeof block && used <= StackSize16,
-            block.bx == 0x1111 && block.si == 0x4444 && block.di == 0x5555 && block.bp == 0x6666 &&
-                block.ds == data && block.es == data,
-            block.cx == 0x2222 && block.dx == 0x3333,
-            used};
+            seen.sp == sizeof CallerBlock && seen.stackUsed <= StackSize16,
+            seen.bp == 0x6666 && seen.ds == data && seen.es == data,
+            seen.cx == LEFT_CX && seen.bx == LEFT_BX && seen.si == LEFT_SI && seen.di == LEFT_DI &&
+                (seen.flags & ARITHMETIC_FLAGS) == (LEFT_FLAGS & ARITHMETIC_FLAGS),
+            expected.calls,
+            seen.stackUsed};
 }
 
 } // namespace
+
+Seen16 ObserveEntry16(Pointer16 entry, const BYTE* arguments, ULONG bytes) {
+    CallerBlock16& block = CallerBlock;
+    block.entry = entry;
+    block.bytes = bytes;
+    std::memcpy(block.arguments, arguments, bytes);
+    constexpr BYTE Untouched = 0xA5;
+    std::ranges::fill(block.stack, Untouched);
+    CallFar16(ObserveCall16Address, nullptr, 0);
+    const ULONG used = std::end(block.stack) - std::ranges::find_if(block.stack, [](BYTE byte) {
+                           return byte != Untouched;
+                       });
+    return {block.ax, block.dx, block.cx, block.bx, block.si,    block.di,
+            block.bp, block.sp, block.ds, block.es, block.flags, used};
+}
 
 std::span<const Signature> AllSignatures() {
     return Signatures;
@@ -157,7 +171,7 @@ Observation Observe(const Signature& api, const BYTE* arguments, ULONG result) {
     const HMODULE module = LoadTraceLibrary(api);
     const PFN findExpectation = FindEntry(Load(api.library), EXPECTATION_ORDINAL, api.library);
     Expectation& expected = *reinterpret_cast<Expectation* (*)()>(findExpectation)();
-    expected = {0, api.argumentBytes, result, 0, {}};
+    expected = {0, api.argumentBytes, result, 0, {}, 0};
     std::memcpy(expected.arguments, arguments, api.argumentBytes);
     return api.is16 ? Observe16(api, module, expected) : Observe32(api, module, expected);
 }

@@ -29,10 +29,21 @@ struct Observation {
     ULONG result;    // DX:AX of a 16-bit call
     ULONG realCalls; // that reached the stand-in with the same arguments
     bool keptStack;
-    bool keptRegisters; // those that every callee must keep
-    bool keptCxAndDx;
-    ULONG stackUsed = 0; // by a 16-bit call, with its arguments
+    bool keptRegisters;     // those that every callee must keep
+    bool gaveBackLeft;      // the registers and flags that the real entry left, DX:AX aside
+    ULONG givenCallers;     // real calls that came with the caller's ECX and EDX, if 32-bit
+    ULONG stackUsed = 0;    // by a 16-bit call, with its arguments
+    ULONG writtenBelow = 0; // by a 32-bit call: how far below the arguments it wrote
 };
+
+// What a 16-bit caller finds after it has called `entry` from a stack of StackSize16 bytes, with
+// BX 0x1111, CX 0x2222, DX 0x3333, SI 0x4444, DI 0x5555 and BP 0x6666. The stack's use counts its
+// arguments and return address.
+struct Seen16 {
+    USHORT ax, dx, cx, bx, si, di, bp, sp, ds, es, flags;
+    ULONG stackUsed;
+};
+Seen16 ObserveEntry16(Pointer16 entry, const BYTE* arguments, ULONG bytes);
 
 // The stand-in answers with `result`.
 Observation Observe(const Signature& api, const BYTE* arguments, ULONG result);

@@ -1,0 +1,150 @@
+// The stacks on which wrappers run, one for each thread, so that a traced call leaves below the
+// caller's stack pointer only what the real call leaves there (see entry32.S). The caller's stack
+// may be a few hundred bytes that a program's start-up code set aside.
+#include "tracelibs/common/wrapper_stacks.h"
+
+#include <atomic>
+
+#include "os2/errors.h"
+#include "os2/memory.h"
+#include "os2/process.h"
+#include "os2/shared_memory.h"
+
+extern "C" ULONG CallOnStack(ULONG (*function)(), ULONG stackTop); // in entry16.S
+
+namespace {
+
+// Frames of the wrapper and the runtime, formatters included, with room to spare.
+constexpr ULONG StackSize = 0x10000;
+constexpr ULONG Threads = 4096; // thread ids stay below this
+constexpr ULONG Busy = 1;
+
+ULONG CurrentThreadSlot() {
+    TIB2* tib2;
+    asm("movl %%fs:%c1, %0" : "=r"(tib2) : "i"(offsetof(TIB, tib_ptib2)));
+    return tib2->tib2_ultid;
+}
+
+ULONG StackLimit() {
+    ULONG limit;
+    asm("movl %%fs:%c1, %0" : "=r"(limit) : "i"(offsetof(TIB, tib_pstacklimit)));
+    return limit;
+}
+
+} // namespace
+
+// By thread id, in rows that entry32.S and entry16.S know: the top of the thread's stack, with Busy
+// set while a wrapper runs on it, or 0; the caller's stack pointer, flat, as the busy wrapper found
+// it; and the top of the thread's stack, as its information block had it then.
+extern "C" ULONG WrapperStacks[3][Threads];
+ULONG WrapperStacks[3][Threads];
+
+// While a 16-bit real entry runs on the caller's stack: where its wrapper's stack is, as a 16:32
+// pointer for LSS, by thread id (entry16.S).
+extern "C" ULONG InPlace16[Threads][2];
+ULONG InPlace16[Threads][2];
+
+namespace {
+
+ULONG& StackTop(ULONG thread) {
+    return WrapperStacks[0][thread];
+}
+
+ULONG& BusyCaller(ULONG thread) {
+    return WrapperStacks[1][thread];
+}
+
+ULONG& BusyStackLimit(ULONG thread) {
+    return WrapperStacks[2][thread];
+}
+
+// The first thread's stack is part of the library, which lies with the other modules, high in the
+// arena; memory that is shared costs a traced call more, and is only for the threads after it.
+alignas(16) BYTE firstThreadStack[StackSize];
+bool isFirstStackTaken = false;
+
+// 16-bit code cannot cross the bottom of a tile, so the top is where the larger part of the
+// stack lies within one tile.
+ULONG TopOfFirstThreadStack() {
+    constexpr ULONG TileSize = 0x10000;
+    const ULONG base = reinterpret_cast<ULONG>(firstThreadStack);
+    const ULONG end = base + StackSize;
+    const ULONG tileStart = end & ~(TileSize - 1);
+    return end - tileStart >= StackSize / 2 || tileStart <= base ? end : tileStart;
+}
+
+// A thread's first traced call comes before it has its stack, while the caller's may have no more
+// room than a system call needs. The system calls go to this stack when no other thread is on it.
+alignas(sizeof(ULONG)) BYTE lookUpStack[0x400];
+std::atomic<bool> isLookUpStackBusy;
+
+ULONG CallSparingly(ULONG (*function)()) {
+    if (isLookUpStackBusy.exchange(true, std::memory_order_acquire))
+        return function();
+    const ULONG top = reinterpret_cast<ULONG>(lookUpStack + sizeof lookUpStack);
+    const ULONG result = CallOnStack(function, top);
+    isLookUpStackBusy.store(false, std::memory_order_release);
+    return result;
+}
+
+// The stacks after the first lie outside the private arena's low part, which is the program's:
+// memory allocated there would move what the program allocates after it, and a program that reads
+// or writes past its own blocks would then meet other memory than it does untraced. They lie in
+// the shared arena, which no other process can reach without a name.
+ULONG AllocateStack() {
+    PVOID base = nullptr;
+    return DosAllocSharedMem(&base, nullptr, StackSize,
+                             PAG_READ | PAG_WRITE | PAG_COMMIT | OBJ_GETTABLE) == NO_ERROR
+               ? reinterpret_cast<ULONG>(base) + StackSize
+               : Busy;
+}
+
+ULONG FindInformationBlock() {
+    TIB* tib;
+    PIB* pib;
+    DosGetInfoBlocks(&tib, &pib);
+    return reinterpret_cast<ULONG>(tib);
+}
+
+} // namespace
+
+// A thread that cannot have a stack keeps it busy, and so runs its wrappers on its own.
+void GiveThreadAWrapperStack() {
+    ULONG& top = StackTop(CurrentThreadSlot());
+    if (top != 0)
+        return;
+    if (!__atomic_exchange_n(&isFirstStackTaken, true, __ATOMIC_ACQ_REL))
+        top = TopOfFirstThreadStack();
+    else
+        top = CallSparingly(AllocateStack);
+}
+
+// Called by entry32.S and entry16.S, on the caller's stack, when the thread's stack is missing or
+// busy. Returns the top of the stack that the wrapper is to run on, or 0 for the caller's.
+//
+// A busy stack whose wrapper never came back was left by a long jump out of the real call, or by
+// the end of its thread, whose id another thread has now: then the caller's stack is higher than it
+// was, or another thread's. Otherwise a handler called an API in the middle of a traced call.
+extern "C" [[gnu::regparm(1)]] ULONG ClaimWrapperStack(ULONG callerStack) {
+    const ULONG thread = CurrentThreadSlot();
+    GiveThreadAWrapperStack();
+    const ULONG top = StackTop(thread) & ~Busy;
+    if (top == 0)
+        return 0;
+    if (StackTop(thread) & Busy) {
+        const bool onWrapperStack = top - StackSize < callerStack && callerStack <= top;
+        const bool isNested =
+            callerStack < BusyCaller(thread) && BusyStackLimit(thread) == StackLimit();
+        if (onWrapperStack || isNested)
+            return 0;
+        StackTop(thread) = top;
+    }
+    return top;
+}
+
+// 16-bit code may use FS for anything, and the wrapper and the runtime need it for the thread's
+// information block. entry16.S calls this with the caller's FS kept, when FS does not hold one.
+extern "C" void LoadInformationBlock() {
+    const USHORT selector = USHORT(CallSparingly(FindInformationBlock) >> 13 | 7);
+    asm volatile("movw %0, %%fs" : : "r"(selector));
+}
