@@ -38,7 +38,8 @@ TEST(Loader, RunsProgramsOfOtherLinkers) {
     } cases[] = {
         {"LXCHECK.EXE", 0, ""}, {"LX16.EXE", 16, "o"},
         {"NECHECK.EXE", 0, ""}, {"NEPROG.EXE", 0, "Arguments: one \"t w o\"\nFrom the file\n"},
-        {"NODATA.EXE", 42, ""}, {"LXHIGH.EXE", 0, ""},
+        {"NODATA.EXE", 42, ""}, {"LXHIGH.EXE", 0, ""}, {"LXGROW.EXE", 0, ""},
+        {"LXRESERVE.EXE", 42, ""},
     };
     for (const auto& [program, exitCode, output] : cases) {
         const Outcome outcome = Sandbox().Run(Fixture(program), {"one", "t w o"});
