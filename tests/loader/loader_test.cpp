@@ -193,6 +193,21 @@ TEST(Loader, IgnoresTheDataSegmentThatALibraryIsSaidNotToHave) {
               "NODATA 0:8\n");
 }
 
+// OS/2 loads a library whose header names segments that it does not have for its start and its
+// automatic data, and looks at the segment of an entry only when the entry is asked for.
+TEST(Loader, LoadsALibraryThatNamesSegmentsThatItDoesNotHave) {
+    std::string library = ReadFile(Fixture("NELIB.DLL"));
+    auto* const header = reinterpret_cast<NeHeader*>(&library[sizeof(MzHeader)]);
+    header->autoDataSegment = 9;
+    header->codeSegment = 9;
+    library[sizeof(MzHeader) + header->entryTableOffset + 1] = 9; // the bundle of entry 1
+    Sandbox sandbox;
+    WriteFile(sandbox.Folder() / "ODD.DLL", library);
+    EXPECT_EQ(sandbox.Run(Fixture("MODCALLS.EXE"), Words("load ./ODD.DLL locate 1 locate HEAPSIZE"))
+                  .out,
+              "error 487\nODD 0:8\n");
+}
+
 TEST(Loader, InitialisesLibrariesInDependencyOrderAndEndsThemInReverse) {
     EXPECT_EQ(Sandbox().Run(Fixture("IMPORTER.EXE")).out, "start FRONT\nstart BASE\nstart MIDDLE\n"
                                                           "BASE through MIDDLE\n"
