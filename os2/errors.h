@@ -75,6 +75,7 @@ inline constexpr APIRET ERROR_PIPE_BUSY = 231;
 inline constexpr APIRET ERROR_NO_DATA = 232;
 inline constexpr APIRET ERROR_PIPE_NOT_CONNECTED = 233;
 inline constexpr APIRET ERROR_MORE_DATA = 234;
+inline constexpr APIRET ERROR_NO_MORE_ITEMS = 259;
 inline constexpr APIRET ERROR_EAS_DIDNT_FIT = 275;
 inline constexpr APIRET ERROR_EAS_NOT_SUPPORTED = 282;
 inline constexpr APIRET ERROR_DUPLICATE_HANDLE = 284;
