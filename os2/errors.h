@@ -59,6 +59,7 @@ inline constexpr APIRET ERROR_NEGATIVE_SEEK = 131;
 inline constexpr APIRET ERROR_SEEK_ON_DEVICE = 132;
 inline constexpr APIRET ERROR_INVALID_LIST_FORMAT = 153;
 inline constexpr APIRET ERROR_SIGNAL_REFUSED = 156;
+inline constexpr APIRET ERROR_BUSY = 170;
 inline constexpr APIRET ERROR_INVALID_ORDINAL = 182;
 inline constexpr APIRET ERROR_ALREADY_EXISTS = 183;
 inline constexpr APIRET ERROR_SEM_NOT_FOUND = 187;

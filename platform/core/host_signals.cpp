@@ -13,6 +13,7 @@
 #include "platform/core/address_space.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/gates.h"
+#include "platform/core/process.h"
 #include "platform/core/signals.h"
 #include "platform/core/system_selectors.h"
 #include "platform/core/thread_local_memory.h"
@@ -116,14 +117,24 @@ void TakeFault(Interruption& interruption) {
     RaiseFault(interruption.report, interruption.context);
 }
 
+// Like DosExit for the thread, but in the middle of its own code. A must-complete section puts it
+// off to the section's end.
+void EndKilledThread(Interruption& interruption) {
+    DismissHandlers(XCPT_ASYNC_PROCESS_TERMINATE, interruption.context);
+    EndThread();
+}
+
 void Attend(mcontext_t& machine) {
     Thread& self = *CurrentThread;
     const bool wasResting = self.isResting;
-    Gate.isAttentionDue = Gate.isInLayer && !wasResting;
+    // A killed thread that waits in the layer is seen to on its way out.
+    Gate.isAttentionDue = Gate.isInLayer && (!wasResting || self.isKilled);
     if (Gate.isAttentionDue)
         return;
     ParkWhileStopped();
-    if (self.id == FirstThreadId && IsSignalDue())
+    if (self.isKilled && !IsProcessEnding() && !CurrentTib().tib_ptib2->tib2_usMCCount)
+        ContinueInLayer(machine, EndKilledThread);
+    else if (self.id == FirstThreadId && IsSignalDue())
         ContinueInLayer(machine, TakeSignals);
     else
         self.isResting = wasResting;

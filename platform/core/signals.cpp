@@ -7,6 +7,7 @@
 #include "os2/errors.h"
 #include "platform/core/address_space.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/gates.h"
 #include "platform/core/guest_calls.h"
 #include "platform/core/host_signals.h"
 #include "platform/core/process.h"
@@ -128,6 +129,8 @@ APIRET DosExitMustComplete(ULONG* nesting) {
     if (block.tib2_usMCCount == 0)
         return ERROR_ALREADY_RESET;
     *nesting = --block.tib2_usMCCount;
+    if (*nesting == 0 && CurrentThread->isKilled)
+        Gate.isAttentionDue = true;
     RemindOfSignals();
     return NO_ERROR;
 }

@@ -13,7 +13,7 @@ namespace {
 
 TEST(Core, EntriesBehaveAsDocumented) {
     Sandbox sandbox;
-    for (const char* topic : {"memory", "gates", "threads", "exceptions"}) {
+    for (const char* topic : {"memory", "gates", "threads", "exceptions", "killing"}) {
         const Outcome outcome = sandbox.Run(TestModule("core/CALLS.EXE"), {topic});
         EXPECT_EQ(outcome.out + outcome.err, "checked\n") << topic;
         EXPECT_EQ(outcome.exitCode, 0) << topic;
