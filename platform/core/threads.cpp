@@ -215,7 +215,7 @@ void UseGuestStack(StackBounds stack) {
 }
 
 TID CurrentThreadId() {
-    return CurrentThread->id;
+    return CurrentThread ? CurrentThread->id : 0;
 }
 
 ULONG& LastPmError() {
