@@ -220,6 +220,10 @@ extern "C" [[gnu::force_align_arg_pointer]] void OnHostSignal(int number, siginf
         PostSignal(XCPT_SIGNAL_INTR);
     else if (number == SIGTERM || number == SIGHUP)
         PostSignal(XCPT_SIGNAL_KILLPROC);
+    else if (number == SIGQUIT)
+        PostSignal(XCPT_SIGNAL_BREAK);
+    else if (number >= SIGRTMIN + PFLG_A && number <= SIGRTMIN + PFLG_C)
+        PostSignal(SIG_PFLG_A + (number - SIGRTMIN), USHORT(signal->si_value.sival_int));
     else if (!Serve(number, *signal, machine))
         ContinueInLayer(machine, TakeFault, ReportOf(*signal, machine));
     MatchCoprocessorCopies(machine);
@@ -232,7 +236,8 @@ void CatchHostSignals() {
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESTART;
     sigfillset(&action.sa_mask);
     for (const int number :
-         {AttentionSignal, SIGINT, SIGTERM, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP})
+         {AttentionSignal, SIGINT, SIGQUIT, SIGTERM, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP,
+          SIGRTMIN + PFLG_A, SIGRTMIN + PFLG_A + 1, SIGRTMIN + PFLG_C})
         sigaction(number, &action, nullptr);
     if (std::signal(SIGHUP, SIG_IGN) != SIG_IGN) // nohup has the last word
         sigaction(SIGHUP, &action, nullptr);
@@ -240,6 +245,18 @@ void CatchHostSignals() {
     // A write reports these as errors.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+int HostSignalOf(ULONG signal) {
+    switch (signal) {
+    case XCPT_SIGNAL_INTR:
+        return SIGINT;
+    case XCPT_SIGNAL_BREAK:
+        return SIGQUIT;
+    case XCPT_SIGNAL_KILLPROC:
+        return SIGTERM;
+    }
+    return signal >= SIG_PFLG_A && signal < SIG_CSIGNALS ? SIGRTMIN + int(signal - SIG_PFLG_A) : 0;
 }
 
 void UseSignalStack(std::span<BYTE> stack) {

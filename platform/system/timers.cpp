@@ -104,8 +104,8 @@ APIRET Start(ULONG milliseconds, ULONG semaphore, Handle* handle, bool isPeriodi
         return ERROR_TS_NOTIMER;
     // Numbers that both forms can hold.
     const auto isTaken = [&](HTIMER handle) {
-        return handle == 0 || std::ranges::find(timers.list, handle, &Timer::handle) !=
-                                  timers.list.end();
+        return handle == 0 ||
+               std::ranges::find(timers.list, handle, &Timer::handle) != timers.list.end();
     };
     do
         timers.last = USHORT(timers.last + 1);

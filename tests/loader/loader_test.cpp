@@ -38,8 +38,8 @@ TEST(Loader, RunsProgramsOfOtherLinkers) {
     } cases[] = {
         {"LXCHECK.EXE", 0, ""}, {"LX16.EXE", 16, "o"},
         {"NECHECK.EXE", 0, ""}, {"NEPROG.EXE", 0, "Arguments: one \"t w o\"\nFrom the file\n"},
-        {"NODATA.EXE", 42, ""}, {"LXHIGH.EXE", 0, ""}, {"LXGROW.EXE", 0, ""},
-        {"LXRESERVE.EXE", 42, ""},
+        {"NODATA.EXE", 42, ""}, {"LXHIGH.EXE", 0, ""},
+        {"LXGROW.EXE", 0, ""},  {"LXRESERVE.EXE", 42, ""},
     };
     for (const auto& [program, exitCode, output] : cases) {
         const Outcome outcome = Sandbox().Run(Fixture(program), {"one", "t w o"});
@@ -203,9 +203,9 @@ TEST(Loader, LoadsALibraryThatNamesSegmentsThatItDoesNotHave) {
     library[sizeof(MzHeader) + header->entryTableOffset + 1] = 9; // the bundle of entry 1
     Sandbox sandbox;
     WriteFile(sandbox.Folder() / "ODD.DLL", library);
-    EXPECT_EQ(sandbox.Run(Fixture("MODCALLS.EXE"), Words("load ./ODD.DLL locate 1 locate HEAPSIZE"))
-                  .out,
-              "error 487\nODD 0:8\n");
+    EXPECT_EQ(
+        sandbox.Run(Fixture("MODCALLS.EXE"), Words("load ./ODD.DLL locate 1 locate HEAPSIZE")).out,
+        "error 487\nODD 0:8\n");
 }
 
 TEST(Loader, InitialisesLibrariesInDependencyOrderAndEndsThemInReverse) {

@@ -351,7 +351,7 @@ void HoldId() {
 }
 
 constexpr std::pair<std::string_view, void (*)()> Topics[] = {
-    {"memory", CheckMemory},         {"gates", CheckGates}, {"threads", CheckThreads},
+    {"memory", CheckMemory},         {"gates", CheckGates},     {"threads", CheckThreads},
     {"exceptions", CheckExceptions}, {"killing", CheckKilling}, {"id", HoldId},
 };
 

@@ -148,7 +148,8 @@ void CheckFileSystems() {
           ERROR_BUFFER_OVERFLOW);
     FSINFO volume{};
     CHECK(Call16(Dos16QFSInfo, 3, FSIL_VOLSER, ToFar16<BYTE>(reinterpret_cast<BYTE*>(&volume)),
-                 sizeof volume) == NO_ERROR && volume.vol.cch == 0);
+                 sizeof volume) == NO_ERROR &&
+          volume.vol.cch == 0);
     CHECK(DosQueryFSInfo(4, FSIL_ALLOC, &allocation, sizeof allocation) == ERROR_INVALID_DRIVE);
     CHECK(DosQueryFSInfo(26, 3, &allocation, sizeof allocation) == ERROR_INVALID_LEVEL);
 }
