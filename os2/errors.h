@@ -131,6 +131,7 @@ inline constexpr APIRET ERROR_VIO_ROW = 358;
 inline constexpr APIRET ERROR_VIO_COL = 359;
 inline constexpr APIRET ERROR_VIO_WAIT_FLAG = 366;
 inline constexpr APIRET ERROR_VIO_UNLOCK = 367;
+inline constexpr APIRET ERROR_SMG_SESSION_NOT_FOUND = 371;
 inline constexpr APIRET ERROR_KBD_PARAMETER = 373;
 inline constexpr APIRET ERROR_KBD_INVALID_IOWAIT = 375;
 inline constexpr APIRET ERROR_KBD_INVALID_LENGTH = 376;

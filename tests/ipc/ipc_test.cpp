@@ -61,7 +61,8 @@ TEST_P(Alone, MeetsItsExpectations) {
 
 INSTANTIATE_TEST_SUITE_P(Ipc, Alone,
                          testing::Values("Mutexes", "OwnerStoppedAtExit", "EventsAndMuxWaits",
-                                         "Queues", "Segments", "RamSemaphores", "Timers"),
+                                         "Queues", "Segments", "RamSemaphores", "Timers",
+                                         "SelectSessions"),
                          [](const auto& test) { return test.param; });
 
 class IpcWatched : public Ipc {

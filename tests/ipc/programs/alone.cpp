@@ -238,6 +238,16 @@ void StartSessions() {
     }
 }
 
+// All sessions share the terminal, so any that lives can be selected.
+void SelectSessions() {
+    PIB* pib;
+    DosGetInfoBlocks(nullptr, &pib);
+    OK(DosSelectSession(0));
+    OK(DosSelectSession(pib->pib_ulpid));
+    EXPECT(DosSelectSession(NoSuchHandle), ERROR_SMG_SESSION_NOT_FOUND);
+    OK(Call16(Dos16SelectSession, USHORT(0), 0));
+}
+
 // A timer posts its semaphore once, or at each interval until it is stopped.
 void Timers() {
     HEV event;
@@ -280,6 +290,7 @@ constexpr Role Roles[] = {
     {"QueryMemory", QueryMemory},
     {"StartSessions", StartSessions},
     {"Timers", Timers},
+    {"SelectSessions", SelectSessions},
 };
 
 } // namespace
