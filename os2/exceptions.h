@@ -106,6 +106,13 @@ inline constexpr ULONG XCPT_SIGNAL_INTR = 1;
 inline constexpr ULONG XCPT_SIGNAL_KILLPROC = 3;
 inline constexpr ULONG XCPT_SIGNAL_BREAK = 4;
 
+// The three signals that DosFlagProcess raises, and which of them it is asked for.
+inline constexpr USHORT SIG_PFLG_A = 5;
+inline constexpr USHORT PFLG_A = 0;
+inline constexpr USHORT PFLG_C = 2;
+inline constexpr USHORT FLGP_SUBTREE = 0;
+inline constexpr USHORT FLGP_PID = 1;
+
 ENTRY(DOSCALLS, 354) APIRET DosSetExceptionHandler(EXCEPTIONREGISTRATIONRECORD* registration);
 ENTRY(DOSCALLS, 355) APIRET DosUnsetExceptionHandler(EXCEPTIONREGISTRATIONRECORD* registration);
 ENTRY(DOSCALLS, 356) APIRET DosRaiseException(EXCEPTIONREPORTRECORD* report);
@@ -116,6 +123,7 @@ ENTRY(DOSCALLS, 378) APIRET DosSetSignalExceptionFocus(BOOL32 take, ULONG* times
 ENTRY(DOSCALLS, 380) APIRET DosEnterMustComplete(ULONG* nesting);
 ENTRY(DOSCALLS, 381) APIRET DosExitMustComplete(ULONG* nesting);
 ENTRY(DOSCALLS, 418) APIRET DosAcknowledgeSignalException(ULONG signal);
+ENTRY(DOSCALLS, 379) APIRET DosSendSignalException(PID process, ULONG signal);
 
 inline constexpr USHORT SIG_CSIGNALS = 8;
 
@@ -132,5 +140,7 @@ ENTRY16(DOSCALLS, 13) APIRET16 Dos16HoldSignal(USHORT action);
 ENTRY16(DOSCALLS, 14)
 APIRET16 Dos16SetSigHandler(Pointer16 handler, Far16<Pointer16> previousHandler,
                             Far16<USHORT> previousAction, USHORT action, USHORT signal);
+ENTRY16(DOSCALLS, 15)
+APIRET16 Dos16FlagProcess(USHORT process, USHORT scope, USHORT flag, USHORT argument);
 ENTRY16(DOSCALLS, 89)
 APIRET16 Dos16SetVec(USHORT vector, Pointer16 handler, Far16<Pointer16> previousHandler);

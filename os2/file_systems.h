@@ -39,6 +39,17 @@ struct OS2_PACKED SPOOLATTACH {
 };
 static_assert(sizeof(SPOOLATTACH) == 4);
 
+// What DosQueryFSAttach is asked for: a drive or device by name, or the next in the list of each.
+inline constexpr ULONG FSAIL_QUERYNAME = 1;
+inline constexpr ULONG FSAIL_DEVNUMBER = 2;
+inline constexpr ULONG FSAIL_DRVNUMBER = 3;
+
+// FSQBUFFER2::iType
+inline constexpr USHORT FSAT_CHARDEV = 1;
+inline constexpr USHORT FSAT_PSEUDODEV = 2;
+inline constexpr USHORT FSAT_LOCALDRV = 3;
+inline constexpr USHORT FSAT_REMOTEDRV = 4;
+
 // szFSDName and rgFSAData follow the zero of szName.
 struct OS2_PACKED FSQBUFFER2 {
     USHORT iType;
@@ -56,3 +67,12 @@ struct OS2_PACKED FSQBUFFER {
     CHAR szName[1];
 };
 static_assert(sizeof(FSQBUFFER) == 5);
+
+ENTRY(DOSCALLS, 277)
+APIRET DosQueryFSAttach(PCSZ name, ULONG ordinal, ULONG level, FSQBUFFER2* buffer, ULONG* size);
+ENTRY16(DOSCALLS, 182)
+APIRET16 Dos16QFSAttach(Far16<const char> name, USHORT ordinal, USHORT level, Far16<BYTE> buffer,
+                        Far16<USHORT> size, ULONG reserved);
+ENTRY(DOSCALLS, 278) APIRET DosQueryFSInfo(ULONG disk, ULONG level, PVOID buffer, ULONG size);
+ENTRY16(DOSCALLS, 76)
+APIRET16 Dos16QFSInfo(USHORT disk, USHORT level, Far16<BYTE> buffer, USHORT size);

@@ -146,6 +146,7 @@ APIRET DosCreateThread(TID* id, PFNTHREAD routine, ULONG argument, ULONG flags, 
 ENTRY(DOSCALLS, 349) APIRET DosWaitThread(TID* id, ULONG option);
 ENTRY(DOSCALLS, 237) APIRET DosResumeThread(TID id);
 ENTRY(DOSCALLS, 238) APIRET DosSuspendThread(TID id);
+ENTRY(DOSCALLS, 111) APIRET DosKillThread(TID id);
 ENTRY(DOSCALLS, 232) APIRET DosEnterCritSec();
 ENTRY(DOSCALLS, 233) APIRET DosExitCritSec();
 ENTRY(DOSCALLS, 236) APIRET DosSetPriority(ULONG scope, ULONG priorityClass, LONG delta, ULONG id);

@@ -55,3 +55,5 @@ ENTRY(SESMGR, 37) APIRET DosStartSession(const STARTDATA* start, ULONG* session,
 ENTRY16(SESMGR, 17)
 APIRET16 Dos16StartSession(Far16<const STARTDATA16> start, Far16<USHORT> session,
                            Far16<USHORT> process);
+ENTRY(SESMGR, 38) APIRET DosSelectSession(ULONG session);
+ENTRY16(SESMGR, 9) APIRET16 Dos16SelectSession(USHORT session, ULONG reserved);

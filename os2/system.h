@@ -68,6 +68,18 @@ struct OS2_PACKED QWORD {
 };
 static_assert(sizeof(QWORD) == 8);
 
+using HTIMER = LHANDLE;
+
+ENTRY(DOSCALLS, 350) APIRET DosAsyncTimer(ULONG milliseconds, LHANDLE event, HTIMER* timer);
+ENTRY(DOSCALLS, 351) APIRET DosStartTimer(ULONG milliseconds, LHANDLE event, HTIMER* timer);
+ENTRY(DOSCALLS, 290) APIRET DosStopTimer(HTIMER timer);
+// These clear a 16-bit semaphore, of RAM or of the system.
+ENTRY16(DOSCALLS, 29)
+APIRET16 Dos16TimerAsync(ULONG milliseconds, Far16<ULONG> semaphore, Far16<USHORT> timer);
+ENTRY16(DOSCALLS, 30)
+APIRET16 Dos16TimerStart(ULONG milliseconds, Far16<ULONG> semaphore, Far16<USHORT> timer);
+ENTRY16(DOSCALLS, 31) APIRET16 Dos16TimerStop(USHORT timer);
+
 ENTRY(DOSCALLS, 348) APIRET DosQuerySysInfo(ULONG first, ULONG last, PVOID buffer, ULONG size);
 ENTRY(DOSCALLS, 230) APIRET DosGetDateTime(DATETIME* now);
 ENTRY(DOSCALLS, 212) APIRET DosError(ULONG flags);

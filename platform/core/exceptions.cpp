@@ -108,8 +108,7 @@ void TakeDefaultAction(Exception* exception) {
 }
 
 // Calls and removes every handler that was registered after `target`.
-void Unwind(const Registration* target, Report* report) {
-    CONTEXTRECORD context = CallerContext();
+void Unwind(const Registration* target, Report* report, CONTEXTRECORD context) {
     report->fHandlerFlags |= EH_UNWINDING | (target ? 0 : EH_EXIT_UNWIND);
     for (Registration* each; (each = FirstHandler()) && each != target;) {
         Registration* const next = NextHandler(each);
@@ -228,14 +227,17 @@ bool OfferToHandlers(ULONG number, ULONG information, CONTEXTRECORD context) {
     return FirstHandler() && CallGuest(SearchHandlers, &exception);
 }
 
-void DismissHandlers() {
+void DismissHandlers(ULONG exception, const CONTEXTRECORD& context) {
     static constinit thread_local bool hasTold = false;
     if (!FirstHandler() || std::exchange(hasTold, true))
         return;
-    const CONTEXTRECORD context = CallerContext();
-    OfferToHandlers(XCPT_PROCESS_TERMINATE, 0, context);
-    Report report = ReportAt(XCPT_PROCESS_TERMINATE, context);
-    Unwind(nullptr, &report);
+    OfferToHandlers(exception, 0, context);
+    Report report = ReportAt(exception, context);
+    Unwind(nullptr, &report, context);
+}
+
+void DismissHandlers() {
+    DismissHandlers(XCPT_PROCESS_TERMINATE, CallerContext());
 }
 
 APIRET DosSetExceptionHandler(Registration* registration) {
@@ -272,7 +274,7 @@ APIRET DosUnwindException(Registration* target, PVOID continueAt, Report* report
         Raise({ReportAt(XCPT_INVALID_UNWIND_TARGET, context), context});
 
     Report unwinding = ReportAt(XCPT_UNWIND, context);
-    Unwind(target, report ? report : &unwinding);
+    Unwind(target, report ? report : &unwinding, CallerContext());
     if (isExit)
         DosExit(EXIT_THREAD, 0);
     if (continueAt)

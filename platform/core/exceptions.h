@@ -26,5 +26,7 @@ CONTEXTRECORD ContextOfCall(CONTEXTRECORD context, ULONG routine, ULONG stackTop
 // Whether a handler asked to continue. What it changes in the context is ignored.
 bool OfferToHandlers(ULONG exception, ULONG information, CONTEXTRECORD context);
 
-// Tells the handlers that their thread is ending, and unwinds them.
+// Tells the handlers that their thread is ending, and unwinds them: with XCPT_PROCESS_TERMINATE
+// in the entry's caller, or with `exception` where `context` was interrupted.
 void DismissHandlers();
+void DismissHandlers(ULONG exception, const CONTEXTRECORD& context);

@@ -117,6 +117,8 @@ void EnterProgram32(ULONG start, ULONG stackTop, ULONG stackSize, bool isSizeRec
     const StackBounds stack{stackTop - stackSize, stackTop};
     if (isSizeRecorded && IsObjectOfItsOwn(stack))
         MakeGrowingStack(stack);
+    else
+        CommitStack(stack);
     UseGuestStack(stack);
     Run32(start, CheckedStack(stackTop),
           {pib.pib_hmte, 0, AddressOf(pib.pib_pchenv), AddressOf(pib.pib_pchcmd)}, MakeStub(End));

@@ -13,6 +13,7 @@
 #include "platform/core/address_space.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/gates.h"
+#include "platform/core/process.h"
 #include "platform/core/signals.h"
 #include "platform/core/system_selectors.h"
 #include "platform/core/thread_local_memory.h"
@@ -116,14 +117,24 @@ void TakeFault(Interruption& interruption) {
     RaiseFault(interruption.report, interruption.context);
 }
 
+// Like DosExit for the thread, but in the middle of its own code. A must-complete section puts it
+// off to the section's end.
+void EndKilledThread(Interruption& interruption) {
+    DismissHandlers(XCPT_ASYNC_PROCESS_TERMINATE, interruption.context);
+    EndThread();
+}
+
 void Attend(mcontext_t& machine) {
     Thread& self = *CurrentThread;
     const bool wasResting = self.isResting;
-    Gate.isAttentionDue = Gate.isInLayer && !wasResting;
+    // A killed thread that waits in the layer is seen to on its way out.
+    Gate.isAttentionDue = Gate.isInLayer && (!wasResting || self.isKilled);
     if (Gate.isAttentionDue)
         return;
     ParkWhileStopped();
-    if (self.id == FirstThreadId && IsSignalDue())
+    if (self.isKilled && !IsProcessEnding() && !CurrentTib().tib_ptib2->tib2_usMCCount)
+        ContinueInLayer(machine, EndKilledThread);
+    else if (self.id == FirstThreadId && IsSignalDue())
         ContinueInLayer(machine, TakeSignals);
     else
         self.isResting = wasResting;
@@ -209,6 +220,10 @@ extern "C" [[gnu::force_align_arg_pointer]] void OnHostSignal(int number, siginf
         PostSignal(XCPT_SIGNAL_INTR);
     else if (number == SIGTERM || number == SIGHUP)
         PostSignal(XCPT_SIGNAL_KILLPROC);
+    else if (number == SIGQUIT)
+        PostSignal(XCPT_SIGNAL_BREAK);
+    else if (number >= SIGRTMIN + PFLG_A && number <= SIGRTMIN + PFLG_C)
+        PostSignal(SIG_PFLG_A + (number - SIGRTMIN), USHORT(signal->si_value.sival_int));
     else if (!Serve(number, *signal, machine))
         ContinueInLayer(machine, TakeFault, ReportOf(*signal, machine));
     MatchCoprocessorCopies(machine);
@@ -221,7 +236,8 @@ void CatchHostSignals() {
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESTART;
     sigfillset(&action.sa_mask);
     for (const int number :
-         {AttentionSignal, SIGINT, SIGTERM, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP})
+         {AttentionSignal, SIGINT, SIGQUIT, SIGTERM, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP,
+          SIGRTMIN + PFLG_A, SIGRTMIN + PFLG_A + 1, SIGRTMIN + PFLG_C})
         sigaction(number, &action, nullptr);
     if (std::signal(SIGHUP, SIG_IGN) != SIG_IGN) // nohup has the last word
         sigaction(SIGHUP, &action, nullptr);
@@ -229,6 +245,18 @@ void CatchHostSignals() {
     // A write reports these as errors.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+int HostSignalOf(ULONG signal) {
+    switch (signal) {
+    case XCPT_SIGNAL_INTR:
+        return SIGINT;
+    case XCPT_SIGNAL_BREAK:
+        return SIGQUIT;
+    case XCPT_SIGNAL_KILLPROC:
+        return SIGTERM;
+    }
+    return signal >= SIG_PFLG_A && signal < SIG_CSIGNALS ? SIGRTMIN + int(signal - SIG_PFLG_A) : 0;
 }
 
 void UseSignalStack(std::span<BYTE> stack) {

@@ -1,5 +1,6 @@
-// Linux signals: faults become exceptions, Ctrl+C and SIGTERM become OS/2 signals, and one more
-// makes a thread look up from its work.
+// Linux signals: faults become exceptions, Ctrl+C, SIGQUIT (Ctrl+\ for Ctrl+Break), SIGTERM and
+// three real-time signals for the flags of DosFlagProcess become OS/2 signals, and one more makes a
+// thread look up from its work.
 #pragma once
 
 #include <span>
@@ -7,6 +8,10 @@
 #include "platform/core/thread_control.h"
 
 void CatchHostSignals();
+
+// The host signal that carries each OS/2 signal from one process to another, or 0. A flag's
+// argument is the signal's value.
+int HostSignalOf(ULONG signal);
 
 // Handlers cannot run on a guest stack, which may be a 16-bit one or full. An empty span is none.
 void UseSignalStack(std::span<BYTE> stack);

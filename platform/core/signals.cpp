@@ -7,6 +7,7 @@
 #include "os2/errors.h"
 #include "platform/core/address_space.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/gates.h"
 #include "platform/core/guest_calls.h"
 #include "platform/core/host_signals.h"
 #include "platform/core/process.h"
@@ -27,6 +28,7 @@ struct Disposition16 {
     Pointer16 handler;
 };
 Disposition16 dispositions16[SIG_CSIGNALS];
+std::atomic<USHORT> arguments[SIG_CSIGNALS];
 
 ULONG DueSignals() {
     return holdCount || IsProcessEnding() ? 0 : posted & ~unacknowledged;
@@ -48,11 +50,13 @@ void Acknowledge(ULONG signal) {
 
 void Deliver(ULONG signal, const CONTEXTRECORD& interrupted) {
     const auto [action, handler] = dispositions16[signal];
-    if (action == SIGA_IGNORE || action == SIGA_ERROR)
+    // What a flag does by default is nothing.
+    if (action == SIGA_IGNORE || action == SIGA_ERROR ||
+        (action == SIGA_KILL && signal >= SIG_PFLG_A))
         return;
     unacknowledged |= 1 << signal;
     if (action == SIGA_ACCEPT) {
-        CallGuest16(handler, {0, USHORT(signal)}, ProgramRegisters16());
+        CallGuest16(handler, {arguments[signal], USHORT(signal)}, ProgramRegisters16());
         return;
     }
     const bool isKill = signal == XCPT_SIGNAL_KILLPROC;
@@ -71,9 +75,10 @@ bool Count(std::atomic<ULONG>& counter, bool up) {
 
 } // namespace
 
-void PostSignal(ULONG signal) {
+void PostSignal(ULONG signal, USHORT argument) {
     if (IsProcessEnding()) // an exit list that hangs must not make the process immortal
         LimitTimeToEnd();
+    arguments[signal] = argument;
     posted |= 1 << signal;
     RemindOfSignals();
 }
@@ -128,6 +133,8 @@ APIRET DosExitMustComplete(ULONG* nesting) {
     if (block.tib2_usMCCount == 0)
         return ERROR_ALREADY_RESET;
     *nesting = --block.tib2_usMCCount;
+    if (*nesting == 0 && CurrentThread->isKilled)
+        Gate.isAttentionDue = true;
     RemindOfSignals();
     return NO_ERROR;
 }

@@ -3,8 +3,9 @@
 
 #include "os2/exceptions.h"
 
-// Both are safe in a host signal handler. Only thread 1 asks the second.
-void PostSignal(ULONG signal);
+// Both are safe in a host signal handler. Only thread 1 asks the second. A flag of DosFlagProcess
+// comes with the argument for the handler.
+void PostSignal(ULONG signal, USHORT argument = 0);
 bool IsSignalDue();
 
 // Whether a signal waits for thread 1, even one that is in a must-complete section.

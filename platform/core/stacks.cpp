@@ -12,27 +12,58 @@ bool IsOnStack(ULONG address, const TIB& tib) {
     return address >= AddressOf(tib.tib_pstack) && address < AddressOf(tib.tib_pstacklimit);
 }
 
+// The flags of the run of like pages that starts at `address`, and where it ends.
+ULONG RunOfPages(ULONG address, ULONG end, ULONG& flags) {
+    ULONG size = end - address;
+    flags = 0;
+    DosQueryMem(PointerTo(address), &size, &flags);
+    return address + size;
+}
+
 } // namespace
 
 // A stack that shares an object with the program's data stays as the loader made it. One of no
 // recorded size is all of the object below its top, and some linkers record all of an object that
-// holds data below the stack: so the object must hold nothing yet.
+// holds data below the stack: so the object must hold nothing yet. Pages that the loader left
+// uncommitted hold nothing, and are not read.
 bool IsObjectOfItsOwn(StackBounds stack) {
-    ULONG* const bottom = PointerTo<ULONG>(stack.bottom);
-    return ObjectSize(bottom) == RoundUp(stack.top - stack.bottom, PageSize) &&
-           LocalInfoSegment().selDS != SelectorOf(stack.bottom) &&
-           std::all_of(bottom, PointerTo<ULONG>(stack.top & -sizeof(ULONG)),
-                       [](ULONG word) { return word == 0; });
+    if (ObjectSize(PointerTo(stack.bottom)) != RoundUp(stack.top - stack.bottom, PageSize) ||
+        LocalInfoSegment().selDS == SelectorOf(stack.bottom))
+        return false;
+    const ULONG end = stack.top & -sizeof(ULONG);
+    for (ULONG run = stack.bottom, next, flags; run < end; run = next) {
+        next = RunOfPages(run, end, flags);
+        if ((flags & PAG_COMMIT) && !std::all_of(PointerTo<ULONG>(run), PointerTo<ULONG>(next),
+                                                 [](ULONG word) { return word == 0; }))
+            return false;
+    }
+    return true;
 }
 
+// The loader may have left some of the pages uncommitted, or all of them.
 void MakeGrowingStack(StackBounds stack) {
     const ULONG bottom = RoundUp(stack.bottom, PageSize);
-    const ULONG guard = (stack.top - 1) / PageSize * PageSize - PageSize;
+    const ULONG top = (stack.top - 1) / PageSize * PageSize;
+    const ULONG guard = top - PageSize;
     if (guard < bottom)
         return;
-    if (guard > bottom)
-        DosSetMem(PointerTo(bottom), guard - bottom, PAG_DECOMMIT);
-    DosSetMem(PointerTo(guard), PageSize, PAG_DEFAULT | PAG_GUARD);
+    for (ULONG run = bottom, next, flags; run < guard; run = next)
+        if ((next = RunOfPages(run, guard, flags)), flags & PAG_COMMIT)
+            DosSetMem(PointerTo(run), next - run, PAG_DECOMMIT);
+    const auto set = [](ULONG page, ULONG flags) {
+        ULONG now = 0;
+        RunOfPages(page, page + PageSize, now);
+        DosSetMem(PointerTo(page), PageSize, flags | (now & PAG_COMMIT ? 0 : PAG_COMMIT));
+    };
+    set(guard, PAG_DEFAULT | PAG_GUARD);
+    set(top, PAG_DEFAULT);
+}
+
+void CommitStack(StackBounds stack) {
+    const ULONG top = RoundUp(stack.top, PageSize);
+    for (ULONG run = stack.bottom & -PageSize, next, flags; run < top; run = next)
+        if ((next = RunOfPages(run, top, flags)), !(flags & (PAG_COMMIT | PAG_FREE)))
+            DosSetMem(PointerTo(run), next - run, PAG_COMMIT | PAG_DEFAULT);
 }
 
 Growth GrowStack(ULONG address) {

@@ -11,6 +11,9 @@ bool IsObjectOfItsOwn(StackBounds stack);
 // Makes all of `stack` but its top page reserved, below a guard page.
 void MakeGrowingStack(StackBounds stack);
 
+// Commits what the loader left uncommitted of a stack that does not grow.
+void CommitStack(StackBounds stack);
+
 enum class Growth { NotOnStack, Grown, AtBottom };
 
 // The default action for a guard page at `address` that was touched and is ordinary now.

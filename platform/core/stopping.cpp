@@ -29,7 +29,8 @@ bool MustStop(const Thread& thread) {
     const Thread* const sole = soleThread;
     if (sole)
         return sole != &thread;
-    return thread.isSuspended && !(thread.id == FirstThreadId && IsSignalWaiting());
+    return thread.isSuspended && !thread.isKilled &&
+           !(thread.id == FirstThreadId && IsSignalWaiting());
 }
 
 // A thread busy in the layer comes to rest when its entry returns. One that never does is given up
@@ -134,6 +135,20 @@ APIRET DosSuspendThread(TID id) {
     // Resting lets two threads suspend each other, and this one suspend itself.
     const BlockingRegion region;
     WaitUntilResting(*thread);
+    return NO_ERROR;
+}
+
+// The thread ends when it next runs guest code: at once if it does, or when the call that it is in
+// returns. Thread 1 is the process, which DosExit ends.
+APIRET DosKillThread(TID id) {
+    Thread* const thread = FindThread(id);
+    if (!thread || thread == CurrentThread || id == FirstThreadId)
+        return ERROR_INVALID_THREADID;
+    if (thread->isKilled.exchange(true))
+        return ERROR_BUSY;
+    // One that rests is told too, to see to it on its way out of the layer.
+    Interrupt(*thread);
+    WakeParkedThreads();
     return NO_ERROR;
 }
 

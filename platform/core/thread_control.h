@@ -24,6 +24,7 @@ struct Thread {
     // Parked, or in a BlockingRegion: it will run no guest code without asking first.
     std::atomic<bool> isResting;
     std::atomic<bool> isSuspended;
+    std::atomic<bool> isKilled; // by DosKillThread, and ends when it next runs guest code
 
     TIB* tib;
     StackBounds ownStack;

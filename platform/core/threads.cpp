@@ -100,6 +100,7 @@ Thread* MakeThread(ULONG stackSize, bool isStackGrowing) {
     tiles.tib = {nullptr, nullptr, nullptr, &tiles.tib2, BlockVersion, thread->id};
     tiles.tib2 = {thread->id, priority, BlockVersion, 0, 0};
     thread->isSuspended = false;
+    thread->isKilled = false;
     thread->isResting = true;
     thread->isAlive = true;
     slotsUsed = std::max<ULONG>(slotsUsed, thread->id);
@@ -133,7 +134,8 @@ void* RunThread(void* argument) {
     BecomeThread(start->thread, __builtin_frame_address(0));
     std::jmp_buf exit;
     threadExit = &exit;
-    if (setjmp(exit) == 0)
+    // A thread killed before it ran never runs.
+    if (setjmp(exit) == 0 && !start->thread.isKilled)
         start->run();
     FinishThread(start->thread);
     delete start;
@@ -213,7 +215,7 @@ void UseGuestStack(StackBounds stack) {
 }
 
 TID CurrentThreadId() {
-    return CurrentThread->id;
+    return CurrentThread ? CurrentThread->id : 0;
 }
 
 ULONG& LastPmError() {

@@ -10,6 +10,7 @@
 
 inline constexpr TID HighestThreadId = 4095;
 
+// 0 on a thread of the layer's own, which runs no guest code.
 TID CurrentThreadId();
 
 // What WinGetLastError will report to this thread.

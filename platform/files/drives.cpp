@@ -51,14 +51,6 @@ APIRET EnterOnHost(const std::string& directory) {
     return chdir(host.c_str()) == 0 ? NO_ERROR : ERROR_PATH_NOT_FOUND;
 }
 
-// 0 when there is no such drive.
-char DriveOfNumber(ULONG number) {
-    for (const char drive : {BootDrive, HostDrive})
-        if (number == DriveNumber(drive))
-            return drive;
-    return 0;
-}
-
 template <class UInt>
 APIRET QueryCurrentDirectory(ULONG disk, PSZ buffer, UInt* size) {
     const char drive = disk ? DriveOfNumber(disk) : CurrentDrive();
@@ -83,6 +75,13 @@ APIRET QueryCurrentDisk(UInt* disk, ULONG* driveMap) {
 }
 
 } // namespace
+
+char DriveOfNumber(ULONG number) {
+    for (const char drive : {BootDrive, HostDrive})
+        if (number == DriveNumber(drive))
+            return drive;
+    return 0;
+}
 
 std::string DriveRoot(char drive) {
     static const std::string bootRoot = MakeBootRoot();

@@ -11,6 +11,9 @@ constexpr unsigned long DriveNumber(char drive) {
     return drive - 'A' + 1;
 }
 
+// 0 when there is no such drive.
+char DriveOfNumber(unsigned long number);
+
 constexpr bool IsDrive(char letter) {
     return letter == BootDrive || letter == HostDrive;
 }

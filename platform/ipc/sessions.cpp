@@ -12,6 +12,7 @@
 #include "os2/system.h"
 #include "platform/core/address_space.h"
 #include "platform/core/process.h"
+#include "platform/core/process_table.h"
 #include "platform/loader/module_files.h"
 #include "platform/processes/starting.h"
 
@@ -111,4 +112,13 @@ APIRET DosStartSession(const STARTDATA* start, ULONG* session, PID* process) {
 APIRET16 Dos16StartSession(Far16<const STARTDATA16> start, Far16<USHORT> session,
                            Far16<USHORT> process) {
     return StartSession(start.Flat(), session.Flat(), process.Flat());
+}
+
+// Every session is in the foreground of the one terminal, so selecting one changes nothing.
+APIRET DosSelectSession(ULONG session) {
+    return session == 0 || IsProcessAlive(session) ? NO_ERROR : ERROR_SMG_SESSION_NOT_FOUND;
+}
+
+APIRET16 Dos16SelectSession(USHORT session, ULONG) {
+    return DosSelectSession(session);
 }

@@ -13,7 +13,7 @@ namespace {
 
 TEST(Core, EntriesBehaveAsDocumented) {
     Sandbox sandbox;
-    for (const char* topic : {"memory", "gates", "threads", "exceptions"}) {
+    for (const char* topic : {"memory", "gates", "threads", "exceptions", "killing"}) {
         const Outcome outcome = sandbox.Run(TestModule("core/CALLS.EXE"), {topic});
         EXPECT_EQ(outcome.out + outcome.err, "checked\n") << topic;
         EXPECT_EQ(outcome.exitCode, 0) << topic;
@@ -114,6 +114,9 @@ TEST(Core, SignalsReachAProgramWhereverItIs) {
         {"suspended-asleep", 130, "reason 3\n", "", SIGINT},
         {"hold", 130, "completed\nreason 3\n", "", SIGINT},
         {"catch", 3, "handler C0010003 0\nreason 0\n", "", SIGINT},
+        {"catch", 3, "handler C0010003 0\nreason 0\n", "", SIGQUIT}, // Ctrl+Break
+        {"send-break", 3, "handler C0010003 0\nreason 0\n"},
+        {"flag", 47, "reason 0\n"},
         {"catch-16", 41, "reason 0\n", "", SIGINT},
     };
     for (const Ending& ending : endings)

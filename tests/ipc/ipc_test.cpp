@@ -61,7 +61,8 @@ TEST_P(Alone, MeetsItsExpectations) {
 
 INSTANTIATE_TEST_SUITE_P(Ipc, Alone,
                          testing::Values("Mutexes", "OwnerStoppedAtExit", "EventsAndMuxWaits",
-                                         "Queues", "Segments", "RamSemaphores"),
+                                         "Queues", "Segments", "RamSemaphores", "Timers",
+                                         "SelectSessions"),
                          [](const auto& test) { return test.param; });
 
 class IpcWatched : public Ipc {
@@ -213,7 +214,7 @@ protected:
 };
 
 TEST_P(Sixteen, RolesAloneMeetTheirExpectations) {
-    for (const char* role : {"SystemSemaphores16", "MuxSemWaits16", "Queues16"}) {
+    for (const char* role : {"SystemSemaphores16", "MuxSemWaits16", "Queues16", "Timers16"}) {
         const Outcome outcome = system.Run(program, {role});
         EXPECT_EQ(outcome.out + outcome.err, "") << role;
         EXPECT_EQ(outcome.exitCode, 0) << role;

@@ -39,6 +39,7 @@ TEST(Loader, RunsProgramsOfOtherLinkers) {
         {"LXCHECK.EXE", 0, ""}, {"LX16.EXE", 16, "o"},
         {"NECHECK.EXE", 0, ""}, {"NEPROG.EXE", 0, "Arguments: one \"t w o\"\nFrom the file\n"},
         {"NODATA.EXE", 42, ""}, {"LXHIGH.EXE", 0, ""},
+        {"LXGROW.EXE", 0, ""},  {"LXRESERVE.EXE", 42, ""},
     };
     for (const auto& [program, exitCode, output] : cases) {
         const Outcome outcome = Sandbox().Run(Fixture(program), {"one", "t w o"});
@@ -190,6 +191,21 @@ TEST(Loader, IgnoresTheDataSegmentThatALibraryIsSaidNotToHave) {
     WriteFile(sandbox.Folder() / "NODATA.DLL", library);
     EXPECT_EQ(sandbox.Run(Fixture("MODCALLS.EXE"), Words("load ./NODATA.DLL locate HEAPSIZE")).out,
               "NODATA 0:8\n");
+}
+
+// OS/2 loads a library whose header names segments that it does not have for its start and its
+// automatic data, and looks at the segment of an entry only when the entry is asked for.
+TEST(Loader, LoadsALibraryThatNamesSegmentsThatItDoesNotHave) {
+    std::string library = ReadFile(Fixture("NELIB.DLL"));
+    auto* const header = reinterpret_cast<NeHeader*>(&library[sizeof(MzHeader)]);
+    header->autoDataSegment = 9;
+    header->codeSegment = 9;
+    library[sizeof(MzHeader) + header->entryTableOffset + 1] = 9; // the bundle of entry 1
+    Sandbox sandbox;
+    WriteFile(sandbox.Folder() / "ODD.DLL", library);
+    EXPECT_EQ(
+        sandbox.Run(Fixture("MODCALLS.EXE"), Words("load ./ODD.DLL locate 1 locate HEAPSIZE")).out,
+        "error 487\nODD 0:8\n");
 }
 
 TEST(Loader, InitialisesLibrariesInDependencyOrderAndEndsThemInReverse) {

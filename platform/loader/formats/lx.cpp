@@ -317,8 +317,10 @@ void LxFile::ReadStartingPoint() {
         image.stackSize = header.objectTable > offsetof(LxHeader, stackSize) ? header.stackSize : 0;
     }
 
-    // Only 16-bit code has a use for these, and linkers leave anything in them for other code.
-    if (image.entry && !image.objects[image.entry->object].is32Bit && header.autoDataObject)
+    // Only 16-bit code has a use for these, and linkers leave anything in them for other code. A
+    // number that names no object names none.
+    if (image.entry && !image.objects[image.entry->object].is32Bit && header.autoDataObject &&
+        header.autoDataObject <= header.objectCount)
         SetAutoData(image, header.autoDataObject, header.heapSize);
 }
 

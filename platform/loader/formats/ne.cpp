@@ -163,9 +163,13 @@ void NeFile::ReadEntries() {
                 segment = table.Byte();
             }
             const USHORT offset = table.Word();
-            AddExport(image, bundle == NeConstantSegment
-                                 ? Export{Export::Constant, 0, offset}
-                                 : Export{Export::Entry, ObjectIndex(image, segment), offset});
+            // OS/2 looks at an entry's segment only when the entry is asked for.
+            if (bundle == NeConstantSegment)
+                AddExport(image, {Export::Constant, 0, offset});
+            else if (segment == 0 || segment > image.objects.size())
+                AddExport(image, {});
+            else
+                AddExport(image, {Export::Entry, ObjectIndex(image, segment), offset});
         }
     }
 }
@@ -187,12 +191,14 @@ void NeFile::ReadResources() {
 // The automatic data segment grows by the stack and then by the heap. A program whose start-up code
 // sets up a stack of its own may name none; it starts at the top of its automatic data segment.
 void NeFile::ReadStartingPoint() {
-    if (header.codeSegment)
+    // A library whose start names no segment has no initialisation routine.
+    if (header.codeSegment && (!image.isLibrary || header.codeSegment <= header.segmentCount))
         image.entry = {ObjectIndex(image, header.codeSegment), header.ip};
     // Where the flags say there is no automatic data, OS/2 does not look for it, and some linkers
-    // then leave any number here.
+    // then leave any number here. A library has none either where the number names no segment.
     const bool namesNone = header.autoDataSegment > header.segmentCount;
-    const USHORT autoData = namesNone && !(header.flags & NeDataMask) ? 0 : header.autoDataSegment;
+    const USHORT autoData =
+        namesNone && (!(header.flags & NeDataMask) || image.isLibrary) ? 0 : header.autoDataSegment;
     const USHORT stackSegment = header.stackSegment ? header.stackSegment : autoData;
     if (!image.isLibrary && stackSegment) {
         const ULONG index = ObjectIndex(image, stackSegment);

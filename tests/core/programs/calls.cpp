@@ -229,6 +229,73 @@ struct Handler : EXCEPTIONREGISTRATIONRECORD {
     }
 };
 
+volatile ULONG told, unwound;
+
+ULONG TellEnd(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD*, CONTEXTRECORD*, PVOID) {
+    (report->fHandlerFlags & EH_UNWINDING ? unwound : told) = report->ExceptionNum;
+    return XCPT_CONTINUE_SEARCH;
+}
+
+void Spin(ULONG milliseconds) {
+    EXCEPTIONREGISTRATIONRECORD registration{nullptr, TellEnd};
+    DosSetExceptionHandler(&registration);
+    DosSleep(milliseconds);
+    for (;;)
+        counter = counter + 1;
+}
+
+volatile bool mayComplete;
+
+void SpinToComplete(ULONG) {
+    ULONG nesting;
+    DosEnterMustComplete(&nesting);
+    while (!mayComplete)
+        counter = counter + 1;
+    DosExitMustComplete(&nesting);
+    for (;;)
+        counter = counter + 1;
+}
+
+// A killed thread ends as it runs its own code, as it leaves the call that it waits in or its
+// must-complete section, or before it runs at all, and its handlers are told and unwound.
+void CheckKilling() {
+    TID id = Start(Spin);
+    WaitForProgress();
+    EXPECT(DosKillThread(id), NO_ERROR);
+    Join(id);
+    ExpectStillness();
+    EXPECT(told, XCPT_ASYNC_PROCESS_TERMINATE);
+    EXPECT(unwound, XCPT_ASYNC_PROCESS_TERMINATE);
+    EXPECT(DosKillThread(id), ERROR_INVALID_THREADID);
+    EXPECT(DosKillThread(1), ERROR_INVALID_THREADID);
+
+    told = 0;
+    unwound = 0;
+    id = Start(Spin, 200);
+    DosSleep(20);
+    EXPECT(DosKillThread(id), NO_ERROR);
+    EXPECT(DosKillThread(id), ERROR_BUSY);
+    Join(id);
+    ExpectStillness();
+    EXPECT(told, XCPT_ASYNC_PROCESS_TERMINATE);
+
+    id = Start(SpinToComplete);
+    WaitForProgress();
+    EXPECT(DosKillThread(id), NO_ERROR);
+    DosSleep(10);
+    WaitForProgress();
+    mayComplete = true;
+    Join(id);
+    ExpectStillness();
+
+    told = 0;
+    id = Start(Spin, 0, CREATE_SUSPENDED);
+    EXPECT(DosKillThread(id), NO_ERROR);
+    Join(id);
+    EXPECT(told, 0);
+    EXPECT(DosKillThread(id), ERROR_INVALID_THREADID);
+}
+
 // A call, because only a call can lead to the target of a long jump.
 [[gnu::noipa]] void Touch(BYTE* place) {
     asm volatile("movb $1, (%0)" : : "r"(place) : "memory");
@@ -284,8 +351,8 @@ void HoldId() {
 }
 
 constexpr std::pair<std::string_view, void (*)()> Topics[] = {
-    {"memory", CheckMemory},         {"gates", CheckGates}, {"threads", CheckThreads},
-    {"exceptions", CheckExceptions}, {"id", HoldId},
+    {"memory", CheckMemory},         {"gates", CheckGates},     {"threads", CheckThreads},
+    {"exceptions", CheckExceptions}, {"killing", CheckKilling}, {"id", HoldId},
 };
 
 } // namespace

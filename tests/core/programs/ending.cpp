@@ -8,7 +8,7 @@
 #include "os2/process.h"
 #include "tests/core/programs/witness.h"
 
-extern "C" const Pointer16 Fault16, Spin16, ExitOnSignal16, ExitRoutine16;
+extern "C" const Pointer16 Fault16, Spin16, ExitOnSignal16, ExitWithArgument16, ExitRoutine16;
 
 namespace {
 
@@ -72,6 +72,12 @@ void WithHandler(Work work) {
     DosUnsetExceptionHandler(&registration);
 }
 
+PID OwnId() {
+    PIB* pib;
+    DosGetInfoBlocks(nullptr, &pib);
+    return pib->pib_ulpid;
+}
+
 void WriteThroughNull() {
     static int* volatile null;
     *null = 1;
@@ -123,6 +129,17 @@ constexpr std::pair<std::string_view, void (*)()> Ways[] = {
     {"suspended-asleep", [] { Start(SuspendFirstThread); Sleep(0); }},
     {"hold", HoldSignal},
     {"catch", [] { WithHandler([] { for (Ready(); !wasSignalled;) DosSleep(1); }); }},
+    {"send-break", [] { WithHandler([] {
+        DosSendSignalException(OwnId(), XCPT_SIGNAL_BREAK);
+        while (!wasSignalled)
+            DosSleep(1);
+    }); }},
+    {"flag", [] {
+        Call16(Dos16SetSigHandler, ExitWithArgument16, {}, {}, SIGA_ACCEPT, SIG_PFLG_A + 1);
+        Call16(Dos16FlagProcess, USHORT(OwnId()), FLGP_PID, PFLG_A, 46);
+        Call16(Dos16FlagProcess, USHORT(OwnId()), FLGP_PID, PFLG_A + 1, 47);
+        Sleep(0);
+    }},
     {"catch-16", [] {
         Call16(Dos16SetSigHandler, ExitOnSignal16, {}, {}, SIGA_ACCEPT, XCPT_SIGNAL_INTR);
         Ready();

@@ -1,10 +1,11 @@
 // The 16-bit code of ENDING.EXE.
 
     .data
-    .globl Fault16, Spin16, ExitOnSignal16, ExitRoutine16
+    .globl Fault16, Spin16, ExitOnSignal16, ExitWithArgument16, ExitRoutine16
 Fault16:        .long far16.Fault
 Spin16:         .long far16.Spin
 ExitOnSignal16: .long far16.ExitOnSignal
+ExitWithArgument16: .long far16.ExitWithArgument
 ExitRoutine16:  .long far16.ExitRoutine
 
     .section .data16, "aw"
@@ -33,6 +34,14 @@ ExitOnSignal:
     addw $40, %ax
     pushw $1
     pushw %ax
+    .byte 0x9A
+    .long far16.DOSCALLS.5      // Dos16Exit
+
+// Ends the process with the argument of the signal.
+ExitWithArgument:
+    movw %sp, %bp
+    pushw $1
+    pushw 6(%bp)
     .byte 0x9A
     .long far16.DOSCALLS.5      // Dos16Exit
 

@@ -2,6 +2,7 @@
 // check that fails.
 #include <string_view>
 
+#include "os2/file_systems.h"
 #include "os2/files16.h"
 #include "os2/lib/call16.h"
 #include "os2/lib/text_file.h"
@@ -107,6 +108,52 @@ void CheckStartUpCalls() {
                                                                "A\xB0"sv);
 }
 
+// As EMX asks whether to shorten names or fold their case, and as a directory lister asks for
+// free space.
+void CheckFileSystems() {
+    struct {
+        FSQBUFFER2 head;
+        char rest[20];
+    } wide;
+    ULONG size = sizeof wide;
+    CHECK(DosQueryFSAttach("c:", 0, FSAIL_QUERYNAME, &wide.head, &size) == NO_ERROR);
+    CHECK(size == 8 + 3 + 5 && wide.head.iType == FSAT_LOCALDRV && wide.head.szName == "C:"sv);
+    CHECK(wide.head.cbName == 2 && wide.head.cbFSDName == 4 && wide.head.cbFSAData == 0);
+    CHECK(wide.head.szName + 3 == "HPFS"sv);
+    size = 15;
+    CHECK(DosQueryFSAttach("Z:", 0, FSAIL_QUERYNAME, &wide.head, &size) == ERROR_BUFFER_OVERFLOW);
+    size = sizeof wide;
+    CHECK(DosQueryFSAttach("D:", 0, FSAIL_QUERYNAME, &wide.head, &size) == ERROR_INVALID_DRIVE);
+    CHECK(DosQueryFSAttach("\\DEV\\NUL", 0, FSAIL_QUERYNAME, &wide.head, &size) == NO_ERROR);
+    CHECK(wide.head.iType == FSAT_CHARDEV && wide.head.szName == "NUL"sv && size == 8 + 4 + 1);
+    size = sizeof wide;
+    CHECK(DosQueryFSAttach(nullptr, 2, FSAIL_DRVNUMBER, &wide.head, &size) == NO_ERROR &&
+          wide.head.szName == "Z:"sv);
+    CHECK(DosQueryFSAttach(nullptr, 3, FSAIL_DRVNUMBER, &wide.head, &size) == ERROR_NO_MORE_ITEMS);
+    CHECK(DosQueryFSAttach(nullptr, 1, 4, &wide.head, &size) == ERROR_INVALID_LEVEL);
+
+    BYTE narrow[30] = {};
+    Word length{sizeof narrow};
+    CHECK(Call16(Dos16QFSAttach, ToFar16("Z:"), 0, FSAIL_QUERYNAME, ToFar16(narrow), length, 0) ==
+          NO_ERROR);
+    CHECK(length.Is(2 + 2 + 3 + 2 + 5 + 2) && narrow[0] == FSAT_LOCALDRV && narrow[2] == 2);
+    CHECK(reinterpret_cast<char*>(narrow) + 4 == "Z:"sv && narrow[7] == 4);
+    CHECK(reinterpret_cast<char*>(narrow) + 9 == "HPFS"sv && narrow[14] == 0 && narrow[15] == 0);
+
+    FSALLOCATE allocation{};
+    CHECK(DosQueryFSInfo(0, FSIL_ALLOC, &allocation, sizeof allocation) == NO_ERROR);
+    CHECK(allocation.cbSector == 512 && allocation.cSectorUnit != 0 && allocation.cUnit != 0);
+    CHECK(allocation.cUnitAvail <= allocation.cUnit);
+    CHECK(DosQueryFSInfo(0, FSIL_ALLOC, &allocation, sizeof allocation - 1) ==
+          ERROR_BUFFER_OVERFLOW);
+    FSINFO volume{};
+    CHECK(Call16(Dos16QFSInfo, 3, FSIL_VOLSER, ToFar16<BYTE>(reinterpret_cast<BYTE*>(&volume)),
+                 sizeof volume) == NO_ERROR &&
+          volume.vol.cch == 0);
+    CHECK(DosQueryFSInfo(4, FSIL_ALLOC, &allocation, sizeof allocation) == ERROR_INVALID_DRIVE);
+    CHECK(DosQueryFSInfo(26, 3, &allocation, sizeof allocation) == ERROR_INVALID_LEVEL);
+}
+
 void CheckBadPointers() {
     ULONG count;
     const auto unmapped = reinterpret_cast<char*>(TiledLimit / 2);
@@ -124,6 +171,7 @@ int main(int, char**) {
     CheckLargeFile();
     CheckHandleLimit();
     CheckStartUpCalls();
+    CheckFileSystems();
     CheckBadPointers();
     DosPutMessage(StandardOutput, 4, "all ");
     return Call16(Vio16WrtTTY, ToFar16("done"), 4, 0);

@@ -5,6 +5,7 @@
 #include "os2/lib/call16.h"
 #include "os2/segments.h"
 #include "os2/sessions.h"
+#include "os2/system.h"
 #include "tests/ipc/programs/roles.h"
 
 namespace {
@@ -237,6 +238,47 @@ void StartSessions() {
     }
 }
 
+// All sessions share the terminal, so any that lives can be selected.
+void SelectSessions() {
+    PIB* pib;
+    DosGetInfoBlocks(nullptr, &pib);
+    OK(DosSelectSession(0));
+    OK(DosSelectSession(pib->pib_ulpid));
+    EXPECT(DosSelectSession(NoSuchHandle), ERROR_SMG_SESSION_NOT_FOUND);
+    OK(Call16(Dos16SelectSession, USHORT(0), 0));
+}
+
+// A timer posts its semaphore once, or at each interval until it is stopped.
+void Timers() {
+    HEV event;
+    HTIMER once, periodic;
+    ULONG count;
+    OK(DosCreateEventSem(nullptr, &event, DC_SEM_SHARED, FALSE));
+    EXPECT(DosAsyncTimer(10, NoSuchHandle, &once), ERROR_TS_SEMHANDLE);
+    EXPECT(DosStartTimer(10, event, nullptr), ERROR_INVALID_PARAMETER);
+    OK(DosAsyncTimer(50, event, &once));
+    EXPECT(DosWaitEventSem(event, ShortTimeout), ERROR_TIMEOUT);
+    OK(DosWaitEventSem(event, SEM_INDEFINITE_WAIT));
+    EXPECT(DosStopTimer(once), ERROR_TS_HANDLE);
+    OK(DosResetEventSem(event, &count));
+    EXPECT(count, 1);
+
+    OK(DosStartTimer(10, event, &periodic));
+    EXPECT(periodic != once, true);
+    for (int round = 0; round < 3; ++round) {
+        OK(DosWaitEventSem(event, SEM_INDEFINITE_WAIT));
+        OK(DosResetEventSem(event, &count));
+    }
+    OK(DosStopTimer(periodic));
+    DosSleep(20);
+    DosResetEventSem(event, &count);
+    EXPECT(DosWaitEventSem(event, 50), ERROR_TIMEOUT);
+    EXPECT(DosStopTimer(periodic), ERROR_TS_HANDLE);
+    OK(DosAsyncTimer(1000, event, &once));
+    OK(DosStopTimer(once));
+    OK(DosCloseEventSem(event));
+}
+
 constexpr Role Roles[] = {
     {"Mutexes", Mutexes},
     {"OwnerStoppedAtExit", OwnerStoppedAtExit},
@@ -247,6 +289,8 @@ constexpr Role Roles[] = {
     {"Uncontended", Uncontended},
     {"QueryMemory", QueryMemory},
     {"StartSessions", StartSessions},
+    {"Timers", Timers},
+    {"SelectSessions", SelectSessions},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "os2/lib/call16.h"
 #include "os2/segments.h"
+#include "os2/system.h"
 #include "tests/ipc/programs/roles.h"
 
 namespace {
@@ -332,6 +333,30 @@ void QueueWriter() {
     }
 }
 
+// A timer clears a RAM semaphore or a system semaphore, once or at each interval.
+void Timers() {
+    USHORT once, periodic;
+    HSEM16 timed;
+    OK(Create("\\SEM\\TEST\\TIMED", CSEM_PUBLIC, timed));
+    EXPECT(Call16(Dos16TimerAsync, 10, HSEM16{7, 0x1234}, ToFar16(&once)), ERROR_TS_SEMHANDLE);
+    for (const HSEM16 semaphore : {ram, timed}) {
+        OK(Set(semaphore));
+        OK(Call16(Dos16TimerAsync, 30, semaphore, ToFar16(&once)));
+        EXPECT(Wait(semaphore, ShortTimeout), ERROR_SEM_TIMEOUT);
+        OK(Wait(semaphore, PulseTimeout));
+        EXPECT(Call16(Dos16TimerStop, once), ERROR_TS_HANDLE);
+
+        OK(Call16(Dos16TimerStart, 10, semaphore, ToFar16(&periodic)));
+        for (int round = 0; round < 3; ++round) {
+            OK(Set(semaphore));
+            OK(Wait(semaphore, PulseTimeout));
+        }
+        OK(Call16(Dos16TimerStop, periodic));
+        EXPECT(Call16(Dos16TimerStop, periodic), ERROR_TS_HANDLE);
+    }
+    OK(Close(timed));
+}
+
 constexpr Role Roles[] = {
     {"SystemSemaphores16", SystemSemaphores},
     {"MuxSemWaits16", MuxSemWaits},
@@ -340,6 +365,7 @@ constexpr Role Roles[] = {
     {"SemaphoreWaiter16", SemaphoreWaiter},
     {"QueueOwner16", QueueOwner},
     {"QueueWriter16", QueueWriter},
+    {"Timers16", Timers},
 };
 
 } // namespace
