@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "os2/errors.h"
+#include "os2/lib/start.h"
 #include "os2/memory.h"
 #include "os2/process.h"
 #include "os2/shared_memory.h"
@@ -98,6 +99,20 @@ ULONG AllocateStack() {
                ? reinterpret_cast<ULONG>(base) + StackSize
                : Busy;
 }
+
+} // namespace
+
+// The heap keeps out of the program's arena for the same reason as the stacks, where it can.
+void* HeapMemory(ULONG size) {
+    PVOID memory = nullptr;
+    if (DosAllocSharedMem(&memory, nullptr, size,
+                          PAG_READ | PAG_WRITE | PAG_COMMIT | OBJ_GETTABLE) == NO_ERROR)
+        return memory;
+    return DosAllocMem(&memory, size, PAG_READ | PAG_WRITE | PAG_COMMIT) == NO_ERROR ? memory
+                                                                                     : nullptr;
+}
+
+namespace {
 
 ULONG FindInformationBlock() {
     TIB* tib;

@@ -1,0 +1,14 @@
+// ADDRESSES: prints where its memory lies. A trace must move none of it.
+#include "os2/lib/text_file.h"
+#include "os2/memory.h"
+
+int main() {
+    for (const ULONG size : {0x1000, 0x30000, 0x20}) {
+        PVOID base = nullptr;
+        const APIRET error = DosAllocMem(&base, size, PAG_COMMIT | PAG_READ | PAG_WRITE);
+        Print("DosAllocMem(%lX) %lu at %lX\n", size, error, reinterpret_cast<ULONG>(base));
+    }
+    const char* const block = new char[0x20];
+    Print("new at %lX\n", reinterpret_cast<ULONG>(block));
+    return 0;
+}
