@@ -102,14 +102,12 @@ ULONG AllocateStack() {
 
 } // namespace
 
-// The heap keeps out of the program's arena for the same reason as the stacks, where it can.
+// The heap keeps out of the way of the program's blocks, private and shared, as the stacks do.
 void* HeapMemory(ULONG size) {
     PVOID memory = nullptr;
-    if (DosAllocSharedMem(&memory, nullptr, size,
-                          PAG_READ | PAG_WRITE | PAG_COMMIT | OBJ_GETTABLE) == NO_ERROR)
-        return memory;
-    return DosAllocMem(&memory, size, PAG_READ | PAG_WRITE | PAG_COMMIT) == NO_ERROR ? memory
-                                                                                     : nullptr;
+    return DosAllocMem(&memory, size, PAG_READ | PAG_WRITE | PAG_COMMIT | OBJ_ANY) == NO_ERROR
+               ? memory
+               : nullptr;
 }
 
 namespace {

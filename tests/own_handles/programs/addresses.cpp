@@ -1,6 +1,7 @@
 // ADDRESSES: prints where its memory lies. A trace must move none of it.
 #include "os2/lib/text_file.h"
 #include "os2/memory.h"
+#include "os2/shared_memory.h"
 
 int main() {
     for (const ULONG size : {0x1000, 0x30000, 0x20}) {
@@ -8,6 +9,10 @@ int main() {
         const APIRET error = DosAllocMem(&base, size, PAG_COMMIT | PAG_READ | PAG_WRITE);
         Print("DosAllocMem(%lX) %lu at %lX\n", size, error, reinterpret_cast<ULONG>(base));
     }
+    PVOID shared = nullptr;
+    const APIRET error = DosAllocSharedMem(&shared, nullptr, 0x1000,
+                                           PAG_COMMIT | PAG_READ | PAG_WRITE | OBJ_GIVEABLE);
+    Print("DosAllocSharedMem %lu at %lX\n", error, reinterpret_cast<ULONG>(shared));
     const char* const block = new char[0x20];
     Print("new at %lX\n", reinterpret_cast<ULONG>(block));
     return 0;
