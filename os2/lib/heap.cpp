@@ -60,10 +60,8 @@ Header* Pop(Stack& stack) {
 }
 
 Header* FromSystem(ULONG size) {
-    void* memory = nullptr;
-    if (DosAllocMem(&memory, size, PAG_COMMIT | PAG_READ | PAG_WRITE) != NO_ERROR)
-        return nullptr;
-    return new (memory) Header{nullptr, SystemClass};
+    void* const memory = HeapMemory(size);
+    return memory ? new (memory) Header{nullptr, SystemClass} : nullptr;
 }
 
 // What is left of the chunk that a size class is being cut from. Blocks are cut as they are wanted,
@@ -119,6 +117,12 @@ Header* AllocateBlock(size_t size) {
 }
 
 } // namespace
+
+__attribute__((weak)) void* HeapMemory(ULONG size) {
+    void* memory = nullptr;
+    return DosAllocMem(&memory, size, PAG_COMMIT | PAG_READ | PAG_WRITE) == NO_ERROR ? memory
+                                                                                     : nullptr;
+}
 
 void StopLibrary() {
     for (Stack& list : freeBlocks)

@@ -4,11 +4,17 @@
 // runs, but never destroyed: other threads may use them until the process is gone.
 #pragma once
 
+#include "os2/types.h"
+
 // A library's entry routine calls this first, to construct its statics...
 void StartLibrary();
 
 // ...and this last, if the library uses the heap, to give the heap's memory back.
 void StopLibrary();
+
+// Where the heap takes memory from the system, freed with DosFreeMem: committed private memory,
+// unless the module defines its own.
+void* HeapMemory(ULONG size);
 
 // Says why on standard error and ends the process, where a hosted program would throw.
 [[noreturn]] void AbortProcess(const char* reason);

@@ -228,7 +228,10 @@ APIRET DosAllocMem(PVOID* base, ULONG size, ULONG flags) {
     if (!IsWritable(base) || size == 0 || !(flags & fPERM) ||
         flags & ~(AccessBits | OBJ_TILE | OBJ_ANY))
         return ERROR_INVALID_PARAMETER;
-    void* const object = AllocateMemory(size, flags);
+    // A system with memory above 512 MB puts an object that may lie anywhere there, out of the way
+    // of the others. This one has none, and keeps such objects as far from them as it can.
+    void* const object =
+        flags & OBJ_ANY ? AllocateHighMemory(size, flags) : AllocateMemory(size, flags);
     if (!object)
         return ERROR_NOT_ENOUGH_MEMORY;
     *base = object;

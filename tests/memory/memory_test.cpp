@@ -18,7 +18,7 @@ TEST_P(Alone, MeetsItsExpectations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Memory, Alone,
-                         testing::Values("Errors", "AgainstAModel", "Growth", "Sparse",
+                         testing::Values("Errors", "AgainstAModel", "Growth", "Sparse", "Anywhere",
                                          "Serialized", "Segments", "Beep", "ThreadLocal"),
                          [](const auto& test) { return test.param; });
 

@@ -47,3 +47,22 @@ TEST_F(OwnHandles, AnswerAsUntracedAndLeaveTheTraceWhole) {
         Varnok("-OFF -ALL HANDLES.EXE");
     }
 }
+
+// The tracer's memory lies out of the program's arena, so the program's blocks lie where they do
+// untraced, and so do the blocks that its neighbours in memory overrun into.
+using OwnMemory = Console;
+
+TEST_F(OwnMemory, LiesWhereItDoesUntraced) {
+    Install(TestModule("own_handles/ADDRESSES.EXE"));
+    const Outcome plain = Sandbox::Run(Folder() / "ADDRESSES.EXE");
+    EXPECT_THAT(plain.out, HasSubstr("DosAllocMem(30000) 0 at"));
+    for (const char* line : {"-ON -DOSCALLS ADDRESSES.EXE", "-L 3", "-C ON"}) {
+        SCOPED_TRACE(line);
+        Varnok(line);
+        const Outcome traced = Sandbox::Run(Folder() / "ADDRESSES.EXE");
+        EXPECT_EQ(traced.exitCode, 0);
+        EXPECT_EQ(traced.out, plain.out);
+    }
+    EXPECT_THAT(Records(ReadTrace(*this, Folder() / "ADDRESSES.EXE")),
+                HasSubstr("Dos32AllocMem Exit"));
+}

@@ -6,9 +6,9 @@
 #include <atomic>
 
 #include "os2/errors.h"
+#include "os2/lib/start.h"
 #include "os2/memory.h"
 #include "os2/process.h"
-#include "os2/shared_memory.h"
 
 extern "C" ULONG CallOnStack(ULONG (*function)(), ULONG stackTop); // in entry16.S
 
@@ -87,17 +87,28 @@ ULONG CallSparingly(ULONG (*function)()) {
     return result;
 }
 
-// The stacks after the first lie outside the private arena's low part, which is the program's:
-// memory allocated there would move what the program allocates after it, and a program that reads
-// or writes past its own blocks would then meet other memory than it does untraced. They lie in
-// the shared arena, which no other process can reach without a name.
+// The stacks after the first lie out of the way of the program's blocks: memory allocated among
+// them would move what the program allocates after it, and a program that reads or writes past its
+// own blocks would then meet other memory than it does untraced. The shared arena would move the
+// program's shared blocks.
 ULONG AllocateStack() {
     PVOID base = nullptr;
-    return DosAllocSharedMem(&base, nullptr, StackSize,
-                             PAG_READ | PAG_WRITE | PAG_COMMIT | OBJ_GETTABLE) == NO_ERROR
+    return DosAllocMem(&base, StackSize, PAG_READ | PAG_WRITE | PAG_COMMIT | OBJ_ANY) == NO_ERROR
                ? reinterpret_cast<ULONG>(base) + StackSize
                : Busy;
 }
+
+} // namespace
+
+// The heap keeps out of the way of the program's blocks, private and shared, as the stacks do.
+void* HeapMemory(ULONG size) {
+    PVOID memory = nullptr;
+    return DosAllocMem(&memory, size, PAG_READ | PAG_WRITE | PAG_COMMIT | OBJ_ANY) == NO_ERROR
+               ? memory
+               : nullptr;
+}
+
+namespace {
 
 ULONG FindInformationBlock() {
     TIB* tib;

@@ -216,6 +216,17 @@ void Sparse() {
     EXPECT(IsCommitted(base + 2 * PageSize), true);
 }
 
+// An object that may lie anywhere leaves the place of the next ordinary one to it.
+void Anywhere() {
+    BYTE* const first = Allocate(PageSize);
+    OK(DosFreeMem(first));
+    BYTE* const anywhere = Allocate(3 * TileSize, ReadWrite | PAG_COMMIT | OBJ_ANY);
+    EXPECT(Allocate(PageSize), first);
+    anywhere[3 * TileSize - 1] = 1;
+    EXPECT(PageFlags(anywhere), ReadWrite | PAG_COMMIT | PAG_BASE);
+    OK(DosFreeMem(anywhere));
+}
+
 // Without serialisation, two threads that take and give back blocks at once would lose some.
 BYTE* serialPool;
 constexpr ULONG SerialSize = 4 * PageSize;
@@ -436,16 +447,10 @@ const struct {
     const char* name;
     void (*play)();
 } Roles[] = {
-    {"ThreadLocal", ThreadLocal},
-    {"Errors", Errors},
-    {"AgainstAModel", AgainstAModel},
-    {"Growth", Growth},
-    {"Sparse", Sparse},
-    {"Serialized", Serialized},
-    {"Owner", Owner},
-    {"Attacher", Attacher},
-    {"Segments", Segments},
-    {"Beep", Beep},
+    {"ThreadLocal", ThreadLocal}, {"Errors", Errors}, {"AgainstAModel", AgainstAModel},
+    {"Growth", Growth},           {"Sparse", Sparse}, {"Anywhere", Anywhere},
+    {"Serialized", Serialized},   {"Owner", Owner},   {"Attacher", Attacher},
+    {"Segments", Segments},       {"Beep", Beep},
 };
 
 } // namespace
