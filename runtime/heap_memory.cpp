@@ -2,13 +2,8 @@
 // from where the program's blocks are, it would move every block that the traced program
 // allocates after it, and a program that reads or writes past its own blocks would meet other
 // memory than it does untraced. The shared arena would move the program's shared blocks instead.
-#include "os2/errors.h"
 #include "os2/lib/start.h"
-#include "os2/memory.h"
 
 void* HeapMemory(ULONG size) {
-    void* memory = nullptr;
-    return DosAllocMem(&memory, size, PAG_READ | PAG_WRITE | PAG_COMMIT | OBJ_ANY) == NO_ERROR
-               ? memory
-               : nullptr;
+    return AllocateOutOfTheWay(size);
 }

@@ -1,6 +1,7 @@
 #include "runtime/reports.h"
 
 #include "common/names.h"
+#include "os2/lib/start.h"
 #include "os2/lib/text_file.h"
 #include "os2/memory.h"
 #include "os2/process.h"
@@ -61,9 +62,8 @@ void AppendEntry(BOOL fatal, ReportSpace& space) {
 
 void Report(BOOL fatal, PCSZ format, va_list arguments) {
     static ReportSpace lastResort;
-    PVOID memory = nullptr;
-    const bool isAllocated =
-        DosAllocMem(&memory, sizeof(ReportSpace), PAG_COMMIT | PAG_READ | PAG_WRITE) == NO_ERROR;
+    void* const memory = AllocateOutOfTheWay(sizeof(ReportSpace));
+    const bool isAllocated = memory != nullptr;
     ReportSpace& space = isAllocated ? *static_cast<ReportSpace*>(memory) : lastResort;
 
     FormatList(space.messageBuffer, sizeof space.messageBuffer, format, arguments);

@@ -118,6 +118,15 @@ Header* AllocateBlock(size_t size) {
 
 } // namespace
 
+void* AllocateOutOfTheWay(ULONG size) {
+    constexpr ULONG Access = PAG_COMMIT | PAG_READ | PAG_WRITE;
+    void* memory = nullptr;
+    APIRET result = DosAllocMem(&memory, size, Access | OBJ_ANY);
+    if (result == ERROR_INVALID_PARAMETER)
+        result = DosAllocMem(&memory, size, Access);
+    return result == NO_ERROR ? memory : nullptr;
+}
+
 __attribute__((weak)) void* HeapMemory(ULONG size) {
     void* memory = nullptr;
     return DosAllocMem(&memory, size, PAG_COMMIT | PAG_READ | PAG_WRITE) == NO_ERROR ? memory

@@ -16,5 +16,9 @@ void StopLibrary();
 // unless the module defines its own.
 void* HeapMemory(ULONG size);
 
+// Committed private memory above the program's blocks, so that it moves none of them, or among
+// them on a system too old to place memory anywhere it likes. Null when there is none.
+void* AllocateOutOfTheWay(ULONG size);
+
 // Says why on standard error and ends the process, where a hosted program would throw.
 [[noreturn]] void AbortProcess(const char* reason);

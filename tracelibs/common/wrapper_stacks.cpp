@@ -92,20 +92,15 @@ ULONG CallSparingly(ULONG (*function)()) {
 // own blocks would then meet other memory than it does untraced. The shared arena would move the
 // program's shared blocks.
 ULONG AllocateStack() {
-    PVOID base = nullptr;
-    return DosAllocMem(&base, StackSize, PAG_READ | PAG_WRITE | PAG_COMMIT | OBJ_ANY) == NO_ERROR
-               ? reinterpret_cast<ULONG>(base) + StackSize
-               : Busy;
+    void* const base = AllocateOutOfTheWay(StackSize);
+    return base ? reinterpret_cast<ULONG>(base) + StackSize : Busy;
 }
 
 } // namespace
 
 // The heap keeps out of the way of the program's blocks, private and shared, as the stacks do.
 void* HeapMemory(ULONG size) {
-    PVOID memory = nullptr;
-    return DosAllocMem(&memory, size, PAG_READ | PAG_WRITE | PAG_COMMIT | OBJ_ANY) == NO_ERROR
-               ? memory
-               : nullptr;
+    return AllocateOutOfTheWay(size);
 }
 
 namespace {
