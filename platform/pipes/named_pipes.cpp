@@ -100,6 +100,13 @@ APIRET FindPipe(HPIPE handle, FileReference& file) {
     return file->namedPipe ? NO_ERROR : ERROR_BAD_PIPE;
 }
 
+// Connecting and disconnecting are the server's.
+APIRET FindServerEnd(HPIPE handle, FileReference& file) {
+    if (const APIRET error = FindPipe(handle, file))
+        return error;
+    return file->namedPipe->isServer ? NO_ERROR : ERROR_BAD_PIPE;
+}
+
 void StopListening(NamedPipe& pipe) {
     if (pipe.listener < 0)
         return;
@@ -329,11 +336,9 @@ APIRET CreatePipe(PCSZ name, HFILE& handle, ULONG openMode, ULONG pipeMode, ULON
 
 APIRET Connect(HPIPE handle) {
     FileReference file;
-    if (const APIRET error = FindPipe(handle, file))
+    if (const APIRET error = FindServerEnd(handle, file))
         return error;
     NamedPipe& pipe = *file->namedPipe;
-    if (!pipe.isServer)
-        return ERROR_BAD_PIPE;
     if (pipe.isConnected)
         return HasPeerGone(*file) ? ERROR_BROKEN_PIPE : NO_ERROR;
     if (pipe.isInherited) // its starter listens, if anyone
@@ -346,11 +351,9 @@ APIRET Connect(HPIPE handle) {
 
 APIRET Disconnect(HPIPE handle) {
     FileReference file;
-    if (const APIRET error = FindPipe(handle, file))
+    if (const APIRET error = FindServerEnd(handle, file))
         return error;
     NamedPipe& pipe = *file->namedPipe;
-    if (!pipe.isServer)
-        return ERROR_BAD_PIPE;
     StopListening(pipe);
     if (pipe.isConnected) {
         const int fresh = socket(AF_UNIX, SocketType(pipe.pipeMode) | SOCK_CLOEXEC, 0);
