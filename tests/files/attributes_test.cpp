@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <sys/xattr.h>
 
+#include <cerrno>
+
 #include "tests/tracelibs/stand_in.h"
 
 using testing::HasSubstr;
@@ -51,6 +53,15 @@ std::string HostAttribute(const fs::path& file, const std::string& name) {
 
 class Attributes : public testing::Test {
 protected:
+    // Where the host keeps no user attributes, OS/2 programs can keep none either.
+    void SetUp() override {
+        const fs::path probe = box.Folder() / "probe";
+        WriteFile(probe, "");
+        if (setxattr(probe.c_str(), "user.PROBE", "", 0, 0) != 0 && errno == ENOTSUP)
+            GTEST_SKIP() << "the host's file system here keeps no user extended attributes";
+        fs::remove(probe);
+    }
+
     Outcome Run(const fs::path& program, const Sandbox::Arguments& arguments) {
         const Outcome outcome = box.Run(program, arguments);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
