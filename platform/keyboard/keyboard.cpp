@@ -219,10 +219,14 @@ ULONG CountClicks() {
 }
 
 void FlushClicks() {
+    DropClicks([](const Click&) { return true; });
+}
+
+void DropClicks(bool (*isUnwanted)(const Click&)) {
     const std::lock_guard lock(keyboardMutex);
     ReadWaitingBytes();
     QueueKeys(isAtEnd);
-    clicks.clear();
+    std::erase_if(clicks, isUnwanted);
 }
 
 APIRET16 Kbd16CharIn(Far16<KBDKEYINFO> key, USHORT wait, USHORT keyboard) {

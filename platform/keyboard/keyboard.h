@@ -17,3 +17,6 @@ std::optional<Click> NextClick();
 // How many clicks wait, or dropping them all.
 ULONG CountClicks();
 void FlushClicks();
+
+// Drops the waiting clicks for which `isUnwanted` holds.
+void DropClicks(bool (*isUnwanted)(const Click&));

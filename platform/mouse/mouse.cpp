@@ -47,13 +47,20 @@ APIRET16 Take(USHORT mouse, Far16<const T> source, std::atomic<T>& value) {
     return NO_ERROR;
 }
 
+// The host counts left, middle and right.
+constexpr USHORT ButtonEvents[] = {MOUSE_BN1_DOWN, MOUSE_BN3_DOWN, MOUSE_BN2_DOWN};
+
+// The mask says which events the queue takes. A button left out of it is neither pressed nor
+// released as far as the program can tell.
+bool IsMaskedOut(const Click& click) {
+    return !(eventMask & ButtonEvents[click.button]);
+}
+
 MOUEVENTINFO EventOf(const Click& click) {
-    // The host counts left, middle and right.
-    constexpr USHORT Buttons[] = {MOUSE_BN1_DOWN, MOUSE_BN3_DOWN, MOUSE_BN2_DOWN};
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     const ULONG milliseconds = now.tv_sec * 1000 + now.tv_nsec / 1'000'000;
-    return {USHORT(click.isDown ? Buttons[click.button] : 0), milliseconds ? milliseconds : 1,
+    return {USHORT(click.isDown ? ButtonEvents[click.button] : 0), milliseconds ? milliseconds : 1,
             SHORT(click.row), SHORT(click.column)};
 }
 
@@ -85,7 +92,7 @@ APIRET16 Mou16ReadEventQue(Far16<MOUEVENTINFO> event, Far16<USHORT> wait, USHORT
     if (how != MOU_WAIT && how != MOU_NOWAIT)
         return ERROR_MOUSE_INVALID_IOWAIT;
     std::optional<Click> click;
-    while (!(click = NextClick()) && how == MOU_WAIT) {
+    while (DropClicks(IsMaskedOut), !(click = NextClick()) && how == MOU_WAIT) {
         constexpr timespec Pause{0, 20'000'000};
         const BlockingRegion blocking;
         nanosleep(&Pause, nullptr);
@@ -99,6 +106,7 @@ APIRET16 Mou16ReadEventQue(Far16<MOUEVENTINFO> event, Far16<USHORT> wait, USHORT
 APIRET16 Mou16GetNumQueEl(Far16<MOUQUEINFO> queue, USHORT mouse) {
     if (Check(mouse) != NO_ERROR)
         return ERROR_MOUSE_INV_HANDLE;
+    DropClicks(IsMaskedOut);
     const USHORT waiting = std::min<ULONG>(CountClicks(), QueueLength);
     return Give(mouse, queue, MOUQUEINFO{waiting, QueueLength});
 }

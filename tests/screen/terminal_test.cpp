@@ -161,6 +161,10 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
     terminal.Type("\x1b[<2;7;3M"); // the right button
     terminal.Keys("m");
     ASSERT_TRUE(terminal.Shows("mouse 1:"));
+    terminal.Keys("M"); // only the left button from here on
+    terminal.Type("\x1b[<2;7;3M");
+    terminal.Keys("m");
+    ASSERT_TRUE(terminal.Shows("mouse 0:"));
     for (const char* key : {"Enter", "F1", "Up", "BSpace", "Tab", "Escape"})
         terminal.Keys(key);
     ASSERT_TRUE(terminal.Shows("name?"));
@@ -177,6 +181,9 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
                                "61 1E 0000\n"
                                "6D 32 0000\n"
                                "mouse 1: 2 6 0010 at 2 6\n"
+                               "4D 32 0002\n"
+                               "6D 32 0000\n"
+                               "mouse 0: 0 0 0000 at 2 6\n"
                                "0D 1C 0000\n"
                                "00 3B 0000\n"
                                "E0 48 0000\n"
@@ -188,7 +195,7 @@ TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
                                "]bye\n"
                                "rc=0\n"
                                " icanon\n"
-                               "\n\n\n\n");
+                               "\n");
     EXPECT_TRUE(terminal.IsCursorVisible());
     EXPECT_FALSE(terminal.ReportsMouse());
 }

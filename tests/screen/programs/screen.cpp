@@ -240,6 +240,10 @@ void Draw(bool isBinary) {
             break;
         if (key.chChar == '!')
             *static_cast<volatile char*>(nullptr) = 0;
+        if (key.chChar == 'M') {
+            const USHORT leftOnly = MOUSE_BN1_DOWN;
+            Call16(Mou16SetEventMask, ToFar16(&leftOnly), mouse);
+        }
         if (key.chChar == 'm') {
             MOUQUEINFO queue{};
             Call16(Mou16GetNumQueEl, ToFar16(&queue), mouse);
