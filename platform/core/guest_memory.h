@@ -1,0 +1,30 @@
+// The one door through which the layer reads and writes a program's memory.
+//
+// Another thread of the program may decommit or free any of its pages at any moment, so checking a
+// range and then touching it is a race. Each of these is a single step instead: it copies all of
+// the bytes, or stops at the first that cannot be reached and returns false, and never ends the
+// process. A served entry turns false into its own error, as OS/2 does.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "os2/types.h"
+
+bool ReadGuest(void* to, const void* from, ULONG size);
+bool WriteGuest(void* to, const void* from, ULONG size);
+bool FillGuest(void* to, BYTE value, ULONG size);
+
+// Reads a zero-ended string of at most `limit` characters, without its zero. False also when no
+// zero comes within the limit.
+bool ReadGuestString(const char* from, std::string& text, ULONG limit = 0xFFFF);
+
+template <class T>
+bool ReadGuest(const T* from, T& value) {
+    return ReadGuest(&value, from, sizeof(T));
+}
+
+template <class T>
+bool WriteGuest(T* to, const T& value) {
+    return WriteGuest(to, &value, sizeof(T));
+}
