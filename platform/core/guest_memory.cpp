@@ -1,4 +1,5 @@
-// For now each copy checks the pages first and then touches them; the fault-proof copy replaces this.
+// For now each copy checks the pages first and then touches them; the fault-proof copy replaces
+// this.
 #include "platform/core/guest_memory.h"
 
 #include <cstring>
