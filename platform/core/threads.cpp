@@ -245,9 +245,11 @@ APIRET DosCreateThread(TID* id, PFNTHREAD routine, ULONG argument, ULONG flags, 
 APIRET16 Dos16CreateThread(Pointer16 routine, Far16<USHORT> id, Far16<BYTE> stackTop) {
     if (!IsWritable(id.Flat()) || !routine || !SegmentSize(stackTop.selector))
         return ERROR_INVALID_PARAMETER;
+    // Runtimes pass what the thread is to do in registers, as OS/2 keeps them for it.
+    const Registers16 registers = CallerRegisters16();
     return StartThread(id.Flat(), 0, false, false, [=] {
         UseGuestStack({TileOf(stackTop.selector), TopOfStack16(stackTop)});
-        EnterThread16(routine, stackTop, ProgramRegisters16());
+        EnterThread16(routine, stackTop, registers);
     });
 }
 

@@ -1,0 +1,33 @@
+// 16-bit threads as the runtimes of 16-bit compilers start and use them, plain and traced.
+#include <gmock/gmock.h>
+
+#include "tests/tracelibs/stand_in.h"
+
+namespace {
+
+// Runs the program plain and then traced at each level; each run must end with `exitCode` and
+// print `out`.
+void RunPlainAndTraced(const char* name, const std::string& out, int exitCode = 0) {
+    Sandbox box;
+    const fs::path plain = box.Install(TestModule(name), "PLAIN.EXE");
+    const Outcome outcome = box.Run(plain);
+    EXPECT_EQ(outcome.out + outcome.err, out) << "plain";
+    EXPECT_EQ(outcome.exitCode, exitCode) << "plain";
+
+    const fs::path traced = Enable(box, TestModule(name));
+    for (const ULONG level : {1, 2, 3}) {
+        SetOptions(box, {{LevelOption, level}});
+        const Outcome outcome = box.Run(traced);
+        EXPECT_EQ(outcome.out + outcome.err, out) << "level " << level;
+        EXPECT_EQ(outcome.exitCode, exitCode) << "level " << level;
+    }
+    EXPECT_THAT(ReadTrace(box, traced), testing::HasSubstr("Dos16CreateThread Exit"));
+}
+
+// The start routine comes in CX:DX and its argument in SI:DI; the other registers and the
+// direction flag must be the creator's too.
+TEST(Threads16, AThreadStartsWithItsCreatorsRegisters) {
+    RunPlainAndTraced("core/THREGS.EXE", "");
+}
+
+} // namespace
