@@ -28,6 +28,7 @@ struct Thread {
 
     TIB* tib;
     StackBounds ownStack;
+    LINFOSEG* localInfo; // the thread's own copy, in a tile of its own
 };
 
 extern constinit thread_local Thread* CurrentThread;

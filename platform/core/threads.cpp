@@ -31,11 +31,13 @@ constexpr ULONG SystemStackSize = 0x3F000;
 constexpr ULONG BlockVersion = 20;
 constexpr ULONG PriorityClassShift = 8;
 
-// A thread's two tiles. FS has the selector of the first, and GS borrows that of the second.
+// A thread's three tiles. FS has the selector of the first, and GS borrows that of the second.
+// 16-bit code that loads the local information segment's selector gets that of the third.
 struct ThreadTiles {
     TIB tib;
     TIB2 tib2;
     alignas(TileSize) BYTE signalStack[TileSize];
+    alignas(TileSize) LINFOSEG localInfo;
 };
 
 struct ThreadStart {
@@ -99,6 +101,8 @@ Thread* MakeThread(ULONG stackSize, bool isStackGrowing) {
         CurrentThread ? CurrentTib().tib_ptib2->tib2_ulpri : PRTYC_REGULAR << PriorityClassShift;
     tiles.tib = {nullptr, nullptr, nullptr, &tiles.tib2, BlockVersion, thread->id};
     tiles.tib2 = {thread->id, priority, BlockVersion, 0, 0};
+    thread->localInfo = &tiles.localInfo;
+    DescribeTile(AddressOf(thread->localInfo), SegmentKind::ReadOnlyData, sizeof(LINFOSEG));
     thread->isSuspended = false;
     thread->isKilled = false;
     thread->isResting = true;
@@ -251,6 +255,10 @@ APIRET16 Dos16CreateThread(Pointer16 routine, Far16<USHORT> id, Far16<BYTE> stac
         UseGuestStack({TileOf(stackTop.selector), TopOfStack16(stackTop)});
         EnterThread16(routine, stackTop, registers);
     });
+}
+
+APIRET16 Dos16SetPrty(USHORT scope, USHORT priorityClass, SHORT delta, USHORT id) {
+    return APIRET16(DosSetPriority(scope, priorityClass, delta, id));
 }
 
 APIRET DosWaitThread(TID* id, ULONG option) {

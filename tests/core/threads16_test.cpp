@@ -30,4 +30,10 @@ TEST(Threads16, AThreadStartsWithItsCreatorsRegisters) {
     RunPlainAndTraced("core/THREGS.EXE", "");
 }
 
+// Each thread finds its own id and priority through the one selector of the segment, loaded by
+// MOV, POP, LES and LFS, while the others do the same.
+TEST(Threads16, EachThreadReadsItsOwnLocalInformation) {
+    RunPlainAndTraced("core/THINFO.EXE", "");
+}
+
 } // namespace
