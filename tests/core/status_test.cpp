@@ -13,6 +13,8 @@ std::string Expected(const std::string& holderState) {
            "modules\n"
            "  self: type 2 program STATUS.EXE threads 1:5, the program among its modules\n"
            "  threads counted: all\n"
+           "  semaphore \\SEM\\STATUS, held by self\n"
+           "  memory \\SHAREMEM\\STATUS, held by self\n"
            "only the holder: " +
            holderState +
            "\n"
@@ -20,8 +22,12 @@ std::string Expected(const std::string& holderState) {
            "unknown bit: 87\n"
            "no such process: 303\n"
            "small buffer: 111\n"
+           "open files: 87\n"
+           "module versions: 87\n"
            "16-bit: 0\n"
-           "  holder threads 3, the program among the modules\n"
+           "  holder threads 3, self threads 1, the program among the modules, all counted\n"
+           "  semaphore \\SEM\\STATUS, held by self\n"
+           "  memory \\SHAREMEM\\STATUS, held by self\n"
            "small buffer: 111\n";
 }
 
