@@ -187,8 +187,13 @@ void SetWord(mcontext_t& machine, int host, ULONG value, ULONG size) {
     machine.gregs[host] = greg_t(size == 4 ? value : (old & 0xFFFF0000) | USHORT(value));
 }
 
+// 0 until a program has asked for the selector.
+std::atomic<SEL> hiddenSelector;
+
+} // namespace
+
 // Made at each load, so that the copy has what the process and the thread are now.
-SEL RefreshOwnCopy() {
+SEL OwnLocalInfoSelector() {
     Thread& thread = *CurrentThread;
     LINFOSEG& own = *thread.localInfo;
     own = LocalInfoSegment();
@@ -196,11 +201,6 @@ SEL RefreshOwnCopy() {
     own.prtyCurrent = USHORT(thread.tib->tib_ptib2->tib2_ulpri);
     return SelectorOf(AddressOf(&own));
 }
-
-// 0 until a program has asked for the selector.
-std::atomic<SEL> hiddenSelector;
-
-} // namespace
 
 SEL HideLocalInfoSegment() {
     const ULONG tile = AddressOf(&LocalInfoSegment());
@@ -225,7 +225,7 @@ bool ServeLocalInfoLoad(mcontext_t& machine) {
     if (!Decoder(machine, code, size).Decode(load) ||
         (load.selector & IndexBits) != (hidden & IndexBits))
         return false;
-    machine.gregs[load.segment] = RefreshOwnCopy();
+    machine.gregs[load.segment] = OwnLocalInfoSelector();
     if (load.offsetTo != NoRegister)
         SetWord(machine, load.offsetTo, load.offset, load.offsetSize);
     if (load.popped)

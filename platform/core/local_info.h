@@ -14,6 +14,9 @@
 // Makes loading the selector of the process's local information segment fault, and returns it.
 SEL HideLocalInfoSegment();
 
+// The selector of the calling thread's own copy, brought up to date.
+SEL OwnLocalInfoSelector();
+
 // Whether the fault was 16-bit code loading that selector into a segment register, now done with
 // the thread's own.
 bool ServeLocalInfoLoad(mcontext_t& machine);

@@ -14,6 +14,7 @@
 #include "platform/core/hooks.h"
 #include "platform/core/host_signals.h"
 #include "platform/core/host_threads.h"
+#include "platform/core/local_info.h"
 #include "platform/core/process.h"
 #include "platform/core/process_status.h"
 #include "platform/core/stacks.h"
@@ -249,9 +250,15 @@ APIRET DosCreateThread(TID* id, PFNTHREAD routine, ULONG argument, ULONG flags, 
 APIRET16 Dos16CreateThread(Pointer16 routine, Far16<USHORT> id, Far16<BYTE> stackTop) {
     if (!IsWritable(id.Flat()) || !routine || !SegmentSize(stackTop.selector))
         return ERROR_INVALID_PARAMETER;
-    // Runtimes pass what the thread is to do in registers, as OS/2 keeps them for it.
-    const Registers16 registers = CallerRegisters16();
+    // Runtimes pass what the thread is to do in registers, as OS/2 keeps them for it. Where the
+    // creator had its own local information segment in one, the new thread gets its own.
+    const Registers16 given = CallerRegisters16();
+    const SEL creatorsInfo = SelectorOf(AddressOf(CurrentThread->localInfo));
     return StartThread(id.Flat(), 0, false, false, [=] {
+        Registers16 registers = given;
+        for (SEL* segment : {&registers.ds, &registers.es})
+            if (*segment == creatorsInfo)
+                *segment = OwnLocalInfoSelector();
         UseGuestStack({TileOf(stackTop.selector), TopOfStack16(stackTop)});
         EnterThread16(routine, stackTop, registers);
     });

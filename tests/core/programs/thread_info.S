@@ -1,6 +1,6 @@
 // A 16-bit program whose threads read their ids and priorities from the local information segment,
 // as 16-bit runtimes do, through the one selector that thread 1 got, loaded in each of the ways
-// that compilers load a selector. Four threads run at once, each at a priority of its own, and the
+// that compilers load a selector, and in ES from the start, as the creator had it. Four threads run at once, each at a priority of its own, and the
 // table that they fill, indexed by their ids as runtimes index theirs, must have each once. The
 // exit code is the number of the first check that fails, or 0.
 
@@ -37,6 +37,7 @@ Create:
     PUSH_FAR ThreadId
     push %ds
     push %si
+    movw AT(LocalSelector), %es // which each thread starts with, as the creator had it
     API DOSCALLS, 145           // DosCreateThread
     pop %si
     pop %cx
@@ -80,6 +81,7 @@ Finish:
     API DOSCALLS, 5             // DosExit
 
 Thread:
+    pushw %es:TID_CURRENT       // what the segment that came in ES says
     subw $6, %sp                // a PIDINFO
     movw %sp, %di
     push %ss
@@ -87,6 +89,9 @@ Thread:
     API DOSCALLS, 94            // DosGetPID
     movw %ss:2(%di), %si        // the thread's id
     addw $6, %sp
+    pop %ax
+    cmpw %ax, %si
+    jne Mismatch
 
     pushw $2                    // PRTYS_THREAD
     pushw $0                    // PRTYC_NOCHANGE
