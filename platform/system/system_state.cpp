@@ -128,15 +128,32 @@ void AddProcess32(Block& block, const ProcessStatus& process, const std::vector<
     block.Put(at, record);
 }
 
-void AddModule32(Block& block, HMODULE module, size_t& lastLink) {
+void AddModule32(Block& block, HMODULE module, const std::vector<HMODULE>& imports,
+                 size_t& lastLink) {
     block.Align();
     if (lastLink != 0)
         block.Put(lastLink, block.Here());
     const size_t at = block.Add(QSLREC{});
     lastLink = at + offsetof(QSLREC, pNextRec);
-    const QSLREC record{nullptr, USHORT(module), 0, 0, 0, nullptr, PointerTo<char>(block.Here())};
+    for (const HMODULE imported : imports)
+        block.Add(USHORT(imported));
+    const QSLREC record{nullptr,
+                        USHORT(module),
+                        0,
+                        ULONG(imports.size()),
+                        0,
+                        nullptr,
+                        PointerTo<char>(block.Here())};
     block.Put(at, record);
     block.bytes += NameOf(module) + '\0';
+}
+
+// A module imports the same wherever it is loaded.
+std::vector<HMODULE> ImportsOf(HMODULE module, const std::vector<ProcessStatus>& processes) {
+    for (const ProcessStatus& process : processes)
+        if (const auto found = process.imports.find(module); found != process.imports.end())
+            return found->second;
+    return {};
 }
 
 void AddSemaphores16(Block& block, const std::vector<ipc::ListedObject>& semaphores) {
@@ -223,7 +240,7 @@ std::string SysState(ULONG entities, const std::vector<ProcessStatus>& processes
         for (const HMODULE module : modules) {
             if (!table.pLibRec)
                 table.pLibRec = PointerTo<QSLREC>(RoundUp(block.Here(), 4));
-            AddModule32(block, module, lastLink);
+            AddModule32(block, module, ImportsOf(module, processes), lastLink);
         }
     }
     block.Put(pointers, table);

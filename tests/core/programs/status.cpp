@@ -1,6 +1,7 @@
-// "hold" keeps three threads until its input ends; "show PID" makes a system semaphore and named
-// shared memory, and prints what DosQuerySysState and DosQProcStatus tell of that process, of
-// itself and of those two, and how they refuse what they cannot give.
+// "hold" keeps three threads until its input ends; "show PID" loads MIDDLE.DLL, which imports
+// BASE.DLL, makes a system semaphore and named shared memory, and prints what DosQuerySysState and
+// DosQProcStatus tell of that process, of itself and of those two, and how they refuse what they
+// cannot give.
 #include <charconv>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "os2/lib/call16.h"
 #include "os2/lib/text_file.h"
 #include "os2/memory.h"
+#include "os2/modules.h"
 #include "os2/process.h"
 #include "os2/process_status.h"
 #include "os2/semaphores.h"
@@ -57,6 +59,19 @@ bool Holds(const USHORT* list, USHORT count, USHORT handle) {
     return false;
 }
 
+// What the library that "show" loaded imports, by the names of the modules that the handles name.
+void ShowImports(const QSPTRREC& table) {
+    for (const QSLREC* module = table.pLibRec; module; module = module->pNextRec) {
+        if (FileName(module->pName) != "MIDDLE.DLL")
+            continue;
+        Print("  MIDDLE.DLL imports");
+        const auto* imports = reinterpret_cast<const USHORT*>(module + 1);
+        for (ULONG n = 0; n < module->ctImpMod; ++n)
+            Print(" %s", FileName(ModuleName(table, imports[n])).data());
+        Print("\n");
+    }
+}
+
 // The semaphore and the memory that "show" made, and whether the process holds them.
 void ShowObjects(const QSPTRREC& table, const QSPREC* self) {
     const QSS16REC* semaphore =
@@ -101,6 +116,7 @@ void Show32(BYTE* buffer, PID holder, PID self) {
         Print("%s\n", usesProgram ? ", the program among its modules" : "");
     }
     Print("  threads counted: %s\n", threads == table.pGlobalRec->cThrds ? "all" : "not all");
+    ShowImports(table);
     ShowObjects(table, own);
 
     result = DosQuerySysState(QS_PROCESS, 0, holder, 0, buffer, BufferSize);
@@ -149,6 +165,7 @@ void Show16(BYTE* buffer, PID holder, PID self) {
                   global.moduleCount == modules
               ? "all counted"
               : "not all counted");
+    ShowImports(table);
     ShowObjects(table, own);
     Print("small buffer: %u\n", Call16(Dos16QProcStatus, ToFar16<void>(buffer), 10));
 }
@@ -171,6 +188,10 @@ int main(int argc, char** argv) {
     DosAllocMem(&buffer, BufferSize, PAG_COMMIT | PAG_READ | PAG_WRITE);
     HSEM16 semaphore;
     void* memory;
+    HMODULE library;
+    char failing[CCHMAXPATH];
+    if (DosLoadModule(failing, sizeof failing, "MIDDLE", &library))
+        return 1;
     if (Call16(Dos16CreateSem, USHORT(1), ToFar16(&semaphore), ToFar16(SemaphoreName)) ||
         DosAllocSharedMem(&memory, MemoryName, 0x1000, PAG_COMMIT | PAG_READ | PAG_WRITE))
         return 1;
