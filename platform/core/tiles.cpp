@@ -70,6 +70,10 @@ void RebaseTile(ULONG address, ULONG base) {
     segments[address / TileSize] = {};
 }
 
+bool Is32BitCode(SEL selector) {
+    return !IsTileSelector(selector) || segments[selector >> 3].kind == SegmentKind::Code32;
+}
+
 ULONG SegmentSize(SEL selector) {
     return IsTileSelector(selector) ? segments[selector >> 3].size : 0;
 }

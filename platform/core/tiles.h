@@ -31,6 +31,9 @@ void MakeTileAbsent(ULONG address);
 // such a pointer to the flat form still gives the tile's own address.
 void DescribeCodeAlias(ULONG address, SEL data);
 
+// Whether code that the selector runs has 32-bit operands and addresses by default.
+bool Is32BitCode(SEL selector);
+
 // The size last given to a tile's selector; 0 for a selector that was never described.
 ULONG SegmentSize(SEL selector);
 

@@ -36,4 +36,14 @@ TEST(Threads16, EachThreadReadsItsOwnLocalInformation) {
     RunPlainAndTraced("core/THINFO.EXE", "");
 }
 
+// 32-bit code that loads the selector, as thunks do, gets each thread's own too.
+TEST(Threads16, EachThreadReadsItsOwnLocalInformationFrom32BitCode) {
+    Sandbox box;
+    const Outcome plain = box.Run(box.Install(TestModule("core/THINFO32.EXE"), "PLAIN.EXE"));
+    EXPECT_EQ(plain.out + plain.err, "checked\n");
+    SetOptions(box, {{LevelOption, 3}});
+    const Outcome traced = box.Run(Enable(box, TestModule("core/THINFO32.EXE")));
+    EXPECT_EQ(traced.out + traced.err, "checked\n");
+}
+
 } // namespace
