@@ -97,7 +97,7 @@ static_assert(sizeof(QSS16HEADREC) == 20);
 // Followed by the semaphore's name.
 struct OS2_PACKED QSS16REC {
     QSS16REC* pNextRec;
-    USHORT s_SysSemOwner; // the owning thread's slot, 0 for none
+    ULONG s_SysSemOwner; // the owning thread's slot, 0 for none
     UCHAR s_SysSemFlag;
     UCHAR s_SysSemRefCnt;
     UCHAR s_SysSemProcCnt; // the owner's nested requests
@@ -105,7 +105,7 @@ struct OS2_PACKED QSS16REC {
     USHORT pad_sh;
     USHORT SemPtr; // its index, as processes list it
 };
-static_assert(sizeof(QSS16REC) == 14);
+static_assert(sizeof(QSS16REC) == 16);
 
 // Named shared memory. Followed by its name.
 struct OS2_PACKED QSMREC {

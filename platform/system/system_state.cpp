@@ -167,10 +167,9 @@ void AddSemaphores16(Block& block, const std::vector<ipc::ListedObject>& semapho
             block.Put(lastLink, block.Here());
         else
             header.pSem16Rec = PointerTo(block.Here());
-        lastLink = block.Add(QSS16REC{nullptr, USHORT(semaphore.owner), 0,
-                                      UCHAR(std::min(semaphore.holders, 0xFFul)),
-                                      UCHAR(std::min(semaphore.requests, 0xFFul)), 0, 0,
-                                      semaphore.number}) +
+        lastLink = block.Add(QSS16REC{
+                       nullptr, semaphore.owner, 0, UCHAR(std::min(semaphore.holders, 0xFFul)),
+                       UCHAR(std::min(semaphore.requests, 0xFFul)), 0, 0, semaphore.number}) +
                    offsetof(QSS16REC, pNextRec);
         block.bytes += semaphore.name + '\0';
     }
