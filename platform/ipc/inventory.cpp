@@ -8,16 +8,12 @@ Inventory TakeInventory() {
     Inventory inventory;
     const TableLock lock;
     for (Object& object : table->objects.All()) {
+        // Memory that is only given or got has no name, and no record.
         const bool isSemaphore = object.kind == Kind::Semaphore16;
-        if (!isSemaphore && object.kind != Kind::Memory)
+        if ((!isSemaphore && object.kind != Kind::Memory) || !object.hasName)
             continue;
-        ListedObject listed{USHORT(NumberIn(object.handle)),
-                            object.hasName ? object.name : "",
-                            object.holders,
-                            {},
-                            0,
-                            0,
-                            0};
+        ListedObject listed{
+            USHORT(NumberIn(object.handle)), object.name, object.holders, {}, 0, 0, 0};
         for (const Holding& holding : table->holdings.All())
             if (holding.object == NumberIn(object.handle))
                 listed.processes.push_back(holding.process);
