@@ -74,6 +74,8 @@ APIRET16 Dos16GetInfoSeg(Far16<SEL> global, Far16<SEL> local) {
         return ERROR_NOT_ENOUGH_MEMORY;
     *global.Flat() = SelectorOf(AddressOf(globalSegment));
     static const SEL localSegment = HideLocalInfoSegment();
+    if (!localSegment)
+        return ERROR_NOT_ENOUGH_MEMORY;
     *local.Flat() = localSegment;
     return NO_ERROR;
 }

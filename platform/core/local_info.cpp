@@ -242,6 +242,8 @@ SEL OwnLocalInfoSelector() {
 }
 
 SEL HideLocalInfoSegment() {
+    if (!GiveThreadsLocalInfo())
+        return 0;
     const ULONG tile = AddressOf(&LocalInfoSegment());
     MakeTileAbsent(tile);
     hiddenSelector = SelectorOf(tile);
@@ -251,7 +253,7 @@ SEL HideLocalInfoSegment() {
 bool ServeLocalInfoLoad(mcontext_t& machine) {
     constexpr ULONG IndexBits = ~3u;
     const SEL hidden = hiddenSelector;
-    if (!hidden || !CurrentThread)
+    if (!hidden || !CurrentThread || !CurrentThread->localInfo)
         return false;
     const SEL codeSelector = SEL(machine.gregs[REG_CS]);
     const bool isCode32 = Is32BitCode(codeSelector);

@@ -11,7 +11,8 @@
 
 #include "os2/types.h"
 
-// Makes loading the selector of the process's local information segment fault, and returns it.
+// Makes loading the selector of the process's local information segment fault, and returns it; 0
+// when there is no memory for the threads' own copies.
 SEL HideLocalInfoSegment();
 
 // The selector of the calling thread's own copy, brought up to date.

@@ -32,13 +32,11 @@ constexpr ULONG SystemStackSize = 0x3F000;
 constexpr ULONG BlockVersion = 20;
 constexpr ULONG PriorityClassShift = 8;
 
-// A thread's three tiles. FS has the selector of the first, and GS borrows that of the second.
-// 16-bit code that loads the local information segment's selector gets that of the third.
+// A thread's two tiles. FS has the selector of the first, and GS borrows that of the second.
 struct ThreadTiles {
     TIB tib;
     TIB2 tib2;
     alignas(TileSize) BYTE signalStack[TileSize];
-    alignas(TileSize) LINFOSEG localInfo;
 };
 
 struct ThreadStart {
@@ -49,6 +47,10 @@ struct ThreadStart {
 Thread threads[HighestThreadId];
 std::atomic<ULONG> slotsUsed;
 std::mutex tableMutex;
+
+// Once a program has asked for the local information segment, each thread has a tile with its own
+// copy, whose selector it gets when it loads that of the segment.
+bool needsLocalInfo; // needs tableMutex
 
 std::atomic<int> threadsEnded;
 std::atomic<TID> lastEnded;
@@ -74,8 +76,20 @@ StackBounds AllocateStack(ULONG size, bool isGrowing) {
     return stack;
 }
 
+// Needs tableMutex.
+bool GiveLocalInfo(Thread& thread) {
+    if (thread.localInfo)
+        return true;
+    thread.localInfo = static_cast<LINFOSEG*>(AllocateHighMemory(sizeof(LINFOSEG)));
+    if (thread.localInfo)
+        DescribeTile(AddressOf(thread.localInfo), SegmentKind::ReadOnlyData, sizeof(LINFOSEG));
+    return thread.localInfo;
+}
+
 void Discard(Thread& thread) {
     FreeMemory(thread.tib);
+    FreeMemory(thread.localInfo);
+    thread.localInfo = nullptr;
     FreeMemory(PointerTo(thread.ownStack.bottom - PageSize));
     thread.hostId = 0;
     ++thread.endCount;
@@ -92,7 +106,7 @@ Thread* MakeThread(ULONG stackSize, bool isStackGrowing) {
     thread->id = FirstThreadId + (thread - threads);
     thread->tib = static_cast<TIB*>(AllocateHighMemory(sizeof(ThreadTiles)));
     thread->ownStack = AllocateStack(stackSize, isStackGrowing);
-    if (!thread->tib || !thread->ownStack.top) {
+    if (!thread->tib || !thread->ownStack.top || (needsLocalInfo && !GiveLocalInfo(*thread))) {
         Discard(*thread);
         return nullptr;
     }
@@ -102,8 +116,6 @@ Thread* MakeThread(ULONG stackSize, bool isStackGrowing) {
         CurrentThread ? CurrentTib().tib_ptib2->tib2_ulpri : PRTYC_REGULAR << PriorityClassShift;
     tiles.tib = {nullptr, nullptr, nullptr, &tiles.tib2, BlockVersion, thread->id};
     tiles.tib2 = {thread->id, priority, BlockVersion, 0, 0};
-    thread->localInfo = &tiles.localInfo;
-    DescribeTile(AddressOf(thread->localInfo), SegmentKind::ReadOnlyData, sizeof(LINFOSEG));
     thread->isSuspended = false;
     thread->isKilled = false;
     thread->isResting = true;
@@ -194,6 +206,15 @@ void ChangePriority(TIB2& block, ULONG priorityClass, LONG delta) {
 
 } // namespace
 
+bool GiveThreadsLocalInfo() {
+    const std::lock_guard lock(tableMutex);
+    needsLocalInfo = true;
+    for (Thread& thread : AllThreads())
+        if (thread.isAlive && !GiveLocalInfo(thread))
+            return false;
+    return true;
+}
+
 std::span<Thread> AllThreads() {
     return {threads, slotsUsed};
 }
@@ -253,11 +274,12 @@ APIRET16 Dos16CreateThread(Pointer16 routine, Far16<USHORT> id, Far16<BYTE> stac
     // Runtimes pass what the thread is to do in registers, as OS/2 keeps them for it. Where the
     // creator had its own local information segment in one, the new thread gets its own.
     const Registers16 given = CallerRegisters16();
-    const SEL creatorsInfo = SelectorOf(AddressOf(CurrentThread->localInfo));
+    const LINFOSEG* const creators = CurrentThread->localInfo;
+    const SEL creatorsInfo = creators ? SelectorOf(AddressOf(creators)) : 0;
     return StartThread(id.Flat(), 0, false, false, [=] {
         Registers16 registers = given;
         for (SEL* segment : {&registers.ds, &registers.es})
-            if (*segment == creatorsInfo)
+            if (creatorsInfo && *segment == creatorsInfo)
                 *segment = OwnLocalInfoSelector();
         UseGuestStack({TileOf(stackTop.selector), TopOfStack16(stackTop)});
         EnterThread16(routine, stackTop, registers);
