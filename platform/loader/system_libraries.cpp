@@ -107,8 +107,8 @@ ULONG TracedOrdinal(std::string_view system, const std::string& name) {
     if (row == std::end(Rows))
         return 0;
     for (const ExportedOrdinal& exported : ExportedOrdinals)
-        if (exported.library == row->trace &&
-            strcasecmp(std::string(exported.name).c_str(), name.c_str()) == 0)
+        if (exported.library == row->trace && exported.name.size() == name.size() &&
+            strncasecmp(exported.name.data(), name.data(), name.size()) == 0)
             return exported.ordinal;
     return 0;
 }
