@@ -108,9 +108,13 @@ Function Gate32
     popl %ds
     jmp 1b
 
-// Takes 48 bytes of the 16-bit stack.
+// Takes 48 bytes of the 16-bit stack. The caller's flags go where POPAL skips ESP, so that an entry
+// can see them without the gate taking more of that stack.
 Function Gate16
     pushal
+    pushfl
+    movzwl %sp, %ebp
+    popl %ss:16(%ebp)
     movl %ss, %esi
     movzwl %si, %ebx
     shrl $3, %ebx
@@ -146,6 +150,7 @@ Function SwitchToGuest
     popal
     popl %es
     popl %ds
+    popfl
     lretl
 
 Function ReturnFromGuest16

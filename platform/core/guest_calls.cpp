@@ -46,14 +46,20 @@ ULONG Run32(ULONG routine, ULONG stack, std::initializer_list<ULONG> arguments, 
     for (auto argument = std::rbegin(arguments); argument != std::rend(arguments); ++argument)
         Push(stack, *argument);
     Push(stack, returnTo);
-    Push(stack, GuestStart{{}, LayerDataSelector, LayerDataSelector, routine, FlatCodeSelector()});
+    Push(stack, GuestStart{{},
+                           LayerDataSelector,
+                           LayerDataSelector,
+                           GuestStartFlags,
+                           routine,
+                           FlatCodeSelector()});
     return Run(stack, LayerDataSelector);
 }
 
 ULONG Start16(Pointer16 routine, ULONG stack, const Registers16& given) {
     const SavedRegisters registers{given.di, given.si, given.bp, 0,
                                    given.bx, given.dx, given.cx, given.ax};
-    Push(stack, GuestStart{registers, given.es, given.ds, routine.offset, routine.selector});
+    Push(stack,
+         GuestStart{registers, given.es, given.ds, given.flags, routine.offset, routine.selector});
     return Run(stack % TileSize, SelectorOf(stack));
 }
 
@@ -97,6 +103,18 @@ Registers16 ProgramRegisters16() {
     Registers16 registers{};
     registers.ds = LocalInfoSegment().selDS;
     return registers;
+}
+
+Registers16 CallerRegisters16() {
+    // Direction, overflow, sign, zero, adjust, parity and carry; a trap flag stays with its thread.
+    constexpr ULONG SettableFlags = 0xCD5;
+    const SavedRegisters& saved = CurrentCallerFrame().registers;
+    const CallerSegments16& segments = CurrentCallerSegments16();
+    return {USHORT(saved.eax), USHORT(saved.ebx),
+            USHORT(saved.ecx), USHORT(saved.edx),
+            USHORT(saved.esi), USHORT(saved.edi),
+            USHORT(saved.ebp), SEL(segments.ds),
+            SEL(segments.es),  GuestStartFlags | (saved.esp & SettableFlags)};
 }
 
 ULONG CallGuest16(Pointer16 routine, std::initializer_list<USHORT> arguments,

@@ -13,6 +13,7 @@
 #include "platform/core/address_space.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/gates.h"
+#include "platform/core/local_info.h"
 #include "platform/core/process.h"
 #include "platform/core/signals.h"
 #include "platform/core/system_selectors.h"
@@ -201,9 +202,12 @@ bool ServeTrap(mcontext_t& machine) {
 bool Serve(int number, const siginfo_t& signal, mcontext_t& machine) {
     if (number == SIGILL)
         return ServeTrap(machine);
+    if (number == SIGBUS) // how a kernel reports loading an absent segment
+        return !Gate.isInLayer && ServeLocalInfoLoad(machine);
     if (number != SIGSEGV)
         return false;
-    return (!Gate.isInLayer && ServeThreadLocalAccess(machine, AddressOf(signal.si_addr))) ||
+    return (!Gate.isInLayer && (ServeThreadLocalAccess(machine, AddressOf(signal.si_addr)) ||
+                                ServeLocalInfoLoad(machine))) ||
            CarryOutWithHostSelectors(machine);
 }
 

@@ -4,6 +4,7 @@
 #include "os2/system.h"
 #include "platform/core/address_space.h"
 #include "platform/core/host_threads.h"
+#include "platform/core/local_info.h"
 #include "platform/core/process.h"
 #include "platform/core/tiles.h"
 
@@ -72,6 +73,9 @@ APIRET16 Dos16GetInfoSeg(Far16<SEL> global, Far16<SEL> local) {
     if (!globalSegment)
         return ERROR_NOT_ENOUGH_MEMORY;
     *global.Flat() = SelectorOf(AddressOf(globalSegment));
-    *local.Flat() = SelectorOf(AddressOf(&LocalInfoSegment()));
+    static const SEL localSegment = HideLocalInfoSegment();
+    if (!localSegment)
+        return ERROR_NOT_ENOUGH_MEMORY;
+    *local.Flat() = localSegment;
     return NO_ERROR;
 }

@@ -28,6 +28,7 @@ struct Thread {
 
     TIB* tib;
     StackBounds ownStack;
+    LINFOSEG* localInfo; // the thread's own copy, in a tile of its own; null until one is needed
 };
 
 extern constinit thread_local Thread* CurrentThread;
@@ -44,6 +45,9 @@ std::span<Thread> AllThreads();
 Thread* FindThread(TID id);
 
 void StartFirstThread();
+
+// Gives every thread, and every thread to come, its own local information segment.
+bool GiveThreadsLocalInfo();
 
 // Makes `stack` the one that guest code is called on, with no exception handlers.
 void UseGuestStack(StackBounds stack);

@@ -14,6 +14,7 @@
 #include "platform/core/hooks.h"
 #include "platform/core/host_signals.h"
 #include "platform/core/host_threads.h"
+#include "platform/core/local_info.h"
 #include "platform/core/process.h"
 #include "platform/core/process_status.h"
 #include "platform/core/stacks.h"
@@ -47,6 +48,10 @@ Thread threads[HighestThreadId];
 std::atomic<ULONG> slotsUsed;
 std::mutex tableMutex;
 
+// Once a program has asked for the local information segment, each thread has a tile with its own
+// copy, whose selector it gets when it loads that of the segment.
+bool needsLocalInfo; // needs tableMutex
+
 std::atomic<int> threadsEnded;
 std::atomic<TID> lastEnded;
 
@@ -71,8 +76,20 @@ StackBounds AllocateStack(ULONG size, bool isGrowing) {
     return stack;
 }
 
+// Needs tableMutex.
+bool GiveLocalInfo(Thread& thread) {
+    if (thread.localInfo)
+        return true;
+    thread.localInfo = static_cast<LINFOSEG*>(AllocateHighMemory(sizeof(LINFOSEG)));
+    if (thread.localInfo)
+        DescribeTile(AddressOf(thread.localInfo), SegmentKind::ReadOnlyData, sizeof(LINFOSEG));
+    return thread.localInfo;
+}
+
 void Discard(Thread& thread) {
     FreeMemory(thread.tib);
+    FreeMemory(thread.localInfo);
+    thread.localInfo = nullptr;
     FreeMemory(PointerTo(thread.ownStack.bottom - PageSize));
     thread.hostId = 0;
     ++thread.endCount;
@@ -89,7 +106,7 @@ Thread* MakeThread(ULONG stackSize, bool isStackGrowing) {
     thread->id = FirstThreadId + (thread - threads);
     thread->tib = static_cast<TIB*>(AllocateHighMemory(sizeof(ThreadTiles)));
     thread->ownStack = AllocateStack(stackSize, isStackGrowing);
-    if (!thread->tib || !thread->ownStack.top) {
+    if (!thread->tib || !thread->ownStack.top || (needsLocalInfo && !GiveLocalInfo(*thread))) {
         Discard(*thread);
         return nullptr;
     }
@@ -189,6 +206,15 @@ void ChangePriority(TIB2& block, ULONG priorityClass, LONG delta) {
 
 } // namespace
 
+bool GiveThreadsLocalInfo() {
+    const std::lock_guard lock(tableMutex);
+    needsLocalInfo = true;
+    for (Thread& thread : AllThreads())
+        if (thread.isAlive && !GiveLocalInfo(thread))
+            return false;
+    return true;
+}
+
 std::span<Thread> AllThreads() {
     return {threads, slotsUsed};
 }
@@ -245,10 +271,23 @@ APIRET DosCreateThread(TID* id, PFNTHREAD routine, ULONG argument, ULONG flags, 
 APIRET16 Dos16CreateThread(Pointer16 routine, Far16<USHORT> id, Far16<BYTE> stackTop) {
     if (!IsWritable(id.Flat()) || !routine || !SegmentSize(stackTop.selector))
         return ERROR_INVALID_PARAMETER;
+    // Runtimes pass what the thread is to do in registers, as OS/2 keeps them for it. Where the
+    // creator had its own local information segment in one, the new thread gets its own.
+    const Registers16 given = CallerRegisters16();
+    const LINFOSEG* const creators = CurrentThread->localInfo;
+    const SEL creatorsInfo = creators ? SelectorOf(AddressOf(creators)) : 0;
     return StartThread(id.Flat(), 0, false, false, [=] {
+        Registers16 registers = given;
+        for (SEL* segment : {&registers.ds, &registers.es})
+            if (creatorsInfo && *segment == creatorsInfo)
+                *segment = OwnLocalInfoSelector();
         UseGuestStack({TileOf(stackTop.selector), TopOfStack16(stackTop)});
-        EnterThread16(routine, stackTop, ProgramRegisters16());
+        EnterThread16(routine, stackTop, registers);
     });
+}
+
+APIRET16 Dos16SetPrty(USHORT scope, USHORT priorityClass, SHORT delta, USHORT id) {
+    return APIRET16(DosSetPriority(scope, priorityClass, delta, id));
 }
 
 APIRET DosWaitThread(TID* id, ULONG option) {

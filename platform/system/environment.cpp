@@ -1,5 +1,8 @@
 // The environment of the process, and the search for a file along a path.
+#include "platform/system/environment.h"
+
 #include <cstring>
+#include <vector>
 
 #include "os2/files16.h"
 #include "os2/system.h"
@@ -27,7 +30,39 @@ bool FindIn(std::string directory, PCSZ name, std::string& full) {
     return true;
 }
 
+// The parts of a list of host paths; none if anything else is in it. The OS/2 form of a list, or a
+// value that already has one in it, has ';'.
+std::vector<std::string_view> HostPaths(std::string_view value) {
+    std::vector<std::string_view> paths;
+    if (value.find(';') != value.npos)
+        return {};
+    for (size_t start = 0; start <= value.size();) {
+        const size_t end = std::min(value.find(':', start), value.size());
+        const std::string_view part = value.substr(start, end - start);
+        if (!part.empty() && !part.starts_with('/'))
+            return {};
+        if (!part.empty()) // as the shell has it, an empty part is the current directory
+            paths.push_back(part);
+        start = end + 1;
+    }
+    return paths;
+}
+
 } // namespace
+
+std::string InOs2Form(std::string_view variable) {
+    const size_t equals = variable.find('=');
+    if (equals == variable.npos)
+        return std::string(variable);
+    const std::vector<std::string_view> paths = HostPaths(variable.substr(equals + 1));
+    if (paths.empty())
+        return std::string(variable);
+    std::string converted(variable.substr(0, equals + 1));
+    for (const std::string_view path : paths)
+        converted += ToOs2Path(path) + ';';
+    converted.pop_back();
+    return converted;
+}
 
 APIRET DosScanEnv(PCSZ name, PCSZ* value) {
     if (!IsReadableString(name))

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -64,14 +65,16 @@ bool ReadHeader(std::string_view bytes, MessageFileHeader& header) {
            std::memcmp(header.signature, MessageFileSignature, sizeof header.signature) == 0;
 }
 
-// Where the message of the given index starts, or 0.
+// Where the message of the given index starts, or 0. The system's own tools give 0 for where the
+// index is, which then follows the header.
 size_t MessageStart(std::string_view bytes, const MessageFileHeader& header, ULONG index) {
+    const size_t indexStart = header.indexOffset ? header.indexOffset : sizeof header;
     if (header.hasShortIndex) {
         USHORT start = 0;
-        return ReadAt(bytes, header.indexOffset + index * sizeof start, start) ? start : 0;
+        return ReadAt(bytes, indexStart + index * sizeof start, start) ? start : 0;
     }
     ULONG start = 0;
-    return ReadAt(bytes, header.indexOffset + index * sizeof start, start) ? start : 0;
+    return ReadAt(bytes, indexStart + index * sizeof start, start) ? start : 0;
 }
 
 } // namespace
@@ -103,8 +106,12 @@ APIRET FindMessage(const MessageFile& file, ULONG number, std::string& text) {
     const ULONG index = number - header.firstNumber;
     const size_t start = MessageStart(bytes, header, index);
     size_t end = index + 1 < header.count ? MessageStart(bytes, header, index + 1) : bytes.size();
-    if (index + 1 == header.count && header.extensionOffset > start)
-        end = header.extensionOffset;
+    // The last message ends where the file does, or where something after it begins.
+    if (index + 1 == header.count) {
+        for (const size_t next : {size_t(header.extensionOffset), size_t(header.countryOffset)})
+            if (next > start)
+                end = std::min(end, next);
+    }
     if (start == 0 || end < start || end > bytes.size())
         return ERROR_MR_INV_MSGF_FORMAT;
 

@@ -1,11 +1,13 @@
 // The ways into and out of a 16-bit wrapper. Each is reached from a row's call gate, in 32-bit
-// code but still on the caller's 16:16 stack, with the row's address in EAX.
+// code but still on the caller's 16:16 stack, with the row's address in EAX, the caller's EAX in
+// EBP and the caller's EBP pushed.
 //
 // The wrapper builds this around EBP:
 //
 //         the caller's arguments
 //         its far return address           -+
 //         its ES and DS, EBX, EBP          -+ the EntryFrame16
+//         its flags and EAX, until the wrapper has them
 //         two bytes, where compiled code needs them to find the stack aligned
 //
 //         or, from here on, the thread's wrapper stack:
@@ -76,15 +78,15 @@
 // the entry frame, where the system's gate would have left more. A thread that has no stack yet
 // gets one first.
     .macro ENTER
-    pushl %ebp
     pushl %ebx
     pushw %ds
     pushw %es
     pushfl                      // below the EntryFrame16, until the wrapper has it
+    pushl %ebp                  // the caller's EAX
     movw %ss, %bx
     shll $16, %ebx
     movw %sp, %bx
-    addw $4, %bx
+    addw $8, %bx
 
     movl %ebx, %ebp
     shrl $3, %ebp
@@ -99,7 +101,7 @@
     cld
 
     movl %esp, %ebp
-    subl $4, %esp               // the caller's flags
+    subl $8, %esp               // the caller's flags and EAX
     pushl %eax
     pushl %ecx
     pushl %edx
@@ -125,7 +127,7 @@
     movl %fs:TIB_STACK_LIMIT, %edx
     movl %edx, BUSY_STACK_LIMIT(%eax)
     movl %ecx, %esp
-    pushl -20(%ebp)
+    pushl -24(%ebp)
     pushl $1
     jmp 3f
 6:  movl %ebp, %eax
@@ -134,13 +136,13 @@
     FIND_STACK_SLOT
     jecxz 2f
     jmp 7b
-2:  leal -20(%ebp), %esp
+2:  leal -24(%ebp), %esp
     andl $-4, %esp
-    pushl -20(%ebp)
+    pushl -24(%ebp)
     pushl $0
-3:  movl -8(%ebp), %eax
-    movl -12(%ebp), %ecx
-    movl -16(%ebp), %edx
+3:  movl -12(%ebp), %eax
+    movl -16(%ebp), %ecx
+    movl -20(%ebp), %edx
     pushl %ebp
     pushl %ebx
     pushl %esp
@@ -156,6 +158,8 @@
     movl ENTRY_FRAME(%ebp), %eax
     movl -4(%eax), %ecx
     movl %ecx, LEFT_EFLAGS(%ebp)
+    movl -8(%eax), %ecx
+    movl %ecx, LEFT_EAX(%ebp)
     movzwl SAVED_ES(%eax), %ecx
     movl %ecx, LEFT_ES(%ebp)
     movzwl SAVED_DS(%eax), %ecx
@@ -320,6 +324,7 @@ CallInPlace16:
     pushl 40(%eax)
     movl 8(%eax), %ebp
     popfl
+    movl 28(%eax), %eax
     movw 6(%esp), %es
     movw 8(%esp), %ds
     lss (%esp), %esp

@@ -64,7 +64,9 @@
     "    ljmpl $selector.TraceLibraryInitTerm, $1f\n"                                              \
     "    .code32\n"                                                                                \
     "    .popsection\n"                                                                            \
-    "1:  movl %[row], %%eax\n"                                                                     \
+    "1:  pushl %%ebp\n"                                                                            \
+    "    movl %%eax, %%ebp\n"                                                                      \
+    "    movl %[row], %%eax\n"                                                                     \
     "    jmp " ENTER_16 "\n"                                                                       \
     ".else\n"                                                                                      \
     "Entry%c[ordinal]:\n" UNTRACED_SHORTCUT "    pushl %%ebp\n"                                    \

@@ -158,7 +158,7 @@ PCVOID PushedRow(PCVOID entry) {
 
 // The row's address is an operand among the first instructions of its wrapper (see notation.h).
 const Row& RowOf(const Signature& api) {
-    constexpr ULONG GateTarget = 2, MovedRow = 1;
+    constexpr ULONG GateTarget = 2, MovedRow = 4; // after pushing EBP and moving EAX to it
     const HMODULE module = LoadTraceLibrary(api);
     const auto* row = static_cast<const Row*>(
         api.is16 ? OperandAt(OperandAt(FindEntry16(module, api).Flat(), GateTarget), MovedRow)
