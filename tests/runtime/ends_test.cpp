@@ -48,20 +48,27 @@ TEST(RuntimeEnds, FaultsReportsAndStoppedThreads) {
     }
 }
 
-// The file is one hole, and takes no room.
-TEST(RuntimeEnds, AFileBeyondThirtyTwoBitsIsOnlyAddedTo) {
+// The file is one hole, and takes no room. It ends inside a line, as kill -9 leaves it, and past
+// 2 GB only the large-file calls reach that end: the new run starts after a blank line all the
+// same.
+TEST(RuntimeEnds, AFilePastThirtyOneBitsIsJoinedAtItsEnd) {
     constexpr uintmax_t FourGigabytes = 0x100000000;
-    for (const uintmax_t length : {FourGigabytes - 1000, FourGigabytes + 1000}) {
+    const std::string cut = "PPPP 0001 | Dos32Wri";
+    for (const uintmax_t length :
+         {uintmax_t(2200000000), FourGigabytes - 1000, FourGigabytes + 1000}) {
         for (const std::string how : {"other-in-record", "other-in-long-record"}) {
+            SCOPED_TRACE(std::to_string(length) + " " + how);
             Sandbox box;
             const fs::path trace = box.Folder() / "ENDS.TRC";
             WriteFile(trace, "");
             fs::resize_file(trace, length);
+            std::ofstream(trace, std::ios::app | std::ios::binary) << cut;
             box.Run(box.Install(EndsProgram), {how});
 
             std::string added;
-            std::getline(std::ifstream(trace).seekg(length), added, '\0');
-            EXPECT_THAT(added, testing::HasSubstr(") stopping at ")) << how;
+            std::getline(std::ifstream(trace, std::ios::binary).seekg(length), added, '\0');
+            EXPECT_THAT(added, testing::StartsWith(cut + "\r\n\r\nVarnock Version "));
+            EXPECT_THAT(added, testing::HasSubstr(") stopping at "));
         }
     }
 }
