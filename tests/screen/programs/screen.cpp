@@ -196,6 +196,49 @@ void CheckKeyboardAndMouse() {
     CHECK(Call16(Mou16Close, mouse) == NO_ERROR);
 }
 
+struct SwitchWait {
+    APIRET16 (*wait)(USHORT, Far16<USHORT>, USHORT);
+    USHORT result = 0xFFFF;
+    bool returned = false;
+};
+
+void AwaitSwitch(ULONG argument) {
+    auto& waiting = *reinterpret_cast<SwitchWait*>(argument);
+    USHORT notification = 0;
+    waiting.result = Call16(waiting.wait, 0, ToFar16(&notification), 0);
+    waiting.returned = true;
+}
+
+// Retries until the other thread has begun to wait. False when it does not end in time.
+bool Undo(APIRET16 (*undo)(USHORT, USHORT, USHORT), USHORT kill, TID thread) {
+    for (int tries = 0; tries < 2000 && Call16(undo, 1, kill, 0) != NO_ERROR; ++tries)
+        DosSleep(1);
+    for (int tries = 0; tries < 2000; ++tries, DosSleep(1))
+        if (DosWaitThread(&thread, DCWW_NOWAIT) != ERROR_THREAD_NOT_TERMINATED)
+            return true;
+    return false;
+}
+
+// An undo lets the waiting thread go, with an error or by ending it.
+void CheckScreenSwitching() {
+    USHORT notification = 0;
+    CHECK(Call16(Vio16SavRedrawUndo, 0, 0, 0) == ERROR_VIO_NO_SAVE_RESTORE_THD);
+    CHECK(Call16(Vio16ModeUndo, 0, 0, 0) == ERROR_VIO_NO_MODE_THREAD);
+    CHECK(Call16(Vio16SavRedrawUndo, 2, 0, 0) == ERROR_VIO_INVALID_PARMS);
+    CHECK(Call16(Vio16SavRedrawWait, 2, ToFar16(&notification), 0) == ERROR_VIO_INVALID_PARMS);
+    CHECK(Call16(Vio16ModeWait, 1, ToFar16(&notification), 0) == ERROR_VIO_INVALID_PARMS);
+
+    SwitchWait redraw{Vio16SavRedrawWait}, mode{Vio16ModeWait};
+    TID redrawThread = 0, modeThread = 0;
+    DosCreateThread(&redrawThread, AwaitSwitch, ULONG(&redraw), CREATE_READY, 0x4000);
+    DosCreateThread(&modeThread, AwaitSwitch, ULONG(&mode), CREATE_READY, 0x4000);
+    CHECK(Undo(Vio16SavRedrawUndo, 0, redrawThread));
+    CHECK(redraw.returned && redraw.result == ERROR_VIO_RETURN);
+    CHECK(Undo(Vio16ModeUndo, 1, modeThread));
+    CHECK(!mode.returned);
+    CHECK(Call16(Vio16ModeUndo, 0, 0, 0) == ERROR_VIO_NO_MODE_THREAD);
+}
+
 void ReadName() {
     Tty("name? ");
     char name[16];
@@ -319,6 +362,7 @@ int main(int, char** argv) {
         CheckVideo();
         CheckKeyboardAndMouse();
         CheckThunk();
+        CheckScreenSwitching();
         Print("checked\n");
     } else if (how == "input") {
         ReadInput();
