@@ -65,6 +65,10 @@ inline constexpr USHORT MOUSE_BN2_DOWN = 0x0010;
 inline constexpr USHORT MOUSE_MOTION_WITH_BN3_DOWN = 0x0020;
 inline constexpr USHORT MOUSE_BN3_DOWN = 0x0040;
 
+// The settings of the device status: the system draws no pointer; events come in mickeys.
+inline constexpr USHORT MOUSE_DISABLED = 0x0100;
+inline constexpr USHORT MOUSE_MICKEYS = 0x0200;
+
 inline constexpr USHORT MOU_NOWAIT = 0;
 inline constexpr USHORT MOU_WAIT = 1;
 

@@ -1,6 +1,6 @@
 // MOUCALLS: the terminal's mouse, where it reports its buttons, and otherwise a mouse that is there
-// and never moves. Its pointer calls succeed; the pointer is where the last click that a program
-// read was, or where it was put. Motion and the pointer's shape are not followed.
+// and never moves. The pointer is where the last click that a program read was, or where it was
+// put, and the screen draws it there. Motion is not followed, and the pointer has its one shape.
 #include <time.h>
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include "platform/core/address_space.h"
 #include "platform/core/threads.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/screen/pointer.h"
 #include "platform/screen/terminal.h"
 
 namespace {
@@ -25,7 +26,6 @@ constexpr USHORT AllEvents = MOUSE_MOTION | MOUSE_MOTION_WITH_BN1_DOWN | MOUSE_B
 
 std::atomic<USHORT> eventMask = AllEvents;
 std::atomic<USHORT> deviceStatus;
-std::atomic<ULONG> pointer; // row in the high word
 
 template <class T>
 APIRET16 Give(USHORT mouse, Far16<T> target, T value) {
@@ -76,6 +76,7 @@ APIRET16 Mou16Open(Far16<const char>, Far16<USHORT> mouse) {
         return ERROR_MOUSE_INV_PARMS;
     *mouse.Flat() = MouseHandle;
     ClaimTerminalMouse();
+    HidePointer();
     return NO_ERROR;
 }
 
@@ -97,8 +98,8 @@ APIRET16 Mou16ReadEventQue(Far16<MOUEVENTINFO> event, Far16<USHORT> wait, USHORT
         const BlockingRegion blocking;
         nanosleep(&Pause, nullptr);
     }
-    if (click)
-        pointer = ULONG(click->row) << 16 | click->column;
+    if (click) // one beyond the screen, on a larger terminal, leaves the pointer where it was
+        PlacePointer({USHORT(click->row), USHORT(click->column)});
     *event.Flat() = click ? EventOf(*click) : MOUEVENTINFO{};
     return NO_ERROR;
 }
@@ -130,8 +131,17 @@ APIRET16 Mou16GetDevStatus(Far16<USHORT> status, USHORT mouse) {
     return Give(mouse, status, deviceStatus.load());
 }
 
+// Of the device status a program sets only the settings; the rest is the driver's to report.
+// Events in mickeys would need the motion that the terminal does not report.
 APIRET16 Mou16SetDevStatus(Far16<const USHORT> status, USHORT mouse) {
-    return Take(mouse, status, deviceStatus);
+    std::atomic<USHORT> wanted = 0;
+    if (const APIRET16 error = Take(mouse, status, wanted))
+        return error;
+    if (wanted & MOUSE_MICKEYS)
+        return ERROR_MOUSE_INV_PARMS;
+    deviceStatus = wanted & MOUSE_DISABLED;
+    DisablePointer(wanted & MOUSE_DISABLED);
+    return NO_ERROR;
 }
 
 APIRET16 Mou16GetEventMask(Far16<USHORT> mask, USHORT mouse) {
@@ -143,18 +153,26 @@ APIRET16 Mou16SetEventMask(Far16<const USHORT> mask, USHORT mouse) {
 }
 
 APIRET16 Mou16DrawPtr(USHORT mouse) {
-    return Check(mouse);
+    if (const APIRET16 error = Check(mouse))
+        return error;
+    AllowPointer();
+    return NO_ERROR;
 }
 
 APIRET16 Mou16RemovePtr(Far16<const NOPTRRECT> area, USHORT mouse) {
     if (mouse != MouseHandle)
         return ERROR_MOUSE_INV_HANDLE;
-    return IsReadable(area.Flat()) ? NO_ERROR : ERROR_MOUSE_INV_PARMS;
+    if (!IsReadable(area.Flat()))
+        return ERROR_MOUSE_INV_PARMS;
+    const NOPTRRECT& rectangle = *area.Flat();
+    return KeepPointerOutOf({rectangle.row, rectangle.col, rectangle.cRow, rectangle.cCol})
+               ? NO_ERROR
+               : ERROR_MOUSE_INV_PARMS;
 }
 
 APIRET16 Mou16GetPtrPos(Far16<PTRLOC> position, USHORT mouse) {
-    const ULONG place = pointer;
-    return Give(mouse, position, PTRLOC{USHORT(place >> 16), USHORT(place)});
+    const PointerPlace place = PointerPosition();
+    return Give(mouse, position, PTRLOC{place.row, place.column});
 }
 
 APIRET16 Mou16SetPtrPos(Far16<const PTRLOC> position, USHORT mouse) {
@@ -162,6 +180,6 @@ APIRET16 Mou16SetPtrPos(Far16<const PTRLOC> position, USHORT mouse) {
         return ERROR_MOUSE_INV_HANDLE;
     if (!IsReadable(position.Flat()))
         return ERROR_MOUSE_INV_PARMS;
-    pointer = ULONG(position.Flat()->row) << 16 | position.Flat()->col;
-    return NO_ERROR;
+    return PlacePointer({position.Flat()->row, position.Flat()->col}) ? NO_ERROR
+                                                                      : ERROR_MOUSE_INV_PARMS;
 }

@@ -34,6 +34,18 @@ Screen& TheScreen() {
     return screen;
 }
 
+constexpr BYTE PointerMask = 0x77; // foreground and background, not blinking nor bright
+
+std::optional<Overlay> PointerOverlay(const Screen& screen) {
+    const MousePointer& pointer = screen.pointer;
+    if (!pointer.IsShown() || pointer.row >= screen.grid.rows ||
+        pointer.column >= screen.grid.columns)
+        return {};
+    Cell cell = screen.grid.At(pointer.row, pointer.column);
+    cell.attribute ^= PointerMask;
+    return Overlay{pointer.row, pointer.column, cell};
+}
+
 void Draw(Screen& screen) {
     ClaimTerminalScreen();
     if (!HasScreenTerminal())
@@ -49,7 +61,8 @@ void Draw(Screen& screen) {
     }
     const Cursor cursor{screen.teletype.row, screen.teletype.column,
                         screen.cursorType.attr != CursorHidden};
-    out += DrawChanges(screen.grid, size.rows, size.columns, screen.look, cursor, screen.shown);
+    out += DrawChanges(screen.grid, size.rows, size.columns, screen.look, cursor, screen.shown,
+                       PointerOverlay(screen));
     WriteToTerminal(out);
 }
 

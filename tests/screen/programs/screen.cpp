@@ -165,6 +165,29 @@ void CheckThunk() {
     CHECK(CallFar16(Thunk16, nullptr, 0) == 0x5B53);
 }
 
+// The pointer stays on the screen of 80 by 25, and so does the area that it is kept out of.
+void CheckPointer(USHORT mouse) {
+    for (const PTRLOC off : {PTRLOC{25, 0}, PTRLOC{0, 80}})
+        CHECK(Call16(Mou16SetPtrPos, ToFar16(&off), mouse) == ERROR_MOUSE_INV_PARMS);
+    const PTRLOC corner{24, 79};
+    CHECK(Call16(Mou16SetPtrPos, ToFar16(&corner), mouse) == NO_ERROR);
+    PTRLOC place{};
+    CHECK(Call16(Mou16GetPtrPos, ToFar16(&place), mouse) == NO_ERROR);
+    CHECK(place.row == 24 && place.col == 79);
+    for (const NOPTRRECT bad : {NOPTRRECT{0, 0, 25, 79}, NOPTRRECT{0, 0, 24, 80},
+                                NOPTRRECT{5, 0, 4, 0}, NOPTRRECT{0, 5, 0, 4}})
+        CHECK(Call16(Mou16RemovePtr, ToFar16(&bad), mouse) == ERROR_MOUSE_INV_PARMS);
+    const NOPTRRECT whole{0, 0, 24, 79};
+    CHECK(Call16(Mou16RemovePtr, ToFar16(&whole), mouse) == NO_ERROR);
+
+    const USHORT mickeys = MOUSE_MICKEYS, disabled = MOUSE_DISABLED;
+    USHORT status = 0;
+    CHECK(Call16(Mou16SetDevStatus, ToFar16(&mickeys), mouse) == ERROR_MOUSE_INV_PARMS);
+    CHECK(Call16(Mou16SetDevStatus, ToFar16(&disabled), mouse) == NO_ERROR);
+    CHECK(Call16(Mou16GetDevStatus, ToFar16(&status), mouse) == NO_ERROR);
+    CHECK(status == MOUSE_DISABLED);
+}
+
 void CheckKeyboardAndMouse() {
     KBDINFO info{};
     info.cb = sizeof info;
@@ -193,6 +216,7 @@ void CheckKeyboardAndMouse() {
     CHECK(event.time == 0 && event.fs == 0);
     CHECK(Call16(Mou16DrawPtr, mouse) == NO_ERROR);
     CHECK(Call16(Mou16DrawPtr, USHORT(mouse + 1)) == ERROR_MOUSE_INV_HANDLE);
+    CheckPointer(mouse);
     CHECK(Call16(Mou16Close, mouse) == NO_ERROR);
 }
 
@@ -237,6 +261,35 @@ void CheckScreenSwitching() {
     CHECK(Undo(Vio16ModeUndo, 1, modeThread));
     CHECK(!mode.returned);
     CHECK(Call16(Vio16ModeUndo, 0, 0, 0) == ERROR_VIO_NO_MODE_THREAD);
+}
+
+// Shows "abcdef" and moves the pointer over it at each key: d draws it on b, r keeps it out of
+// "abcd", m moves it to e, h hides it with the device status, until Esc.
+void ShowPointer() {
+    Clear();
+    WriteAt(0, 0, "abcdef", Normal);
+    USHORT mouse = 0;
+    Call16(Mou16Open, Far16<const char>{}, ToFar16(&mouse));
+    Call16(Vio16SetCurPos, 2, 0, 0);
+    for (KBDKEYINFO key{}; key.chChar != 0x1B; Call16(Kbd16CharIn, ToFar16(&key), IO_WAIT, 0)) {
+        if (key.chChar == 'd') {
+            Call16(Mou16DrawPtr, mouse);
+            const PTRLOC onB{0, 1};
+            Call16(Mou16SetPtrPos, ToFar16(&onB), mouse);
+        } else if (key.chChar == 'r') {
+            const NOPTRRECT abcd{0, 0, 0, 3};
+            Call16(Mou16RemovePtr, ToFar16(&abcd), mouse);
+        } else if (key.chChar == 'm') {
+            const PTRLOC onE{0, 4};
+            Call16(Mou16SetPtrPos, ToFar16(&onE), mouse);
+        } else if (key.chChar == 'h') {
+            const USHORT disabled = MOUSE_DISABLED;
+            Call16(Mou16SetDevStatus, ToFar16(&disabled), mouse);
+        }
+        char line[16];
+        Format(line, sizeof line, "key %c\r\n", key.chChar ? key.chChar : '-');
+        Tty(line);
+    }
 }
 
 void ReadName() {
@@ -369,6 +422,8 @@ int main(int, char** argv) {
         Print("checked\n");
     } else if (how == "draw") {
         Draw(argv[2] && argv[2] == "binary"sv);
+    } else if (how == "pointer") {
+        ShowPointer();
     } else if (how == "modes") {
         SetModes(argv + 2);
     } else if (how == "line") {
