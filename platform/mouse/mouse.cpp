@@ -24,12 +24,17 @@ constexpr USHORT AllEvents = MOUSE_MOTION | MOUSE_MOTION_WITH_BN1_DOWN | MOUSE_B
                              MOUSE_MOTION_WITH_BN2_DOWN | MOUSE_BN2_DOWN |
                              MOUSE_MOTION_WITH_BN3_DOWN | MOUSE_BN3_DOWN;
 
+std::atomic<bool> isOpen = false; // the handle is valid from MouOpen to MouClose
 std::atomic<USHORT> eventMask = AllEvents;
 std::atomic<USHORT> deviceStatus;
 
+bool IsMouse(USHORT mouse) {
+    return mouse == MouseHandle && isOpen;
+}
+
 template <class T>
 APIRET16 Give(USHORT mouse, Far16<T> target, T value) {
-    if (mouse != MouseHandle)
+    if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
     if (!IsWritable(target.Flat()))
         return ERROR_MOUSE_INV_PARMS;
@@ -39,7 +44,7 @@ APIRET16 Give(USHORT mouse, Far16<T> target, T value) {
 
 template <class T>
 APIRET16 Take(USHORT mouse, Far16<const T> source, std::atomic<T>& value) {
-    if (mouse != MouseHandle)
+    if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
     if (!IsReadable(source.Flat()))
         return ERROR_MOUSE_INV_PARMS;
@@ -65,7 +70,7 @@ MOUEVENTINFO EventOf(const Click& click) {
 }
 
 APIRET16 Check(USHORT mouse) {
-    return mouse == MouseHandle ? NO_ERROR : ERROR_MOUSE_INV_HANDLE;
+    return IsMouse(mouse) ? NO_ERROR : ERROR_MOUSE_INV_HANDLE;
 }
 
 } // namespace
@@ -75,17 +80,23 @@ APIRET16 Mou16Open(Far16<const char>, Far16<USHORT> mouse) {
     if (!IsWritable(mouse.Flat()))
         return ERROR_MOUSE_INV_PARMS;
     *mouse.Flat() = MouseHandle;
+    isOpen = true;
     ClaimTerminalMouse();
     HidePointer();
     return NO_ERROR;
 }
 
+// The queue goes with the handle; the terminal goes on reporting the mouse all the same.
 APIRET16 Mou16Close(USHORT mouse) {
-    return Check(mouse);
+    if (!IsMouse(mouse) || !isOpen.exchange(false))
+        return ERROR_MOUSE_INV_HANDLE;
+    HidePointer();
+    FlushClicks();
+    return NO_ERROR;
 }
 
 APIRET16 Mou16ReadEventQue(Far16<MOUEVENTINFO> event, Far16<USHORT> wait, USHORT mouse) {
-    if (mouse != MouseHandle)
+    if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
     if (!IsWritable(event.Flat()) || !IsReadable(wait.Flat()))
         return ERROR_MOUSE_INV_PARMS;
@@ -160,7 +171,7 @@ APIRET16 Mou16DrawPtr(USHORT mouse) {
 }
 
 APIRET16 Mou16RemovePtr(Far16<const NOPTRRECT> area, USHORT mouse) {
-    if (mouse != MouseHandle)
+    if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
     if (!IsReadable(area.Flat()))
         return ERROR_MOUSE_INV_PARMS;
@@ -176,7 +187,7 @@ APIRET16 Mou16GetPtrPos(Far16<PTRLOC> position, USHORT mouse) {
 }
 
 APIRET16 Mou16SetPtrPos(Far16<const PTRLOC> position, USHORT mouse) {
-    if (mouse != MouseHandle)
+    if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
     if (!IsReadable(position.Flat()))
         return ERROR_MOUSE_INV_PARMS;

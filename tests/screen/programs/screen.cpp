@@ -218,6 +218,8 @@ void CheckKeyboardAndMouse() {
     CHECK(Call16(Mou16DrawPtr, USHORT(mouse + 1)) == ERROR_MOUSE_INV_HANDLE);
     CheckPointer(mouse);
     CHECK(Call16(Mou16Close, mouse) == NO_ERROR);
+    CHECK(Call16(Mou16Close, mouse) == ERROR_MOUSE_INV_HANDLE);
+    CHECK(Call16(Mou16GetNumButtons, ToFar16(&buttons), mouse) == ERROR_MOUSE_INV_HANDLE);
 }
 
 struct SwitchWait {
