@@ -188,6 +188,20 @@ void CheckPointer(USHORT mouse) {
     CHECK(status == MOUSE_DISABLED);
 }
 
+// Within two seconds.
+bool HasEnded(TID thread) {
+    for (int tries = 0; tries < 2000; ++tries, DosSleep(1))
+        if (DosWaitThread(&thread, DCWW_NOWAIT) != ERROR_THREAD_NOT_TERMINATED)
+            return true;
+    return false;
+}
+
+APIRET16 focusResult = 0xFFFF;
+
+void AwaitFocus(ULONG keyboard) {
+    focusResult = Call16(Kbd16GetFocus, IO_WAIT, USHORT(keyboard));
+}
+
 void CheckKeyboardAndMouse() {
     KBDINFO info{};
     info.cb = sizeof info;
@@ -202,9 +216,22 @@ void CheckKeyboardAndMouse() {
     USHORT logical = 0;
     CHECK(Call16(Kbd16Open, ToFar16(&logical)) == NO_ERROR && logical != 0);
     CHECK(Call16(Kbd16GetFocus, IO_WAIT, logical) == NO_ERROR);
+    USHORT other = 0;
+    CHECK(Call16(Kbd16Open, ToFar16(&other)) == NO_ERROR && other != logical);
+    CHECK(Call16(Kbd16GetFocus, IO_NOWAIT, other) == ERROR_KBD_FOCUS_ALREADY_ACTIVE);
+    CHECK(Call16(Kbd16FreeFocus, other) == ERROR_KBD_FOCUS_REQUIRED);
     KBDHWID id{sizeof id, 0, 0, 0};
     CHECK(Call16(Kbd16GetHWId, ToFar16(&id), logical) == NO_ERROR && id.idKbd == 0xAB41);
+    // A thread that waits for the focus gets it once the holder gives it up.
+    TID waiting = 0;
+    DosCreateThread(&waiting, AwaitFocus, other, CREATE_READY, 0x4000);
+    DosSleep(20);
+    CHECK(DosWaitThread(&waiting, DCWW_NOWAIT) == ERROR_THREAD_NOT_TERMINATED);
     CHECK(Call16(Kbd16FreeFocus, logical) == NO_ERROR);
+    CHECK(HasEnded(waiting) && focusResult == NO_ERROR);
+    CHECK(Call16(Kbd16GetFocus, IO_NOWAIT, logical) == ERROR_KBD_FOCUS_ALREADY_ACTIVE);
+    CHECK(Call16(Kbd16Close, other) == NO_ERROR); // which gives the focus back
+    CHECK(Call16(Kbd16GetFocus, IO_NOWAIT, logical) == NO_ERROR);
     CHECK(Call16(Kbd16Close, logical) == NO_ERROR);
     CHECK(Call16(Kbd16CharIn, ToFar16(&key), IO_NOWAIT, logical) == ERROR_KBD_INVALID_HANDLE);
 
@@ -239,10 +266,7 @@ void AwaitSwitch(ULONG argument) {
 bool Undo(APIRET16 (*undo)(USHORT, USHORT, USHORT), USHORT kill, TID thread) {
     for (int tries = 0; tries < 2000 && Call16(undo, 1, kill, 0) != NO_ERROR; ++tries)
         DosSleep(1);
-    for (int tries = 0; tries < 2000; ++tries, DosSleep(1))
-        if (DosWaitThread(&thread, DCWW_NOWAIT) != ERROR_THREAD_NOT_TERMINATED)
-            return true;
-    return false;
+    return HasEnded(thread);
 }
 
 // An undo lets the waiting thread go, with an error or by ending it.
