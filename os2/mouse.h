@@ -89,3 +89,10 @@ ENTRY16(MOUCALLS, 26) APIRET16 Mou16DrawPtr(USHORT mouse);
 ENTRY16(MOUCALLS, 18) APIRET16 Mou16RemovePtr(Far16<const NOPTRRECT> area, USHORT mouse);
 ENTRY16(MOUCALLS, 19) APIRET16 Mou16GetPtrPos(Far16<PTRLOC> position, USHORT mouse);
 ENTRY16(MOUCALLS, 21) APIRET16 Mou16SetPtrPos(Far16<const PTRLOC> position, USHORT mouse);
+
+// In text mode the image is two words, an AND mask and an XOR mask for the cell under the pointer,
+// its character in the low byte and its attribute in the high one.
+ENTRY16(MOUCALLS, 1)
+APIRET16 Mou16GetPtrShape(Far16<BYTE> image, Far16<PTRSHAPE> shape, USHORT mouse);
+ENTRY16(MOUCALLS, 2)
+APIRET16 Mou16SetPtrShape(Far16<const BYTE> image, Far16<const PTRSHAPE> shape, USHORT mouse);

@@ -1,11 +1,12 @@
 // MOUCALLS: the terminal's mouse, where it reports its buttons, and otherwise a mouse that is there
 // and never moves. The pointer is where the last click that a program read was, or where it was
-// put, and the screen draws it there. Motion is not followed, and the pointer has its one shape.
+// put, and the screen draws it there, in a text-mode shape of one cell. Motion is not followed.
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <optional>
 
 #include "os2/errors.h"
@@ -193,4 +194,37 @@ APIRET16 Mou16SetPtrPos(Far16<const PTRLOC> position, USHORT mouse) {
         return ERROR_MOUSE_INV_PARMS;
     return PlacePointer({position.Flat()->row, position.Flat()->col}) ? NO_ERROR
                                                                       : ERROR_MOUSE_INV_PARMS;
+}
+
+// A shape of one cell, whose image is its two masks, is the only one that text mode has.
+constexpr PTRSHAPE TextShape{2 * sizeof(USHORT), 1, 1, 0, 0};
+
+APIRET16 Mou16GetPtrShape(Far16<BYTE> image, Far16<PTRSHAPE> shape, USHORT mouse) {
+    if (!IsMouse(mouse))
+        return ERROR_MOUSE_INV_HANDLE;
+    PTRSHAPE* const told = shape.Flat();
+    if (!IsWritable(told))
+        return ERROR_MOUSE_INV_PARMS;
+    const USHORT room = told->cb;
+    *told = TextShape;
+    if (room < TextShape.cb || !IsWritable(image.Flat(), TextShape.cb))
+        return ERROR_MOUSE_INV_PARMS; // and the size that it needs is in cb
+    const PointerShape masks = CurrentPointerShape();
+    const USHORT words[] = {masks.andMask, masks.xorMask};
+    std::memcpy(image.Flat(), words, sizeof words);
+    return NO_ERROR;
+}
+
+APIRET16 Mou16SetPtrShape(Far16<const BYTE> image, Far16<const PTRSHAPE> shape, USHORT mouse) {
+    if (!IsMouse(mouse))
+        return ERROR_MOUSE_INV_HANDLE;
+    const PTRSHAPE* const wanted = shape.Flat();
+    if (!IsReadable(wanted) || wanted->cb != TextShape.cb || wanted->col != TextShape.col ||
+        wanted->row != TextShape.row || wanted->colHot != 0 || wanted->rowHot != 0 ||
+        !IsReadable(image.Flat(), TextShape.cb))
+        return ERROR_MOUSE_INV_PARMS;
+    USHORT words[2];
+    std::memcpy(words, image.Flat(), sizeof words);
+    ShapePointer({words[0], words[1]});
+    return NO_ERROR;
 }

@@ -66,3 +66,15 @@ void DisablePointer(bool isDisabled) {
     screen->pointer.isDisabled = isDisabled;
     ShowIfDrawn(screen);
 }
+
+PointerShape CurrentPointerShape() {
+    ScreenAccess screen;
+    return {screen->pointer.andMask, screen->pointer.xorMask};
+}
+
+void ShapePointer(PointerShape shape) {
+    ScreenAccess screen;
+    screen->pointer.andMask = shape.andMask;
+    screen->pointer.xorMask = shape.xorMask;
+    ShowIfDrawn(screen);
+}

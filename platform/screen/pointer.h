@@ -22,3 +22,12 @@ bool KeepPointerOutOf(Area area);
 
 // A program that draws its own pointer turns the system's off.
 void DisablePointer(bool isDisabled);
+
+// The masks of a text-mode pointer.
+struct PointerShape {
+    USHORT andMask;
+    USHORT xorMask;
+};
+
+PointerShape CurrentPointerShape();
+void ShapePointer(PointerShape shape);

@@ -34,16 +34,15 @@ Screen& TheScreen() {
     return screen;
 }
 
-constexpr BYTE PointerMask = 0x77; // foreground and background, not blinking nor bright
-
 std::optional<Overlay> PointerOverlay(const Screen& screen) {
     const MousePointer& pointer = screen.pointer;
     if (!pointer.IsShown() || pointer.row >= screen.grid.rows ||
         pointer.column >= screen.grid.columns)
         return {};
-    Cell cell = screen.grid.At(pointer.row, pointer.column);
-    cell.attribute ^= PointerMask;
-    return Overlay{pointer.row, pointer.column, cell};
+    const Cell under = screen.grid.At(pointer.row, pointer.column);
+    const USHORT word =
+        ((under.character | under.attribute << 8) & pointer.andMask) ^ pointer.xorMask;
+    return Overlay{pointer.row, pointer.column, {BYTE(word), BYTE(word >> 8)}};
 }
 
 void Draw(Screen& screen) {

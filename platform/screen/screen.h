@@ -14,12 +14,14 @@
 inline constexpr USHORT DefaultRows = 25;
 inline constexpr USHORT DefaultColumns = 80;
 
-// The mouse's pointer, drawn by the system in text mode as its cell with the colours turned
-// round. It shows once MouDrawPtr lets it, and not inside the area that MouRemovePtr names, nor
-// while a program that draws its own has turned it off.
+// The mouse's pointer, drawn by the system in text mode as its cell changed by two masks, which by
+// default turn its colours round. It shows once MouDrawPtr lets it, and not inside the area that
+// MouRemovePtr names, nor while a program that draws its own has turned it off.
 struct MousePointer {
     USHORT row = 0;
     USHORT column = 0;
+    USHORT andMask = 0xFFFF; // over the character and, above it, the attribute
+    USHORT xorMask = 0x7700;
     bool isAllowed = false;
     bool isDisabled = false;
     std::optional<Area> excluded;

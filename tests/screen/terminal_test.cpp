@@ -146,8 +146,8 @@ TEST(Screen, ModesGrowWithTheTerminalUpToOneSegment) {
                                                      "80x25:0,4000\n"));
 }
 
-// The system draws the pointer in text mode as its cell with the colours turned round, once the
-// program lets it, and outside the area that the program keeps it from.
+// The system draws the pointer in text mode as its cell with the colours turned round, or as the
+// program's masks make it, once the program lets it, and outside the area that it is kept from.
 TEST(Screen, ThePointerShowsWhereItIsAllowedTo) {
     Sandbox sandbox;
     Terminal terminal(sandbox, Command(sandbox, "pointer"));
@@ -155,11 +155,12 @@ TEST(Screen, ThePointerShowsWhereItIsAllowedTo) {
     const struct {
         std::string key, row;
     } steps[] = {
-        {"-", normal + "abcdef"},                             // hidden since MouOpen
-        {"d", normal + "a" + turned + "b" + normal + "cdef"}, // drawn, and put on b
-        {"r", normal + "abcdef"},                             // kept out of abcd
-        {"m", normal + "abcd" + turned + "e" + normal + "f"}, // moved out of that
-        {"h", normal + "abcdef"},                             // the program draws its own
+        {"-", normal + "abcdef"},                               // hidden since MouOpen
+        {"d", normal + "a" + turned + "b" + normal + "cdef"},   // drawn, and put on b
+        {"r", normal + "abcdef"},                               // kept out of abcd
+        {"m", normal + "abcd" + turned + "e" + normal + "f"},   // moved out of that
+        {"s", normal + "abcd\x1b[93m\x1b[44me" + normal + "f"}, // in a shape of its own
+        {"h", normal + "abcdef"},                               // the program draws its own
     };
     for (const auto& [key, row] : steps) {
         if (key != "-")

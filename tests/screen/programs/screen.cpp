@@ -180,6 +180,19 @@ void CheckPointer(USHORT mouse) {
     const NOPTRRECT whole{0, 0, 24, 79};
     CHECK(Call16(Mou16RemovePtr, ToFar16(&whole), mouse) == NO_ERROR);
 
+    // Text mode has a shape of one cell, whose image is an AND and an XOR mask.
+    PTRSHAPE shape{3, 0, 0, 0, 0};
+    USHORT masks[2] = {};
+    CHECK(Call16(Mou16GetPtrShape, ToFar16(reinterpret_cast<BYTE*>(masks)), ToFar16(&shape),
+                 mouse) == ERROR_MOUSE_INV_PARMS);
+    CHECK(shape.cb == 4);
+    CHECK(Call16(Mou16GetPtrShape, ToFar16(reinterpret_cast<BYTE*>(masks)), ToFar16(&shape),
+                 mouse) == NO_ERROR);
+    CHECK(shape.col == 1 && shape.row == 1 && masks[0] == 0xFFFF && masks[1] == 0x7700);
+    const PTRSHAPE tall{4, 1, 2, 0, 0};
+    CHECK(Call16(Mou16SetPtrShape, ToFar16(reinterpret_cast<const BYTE*>(masks)), ToFar16(&tall),
+                 mouse) == ERROR_MOUSE_INV_PARMS);
+
     const USHORT mickeys = MOUSE_MICKEYS, disabled = MOUSE_DISABLED;
     USHORT status = 0;
     CHECK(Call16(Mou16SetDevStatus, ToFar16(&mickeys), mouse) == ERROR_MOUSE_INV_PARMS);
@@ -290,7 +303,8 @@ void CheckScreenSwitching() {
 }
 
 // Shows "abcdef" and moves the pointer over it at each key: d draws it on b, r keeps it out of
-// "abcd", m moves it to e, h hides it with the device status, until Esc.
+// "abcd", m moves it to e, s makes it yellow on blue, h hides it with the device status, until
+// Esc.
 void ShowPointer() {
     Clear();
     WriteAt(0, 0, "abcdef", Normal);
@@ -308,6 +322,11 @@ void ShowPointer() {
         } else if (key.chChar == 'm') {
             const PTRLOC onE{0, 4};
             Call16(Mou16SetPtrPos, ToFar16(&onE), mouse);
+        } else if (key.chChar == 's') {
+            const USHORT masks[] = {0x00FF, BrightYellowOnBlue << 8};
+            const PTRSHAPE cell{sizeof masks, 1, 1, 0, 0};
+            Call16(Mou16SetPtrShape, ToFar16(reinterpret_cast<const BYTE*>(masks)), ToFar16(&cell),
+                   mouse);
         } else if (key.chChar == 'h') {
             const USHORT disabled = MOUSE_DISABLED;
             Call16(Mou16SetDevStatus, ToFar16(&disabled), mouse);
