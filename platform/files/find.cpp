@@ -190,14 +190,17 @@ APIRET Deliver(Search& search, PVOID buffer, ULONG size, typename Form::UInt* co
                 return error;
         }
         const ULONG level = withAttributes ? FIL_STANDARD : search.level;
-        if (found.Add(EncodeStatus<Form>(*status, level, host) + attributes + tail,
-                      size - skipped)) {
+        std::string entry;
+        if (const APIRET error = EncodeStatus<Form>(*status, level, host, entry))
+            return error;
+        if (found.Add(entry + attributes + tail, size - skipped)) {
             ++*count;
             continue;
         }
         // A first entry whose attributes do not fit comes at the level that gives their size.
         if (withAttributes && *count == 0 &&
-            found.Add(EncodeStatus<Form>(*status, FIL_QUERYEASIZE, host) + tail, size)) {
+            EncodeStatus<Form>(*status, FIL_QUERYEASIZE, host, entry) == NO_ERROR &&
+            found.Add(entry + tail, size)) {
             ++search.next;
             *count = 1;
             return StoreBytes(found.bytes, buffer, size) ? ERROR_INVALID_PARAMETER
@@ -224,7 +227,7 @@ APIRET FindFirst(PCSZ pattern, UInt* handle, ULONG attributes, PVOID buffer, ULO
     if (!IsReadableString(pattern) || !IsWritable(handle) ||
         attributes & ~(AllAttributes | AllAttributes << MustHaveShift))
         return ERROR_INVALID_PARAMETER;
-    if (level != FIL_QUERYEASFROMLIST && EncodeStatus<Form>({}, level, {}).empty())
+    if (level != FIL_QUERYEASFROMLIST && !IsStatusLevel<Form>(level))
         return ERROR_INVALID_LEVEL;
 
     const std::lock_guard lock(searchesMutex);

@@ -214,6 +214,12 @@ APIRET DosProtectOpen(PCSZ name, HFILE* file, ULONG* action, ULONG size, ULONG a
                        {size, attributes, flags, mode, extendedAttributes});
 }
 
+APIRET DosProtectOpenL(PCSZ name, HFILE* file, ULONG* action, LONGLONG size, ULONG attributes,
+                       ULONG flags, ULONG mode, PVOID extendedAttributes, FHLOCK* lock) {
+    return ProtectOpen(name, file, action, lock,
+                       {size, attributes, flags, mode, extendedAttributes});
+}
+
 APIRET16 Dos16Open2(Far16<const char> name, Far16<USHORT> file, Far16<USHORT> action, ULONG size,
                     USHORT attributes, USHORT flags, ULONG mode, Far16<void> extendedAttributes,
                     ULONG) {

@@ -109,8 +109,10 @@ APIRET StoreStatus(const Subject& subject, ULONG level, PVOID buffer, ULONG size
     if (level == FIL_QUERYEASFROMLIST || level == FIL_QUERYALLEAS)
         return QueryAttributeLevel<Form>(subject.host, level, buffer, size);
     NoteAsTold(subject.status);
-    const std::string bytes = EncodeStatus<Form>(subject.status, level, subject.host);
-    return bytes.empty() ? ERROR_INVALID_LEVEL : StoreBytes(bytes, buffer, size);
+    std::string bytes;
+    if (const APIRET error = EncodeStatus<Form>(subject.status, level, subject.host, bytes))
+        return error;
+    return StoreBytes(bytes, buffer, size);
 }
 
 APIRET ExaminePath(PCSZ name, Subject& subject) {
@@ -228,18 +230,30 @@ ULONG AttributesOf(const struct stat& status) {
 }
 
 template <class Form>
-std::string EncodeStatus(const struct stat& status, ULONG level, const std::string& host) {
-    const bool withEaSize = level == FIL_QUERYEASIZE || level == FIL_QUERYEASIZEL;
-    const auto eaSize = withEaSize ? std::optional(SizeOfAttributes(host)) : std::nullopt;
-    if (level == FIL_STANDARD || level == FIL_QUERYEASIZE)
-        return Encode<Form, ULONG>(status, eaSize);
-    if ((level == FIL_STANDARDL || level == FIL_QUERYEASIZEL) && HasLargeFiles<Form>)
-        return Encode<Form, LONGLONG>(status, eaSize);
-    return {};
+bool IsStatusLevel(ULONG level) {
+    return level == FIL_STANDARD || level == FIL_QUERYEASIZE ||
+           ((level == FIL_STANDARDL || level == FIL_QUERYEASIZEL) && HasLargeFiles<Form>);
 }
 
-template std::string EncodeStatus<Form32>(const struct stat&, ULONG, const std::string&);
-template std::string EncodeStatus<Form16>(const struct stat&, ULONG, const std::string&);
+template <class Form>
+APIRET EncodeStatus(const struct stat& status, ULONG level, const std::string& host,
+                    std::string& bytes) {
+    if (!IsStatusLevel<Form>(level))
+        return ERROR_INVALID_LEVEL;
+    std::optional<ULONG> eaSize;
+    if (level == FIL_QUERYEASIZE || level == FIL_QUERYEASIZEL)
+        if (const APIRET error = SizeOfAttributes(host, eaSize.emplace()))
+            return error;
+    bytes = level == FIL_STANDARD || level == FIL_QUERYEASIZE
+                ? Encode<Form, ULONG>(status, eaSize)
+                : Encode<Form, LONGLONG>(status, eaSize);
+    return NO_ERROR;
+}
+
+template bool IsStatusLevel<Form32>(ULONG);
+template bool IsStatusLevel<Form16>(ULONG);
+template APIRET EncodeStatus<Form32>(const struct stat&, ULONG, const std::string&, std::string&);
+template APIRET EncodeStatus<Form16>(const struct stat&, ULONG, const std::string&, std::string&);
 
 APIRET DosQueryFileInfo(HFILE file, ULONG level, PVOID buffer, ULONG size) {
     return QueryFile<Form32>(FindFile(file), level, buffer, size);

@@ -214,6 +214,11 @@ APIRET DosSetFilePtrL(HFILE file, LONGLONG distance, ULONG origin, LONGLONG* pos
     return Seek(FindFile(file), distance, origin, position);
 }
 
+APIRET DosProtectSetFilePtrL(HFILE file, LONGLONG distance, ULONG origin, LONGLONG* position,
+                             FHLOCK lock) {
+    return Seek(FindProtectedFile(file, lock), distance, origin, position);
+}
+
 APIRET DosSetFileSizeL(HFILE file, LONGLONG size) {
     return SetSize(FindFile(file), size);
 }
@@ -223,6 +228,10 @@ APIRET DosSetFileSize(HFILE file, ULONG size) {
 }
 
 APIRET DosProtectSetFileSize(HFILE file, ULONG size, FHLOCK lock) {
+    return SetSize(FindProtectedFile(file, lock), size);
+}
+
+APIRET DosProtectSetFileSizeL(HFILE file, LONGLONG size, FHLOCK lock) {
     return SetSize(FindProtectedFile(file, lock), size);
 }
 

@@ -13,8 +13,11 @@
 
 #include "os2/errors.h"
 #include "os2/keyboard.h"
+#include "os2/semaphores.h"
 #include "platform/core/address_space.h"
+#include "platform/core/thread_control.h"
 #include "platform/core/threads.h"
+#include "platform/ipc/futex.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keys.h"
 #include "platform/screen/screen.h"
@@ -41,6 +44,18 @@ KBDINFO status{sizeof(KBDINFO), DefaultModes, '\r', 0, 0};
 // Handles from KbdOpen name the same keyboard, with the same modes, as handle 0 does.
 std::mutex handlesMutex;
 std::set<USHORT> openHandles;
+
+// Of the logical keyboards that KbdOpen makes, one at a time has the focus, which KbdGetFocus
+// takes and KbdFreeFocus or KbdClose gives back. A thread that waits for it sleeps on the count of
+// those. The default keyboard, 0, is always bound. Both need handlesMutex to change.
+USHORT focus = 0;
+std::atomic<ULONG> focusReleases = 0;
+
+void ReleaseFocus() {
+    focus = 0;
+    ++focusReleases;
+    ipc::WakeSleepers(&focusReleases);
+}
 
 bool IsKeyboard(USHORT keyboard) {
     const std::lock_guard lock(handlesMutex);
@@ -352,18 +367,50 @@ APIRET16 Kbd16Open(Far16<USHORT> keyboard) {
 
 APIRET16 Kbd16Close(USHORT keyboard) {
     const std::lock_guard lock(handlesMutex);
-    return openHandles.erase(keyboard) ? NO_ERROR : ERROR_KBD_INVALID_HANDLE;
+    if (!openHandles.erase(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    if (focus == keyboard)
+        ReleaseFocus();
+    return NO_ERROR;
 }
 
-// The session has one keyboard, which is always where the focus is.
 APIRET16 Kbd16GetFocus(USHORT wait, USHORT keyboard) {
     if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;
-    return wait == IO_WAIT || wait == IO_NOWAIT ? NO_ERROR : ERROR_KBD_INVALID_IOWAIT;
+    if (wait != IO_WAIT && wait != IO_NOWAIT)
+        return ERROR_KBD_INVALID_IOWAIT;
+    while (keyboard != 0) {
+        ULONG seen = 0;
+        {
+            const std::lock_guard lock(handlesMutex);
+            if (!openHandles.contains(keyboard))
+                return ERROR_KBD_INVALID_HANDLE; // closed while it waited
+            if (focus == 0 || focus == keyboard) {
+                focus = keyboard;
+                break;
+            }
+            seen = focusReleases;
+        }
+        if (wait == IO_NOWAIT)
+            return ERROR_KBD_FOCUS_ALREADY_ACTIVE;
+        if (CurrentThread->isKilled)
+            break; // it ends on its way out
+        const BlockingRegion blocking;
+        ipc::SleepWhileEqual(&focusReleases, seen, SEM_INDEFINITE_WAIT);
+    }
+    return NO_ERROR;
 }
 
 APIRET16 Kbd16FreeFocus(USHORT keyboard) {
-    return IsKeyboard(keyboard) ? NO_ERROR : ERROR_KBD_INVALID_HANDLE;
+    if (!IsKeyboard(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    const std::lock_guard lock(handlesMutex);
+    if (keyboard == 0)
+        return NO_ERROR;
+    if (focus != keyboard)
+        return ERROR_KBD_FOCUS_REQUIRED;
+    ReleaseFocus();
+    return NO_ERROR;
 }
 
 // An enhanced keyboard of 101 keys.

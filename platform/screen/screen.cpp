@@ -34,6 +34,17 @@ Screen& TheScreen() {
     return screen;
 }
 
+std::optional<Overlay> PointerOverlay(const Screen& screen) {
+    const MousePointer& pointer = screen.pointer;
+    if (!pointer.IsShown() || pointer.row >= screen.grid.rows ||
+        pointer.column >= screen.grid.columns)
+        return {};
+    const Cell under = screen.grid.At(pointer.row, pointer.column);
+    const USHORT word =
+        ((under.character | under.attribute << 8) & pointer.andMask) ^ pointer.xorMask;
+    return Overlay{pointer.row, pointer.column, {BYTE(word), BYTE(word >> 8)}};
+}
+
 void Draw(Screen& screen) {
     ClaimTerminalScreen();
     if (!HasScreenTerminal())
@@ -49,7 +60,8 @@ void Draw(Screen& screen) {
     }
     const Cursor cursor{screen.teletype.row, screen.teletype.column,
                         screen.cursorType.attr != CursorHidden};
-    out += DrawChanges(screen.grid, size.rows, size.columns, screen.look, cursor, screen.shown);
+    out += DrawChanges(screen.grid, size.rows, size.columns, screen.look, cursor, screen.shown,
+                       PointerOverlay(screen));
     WriteToTerminal(out);
 }
 
