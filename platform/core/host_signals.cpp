@@ -13,6 +13,7 @@
 #include "platform/core/address_space.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/gates.h"
+#include "platform/core/guarded_copy.h"
 #include "platform/core/process.h"
 #include "platform/core/signals.h"
 #include "platform/core/system_selectors.h"
@@ -201,6 +202,8 @@ bool ServeTrap(mcontext_t& machine) {
 bool Serve(int number, const siginfo_t& signal, mcontext_t& machine) {
     if (number == SIGILL)
         return ServeTrap(machine);
+    if ((number == SIGSEGV || number == SIGBUS) && EndGuardedCopy(machine))
+        return true;
     if (number != SIGSEGV)
         return false;
     return (!Gate.isInLayer && ServeThreadLocalAccess(machine, AddressOf(signal.si_addr))) ||
