@@ -13,6 +13,7 @@
 #include "os2/semaphores.h"
 #include "os2/system.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/ipc/ram_semaphores.h"
 #include "platform/ipc/system_semaphores.h"
 
@@ -92,6 +93,7 @@ bool IsSemaphore16(HSEM16 semaphore) {
 
 template <class Handle>
 APIRET Start(ULONG milliseconds, ULONG semaphore, Handle* handle, bool isPeriodic, bool is16Bit) {
+    // A refused call starts no timer, as far as can be told before the answer is written.
     if (!IsWritable(handle))
         return ERROR_INVALID_PARAMETER;
     if (!(is16Bit ? IsSemaphore16(HSEM16::FromBits(semaphore)) : IsEventSemaphore(semaphore)))
@@ -113,7 +115,10 @@ APIRET Start(ULONG milliseconds, ULONG semaphore, Handle* handle, bool isPeriodi
     timers.list.push_back({timers.last, Clock::now() + interval,
                            isPeriodic ? interval : std::chrono::milliseconds(0), is16Bit,
                            semaphore});
-    *handle = Handle(timers.last);
+    if (!WriteGuest(handle, Handle(timers.last))) {
+        timers.list.pop_back();
+        return ERROR_INVALID_PARAMETER;
+    }
     if (!std::exchange(timers.isWatched, true))
         std::thread(Watch).detach();
     timers.changed.notify_one();
