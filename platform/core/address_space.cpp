@@ -9,6 +9,7 @@
 #include <span>
 
 #include "os2/errors.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/host_threads.h"
 #include "platform/core/process.h"
 #include "platform/core/stacks.h"
@@ -234,7 +235,10 @@ APIRET DosAllocMem(PVOID* base, ULONG size, ULONG flags) {
         flags & OBJ_ANY ? AllocateHighMemory(size, flags) : AllocateMemory(size, flags);
     if (!object)
         return ERROR_NOT_ENOUGH_MEMORY;
-    *base = object;
+    if (!WriteGuest(base, object)) {
+        FreeMemory(object);
+        return ERROR_INVALID_PARAMETER;
+    }
     return NO_ERROR;
 }
 
@@ -279,9 +283,18 @@ APIRET DosSetMem(PVOID address, ULONG size, ULONG flags) {
     return NO_ERROR;
 }
 
-APIRET DosQueryMem(PCVOID pointer, ULONG* size, ULONG* flags) {
-    if (!IsWritable(size) || !IsWritable(flags) || *size == 0)
+APIRET DosQueryMem(PCVOID pointer, ULONG* guestSize, ULONG* guestFlags) {
+    ULONG asked = 0;
+    if (!ReadGuest(guestSize, asked) || asked == 0)
         return ERROR_INVALID_PARAMETER;
+    ULONG size = asked, flags = 0;
+    if (const APIRET error = QueryPages(pointer, &size, &flags))
+        return error;
+    return WriteGuest(guestSize, size) && WriteGuest(guestFlags, flags) ? NO_ERROR
+                                                                        : ERROR_INVALID_PARAMETER;
+}
+
+APIRET QueryPages(PCVOID pointer, ULONG* size, ULONG* flags) {
     const ULONG address = AddressOf(pointer);
     if (!IsWithin(address, 1, PrivateArenaStart, TiledLimit))
         return ERROR_INVALID_ADDRESS;

@@ -56,6 +56,9 @@ APIRET FreeMemory(void* base);
 // The size of the object that starts at `base`, in whole pages; 0 when none does.
 ULONG ObjectSize(const void* base);
 
+// DosQueryMem for the layer, whose own variables take the answers.
+APIRET QueryPages(PCVOID pointer, ULONG* size, ULONG* flags);
+
 // Makes a guard page an ordinary one; false when it was none.
 bool DisarmGuardPage(ULONG address);
 

@@ -80,6 +80,30 @@ Function GuardedStringSize
     leal 1(%edx), %eax
     Leave
 
+// ULONG GuardedExchange(ULONG* word, ULONG value, ULONG* previous): 1 when it was done, atomically.
+Function GuardedExchange
+    Enter
+    movl ARGUMENT(0), %edi
+    movl ARGUMENT(1), %eax
+    xchgl %eax, (%edi)
+    movl ARGUMENT(2), %edi
+    movl %eax, (%edi)
+    movl $1, %eax
+    Leave
+
+// ULONG GuardedCompareExchange(ULONG* word, ULONG expected, ULONG wanted, ULONG* previous): 1 when
+// the word was read, and then replaced if it held `expected`.
+Function GuardedCompareExchange
+    Enter
+    movl ARGUMENT(0), %edi
+    movl ARGUMENT(1), %eax
+    movl ARGUMENT(2), %ecx
+    lock cmpxchgl %ecx, (%edi)
+    movl ARGUMENT(3), %edi
+    movl %eax, (%edi)
+    movl $1, %eax
+    Leave
+
 GuardedCopyFailure:
     xorl %eax, %eax
     Leave

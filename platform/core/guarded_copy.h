@@ -12,6 +12,9 @@ extern "C" {
 ULONG GuardedCopy(void* to, const void* from, ULONG size);
 ULONG GuardedFill(void* to, ULONG value, ULONG size);
 ULONG GuardedStringSize(const char* text, ULONG count);
+// `previous` is the layer's own.
+ULONG GuardedExchange(ULONG* word, ULONG value, ULONG* previous);
+ULONG GuardedCompareExchange(ULONG* word, ULONG expected, ULONG wanted, ULONG* previous);
 
 extern const BYTE GuardedCopyStart[], GuardedCopyEnd[], GuardedCopyFailure[];
 }

@@ -108,3 +108,16 @@ bool ReadGuestString(const char* from, std::string& text, ULONG limit) {
     text.resize(length);
     return ReadGuest(text.data(), from, length);
 }
+
+bool ExchangeGuest(ULONG* word, ULONG value, ULONG& previous) {
+    return Attempt(
+        word, sizeof *word, [&] { return GuardedExchange(word, value, &previous); },
+        [&] { return IsWritable(word, sizeof *word); });
+}
+
+bool CompareExchangeGuest(ULONG* word, ULONG expected, ULONG wanted, ULONG& previous) {
+    return Attempt(
+        word, sizeof *word,
+        [&] { return GuardedCompareExchange(word, expected, wanted, &previous); },
+        [&] { return IsWritable(word, sizeof *word); });
+}

@@ -19,6 +19,10 @@ bool FillGuest(void* to, BYTE value, ULONG size);
 // zero comes within the limit.
 bool ReadGuestString(const char* from, std::string& text, ULONG limit = 0xFFFF);
 
+// Atomic steps on a word that the program may share with other threads and processes.
+bool ExchangeGuest(ULONG* word, ULONG value, ULONG& previous);
+bool CompareExchangeGuest(ULONG* word, ULONG expected, ULONG wanted, ULONG& previous);
+
 template <class T>
 bool ReadGuest(const T* from, T& value) {
     return ReadGuest(&value, from, sizeof(T));

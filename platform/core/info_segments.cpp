@@ -3,6 +3,7 @@
 
 #include "os2/system.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/host_threads.h"
 #include "platform/core/process.h"
 #include "platform/core/tiles.h"
@@ -66,12 +67,10 @@ GINFOSEG* MakeGlobalSegment() {
 } // namespace
 
 APIRET16 Dos16GetInfoSeg(Far16<SEL> global, Far16<SEL> local) {
-    if (!IsWritable(global.Flat()) || !IsWritable(local.Flat()))
-        return ERROR_INVALID_PARAMETER;
     static const GINFOSEG* const globalSegment = MakeGlobalSegment();
     if (!globalSegment)
         return ERROR_NOT_ENOUGH_MEMORY;
-    *global.Flat() = SelectorOf(AddressOf(globalSegment));
-    *local.Flat() = SelectorOf(AddressOf(&LocalInfoSegment()));
-    return NO_ERROR;
+    const bool isStored = WriteGuest(global.Flat(), SEL(SelectorOf(AddressOf(globalSegment)))) &&
+                          WriteGuest(local.Flat(), SEL(SelectorOf(AddressOf(&LocalInfoSegment()))));
+    return isStored ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }

@@ -11,6 +11,7 @@
 #include "platform/core/address_space.h"
 #include "platform/core/gates.h"
 #include "platform/core/guest_calls.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/hooks.h"
 #include "platform/core/host_signals.h"
 #include "platform/core/host_threads.h"
@@ -149,7 +150,11 @@ APIRET StartThread(Id* id, ULONG stackSize, bool isSuspended, bool isStackGrowin
     Thread* const thread = MakeThread(stackSize, isStackGrowing);
     if (!thread)
         return ERROR_NOT_ENOUGH_MEMORY;
-    *id = thread->id;
+    if (!WriteGuest(id, Id(thread->id))) {
+        const std::lock_guard lock(tableMutex);
+        Discard(*thread);
+        return ERROR_INVALID_PARAMETER;
+    }
     thread->isSuspended = isSuspended;
     auto* const start = new ThreadStart{*thread, std::move(run)};
     if (StartHostThread(RunThread, start))
@@ -252,13 +257,16 @@ APIRET16 Dos16CreateThread(Pointer16 routine, Far16<USHORT> id, Far16<BYTE> stac
 }
 
 APIRET DosWaitThread(TID* id, ULONG option) {
-    if (!IsWritable(id) || option > DCWW_NOWAIT)
+    TID wanted = 0;
+    if (!ReadGuest(id, wanted) || option > DCWW_NOWAIT)
         return ERROR_INVALID_PARAMETER;
-    if (*id == 0)
-        return WaitForAnyThread(*id, option == DCWW_WAIT);
+    if (wanted == 0) {
+        const APIRET error = WaitForAnyThread(wanted, option == DCWW_WAIT);
+        return WriteGuest(id, wanted) ? error : ERROR_INVALID_PARAMETER;
+    }
 
-    const Thread* const thread = FindThread(*id);
-    if (!thread || thread == CurrentThread || *id == FirstThreadId)
+    const Thread* const thread = FindThread(wanted);
+    if (!thread || thread == CurrentThread || wanted == FirstThreadId)
         return ERROR_INVALID_THREADID;
     if (option == DCWW_NOWAIT)
         return ERROR_THREAD_NOT_TERMINATED;
