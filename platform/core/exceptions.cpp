@@ -7,6 +7,7 @@
 #include "platform/core/fault_report.h"
 #include "platform/core/gates.h"
 #include "platform/core/guest_calls.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process.h"
 #include "platform/core/served_table.h"
 #include "platform/core/stacks.h"
@@ -241,25 +242,28 @@ void DismissHandlers() {
 }
 
 APIRET DosSetExceptionHandler(Registration* registration) {
-    if (!IsWritable(registration))
+    static_assert(offsetof(Registration, prev_structure) == 0);
+    PVOID const previous = CurrentTib().tib_pexchain;
+    if (!WriteGuest(static_cast<PVOID>(registration), &previous, sizeof previous))
         return ERROR_INVALID_PARAMETER;
-    registration->prev_structure = static_cast<Registration*>(CurrentTib().tib_pexchain);
     CurrentTib().tib_pexchain = registration;
     return NO_ERROR;
 }
 
 APIRET DosUnsetExceptionHandler(Registration* registration) {
-    if (!IsRegistered(registration))
+    PVOID previous = nullptr;
+    if (!IsRegistered(registration) ||
+        !ReadGuest(&previous, static_cast<PCVOID>(registration), sizeof previous))
         return ERROR_INVALID_PARAMETER;
-    CurrentTib().tib_pexchain = registration->prev_structure;
+    CurrentTib().tib_pexchain = previous;
     return NO_ERROR;
 }
 
 APIRET DosRaiseException(Report* report) {
-    if (!IsReadable(report))
+    Exception exception{{}, CallerContext()};
+    if (!ReadGuest(report, exception.report))
         return ERROR_INVALID_PARAMETER;
-    Exception exception{*report, CallerContext()};
-    if (!report->ExceptionAddress)
+    if (!exception.report.ExceptionAddress)
         exception.report.ExceptionAddress = PointerTo(exception.context.ctx_RegEip);
     Raise(exception);
 }
