@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 
 #include "os2/types.h"
 
@@ -28,7 +29,8 @@ bool ReadGuest(const T* from, T& value) {
     return ReadGuest(&value, from, sizeof(T));
 }
 
+// The value takes the target's type, as an assignment would.
 template <class T>
-bool WriteGuest(T* to, const T& value) {
+bool WriteGuest(T* to, const std::type_identity_t<T>& value) {
     return WriteGuest(to, &value, sizeof(T));
 }
