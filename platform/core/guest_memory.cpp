@@ -89,6 +89,11 @@ bool FillGuest(void* to, BYTE value, ULONG size) {
         [&] { return IsWritable(to, size); });
 }
 
+bool ReadGuestBytes(const void* from, ULONG size, std::string& bytes) {
+    bytes.resize(size);
+    return ReadGuest(bytes.data(), from, size);
+}
+
 bool ReadGuestString(const char* from, std::string& text, ULONG limit) {
     constexpr ULONG LongestLimit = 0x7FFFFFFE;
     limit = std::min(limit, LongestLimit);

@@ -16,6 +16,9 @@ bool ReadGuest(void* to, const void* from, ULONG size);
 bool WriteGuest(void* to, const void* from, ULONG size);
 bool FillGuest(void* to, BYTE value, ULONG size);
 
+// Reads `size` bytes into `bytes`, as ReadGuest does.
+bool ReadGuestBytes(const void* from, ULONG size, std::string& bytes);
+
 // Reads a zero-ended string of at most `limit` characters, without its zero. False also when no
 // zero comes within the limit.
 bool ReadGuestString(const char* from, std::string& text, ULONG limit = 0xFFFF);

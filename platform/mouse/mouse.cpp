@@ -11,6 +11,7 @@
 #include "os2/errors.h"
 #include "os2/mouse.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/threads.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/screen/terminal.h"
@@ -31,19 +32,17 @@ template <class T>
 APIRET16 Give(USHORT mouse, Far16<T> target, T value) {
     if (mouse != MouseHandle)
         return ERROR_MOUSE_INV_HANDLE;
-    if (!IsWritable(target.Flat()))
-        return ERROR_MOUSE_INV_PARMS;
-    *target.Flat() = value;
-    return NO_ERROR;
+    return WriteGuest(target.Flat(), value) ? NO_ERROR : ERROR_MOUSE_INV_PARMS;
 }
 
 template <class T>
 APIRET16 Take(USHORT mouse, Far16<const T> source, std::atomic<T>& value) {
     if (mouse != MouseHandle)
         return ERROR_MOUSE_INV_HANDLE;
-    if (!IsReadable(source.Flat()))
+    T copy;
+    if (!ReadGuest(source.Flat(), copy))
         return ERROR_MOUSE_INV_PARMS;
-    value = *source.Flat();
+    value = copy;
     return NO_ERROR;
 }
 
@@ -72,9 +71,8 @@ APIRET16 Check(USHORT mouse) {
 
 // Only the default driver exists, so a name is taken as that.
 APIRET16 Mou16Open(Far16<const char>, Far16<USHORT> mouse) {
-    if (!IsWritable(mouse.Flat()))
+    if (!WriteGuest(mouse.Flat(), MouseHandle))
         return ERROR_MOUSE_INV_PARMS;
-    *mouse.Flat() = MouseHandle;
     ClaimTerminalMouse();
     return NO_ERROR;
 }
@@ -86,9 +84,10 @@ APIRET16 Mou16Close(USHORT mouse) {
 APIRET16 Mou16ReadEventQue(Far16<MOUEVENTINFO> event, Far16<USHORT> wait, USHORT mouse) {
     if (mouse != MouseHandle)
         return ERROR_MOUSE_INV_HANDLE;
-    if (!IsWritable(event.Flat()) || !IsReadable(wait.Flat()))
+    USHORT how = 0;
+    // A refused call takes no event, as far as can be told before the answer is written.
+    if (!IsWritable(event.Flat()) || !ReadGuest(wait.Flat(), how))
         return ERROR_MOUSE_INV_PARMS;
-    const USHORT how = *wait.Flat();
     if (how != MOU_WAIT && how != MOU_NOWAIT)
         return ERROR_MOUSE_INVALID_IOWAIT;
     std::optional<Click> click;
@@ -99,8 +98,9 @@ APIRET16 Mou16ReadEventQue(Far16<MOUEVENTINFO> event, Far16<USHORT> wait, USHORT
     }
     if (click)
         pointer = ULONG(click->row) << 16 | click->column;
-    *event.Flat() = click ? EventOf(*click) : MOUEVENTINFO{};
-    return NO_ERROR;
+    return WriteGuest(event.Flat(), click ? EventOf(*click) : MOUEVENTINFO{})
+               ? NO_ERROR
+               : ERROR_MOUSE_INV_PARMS;
 }
 
 APIRET16 Mou16GetNumQueEl(Far16<MOUQUEINFO> queue, USHORT mouse) {
@@ -149,7 +149,8 @@ APIRET16 Mou16DrawPtr(USHORT mouse) {
 APIRET16 Mou16RemovePtr(Far16<const NOPTRRECT> area, USHORT mouse) {
     if (mouse != MouseHandle)
         return ERROR_MOUSE_INV_HANDLE;
-    return IsReadable(area.Flat()) ? NO_ERROR : ERROR_MOUSE_INV_PARMS;
+    NOPTRRECT copy;
+    return ReadGuest(area.Flat(), copy) ? NO_ERROR : ERROR_MOUSE_INV_PARMS;
 }
 
 APIRET16 Mou16GetPtrPos(Far16<PTRLOC> position, USHORT mouse) {
@@ -160,8 +161,9 @@ APIRET16 Mou16GetPtrPos(Far16<PTRLOC> position, USHORT mouse) {
 APIRET16 Mou16SetPtrPos(Far16<const PTRLOC> position, USHORT mouse) {
     if (mouse != MouseHandle)
         return ERROR_MOUSE_INV_HANDLE;
-    if (!IsReadable(position.Flat()))
+    PTRLOC place;
+    if (!ReadGuest(position.Flat(), place))
         return ERROR_MOUSE_INV_PARMS;
-    pointer = ULONG(position.Flat()->row) << 16 | position.Flat()->col;
+    pointer = ULONG(place.row) << 16 | place.col;
     return NO_ERROR;
 }
