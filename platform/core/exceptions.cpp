@@ -32,11 +32,19 @@ ULONG FlatAddress(ULONG selector, ULONG offset) {
     return IsTileSelector(selector) ? TileOf(selector) + USHORT(offset) : offset;
 }
 
+// The record as it is now; the program may change or free it at any moment.
+Registration Copy(const Registration* registration) {
+    Registration copy{};
+    ReadGuest(&copy, registration, sizeof copy);
+    return copy;
+}
+
 // A chain ends at END_OF_CHAIN, or wherever it is broken.
 Registration* Checked(void* link) {
     auto* const registration = static_cast<Registration*>(link);
-    const bool isSound = AddressOf(link) < TiledLimit && IsReadable(registration) &&
-                         IsReadable(PointerTo(ULONG(registration->ExceptionHandler)), 1);
+    Registration copy;
+    const bool isSound = AddressOf(link) < TiledLimit && ReadGuest(&copy, link, sizeof copy) &&
+                         IsReadable(PointerTo(ULONG(copy.ExceptionHandler)), 1);
     return isSound ? registration : nullptr;
 }
 
@@ -46,7 +54,8 @@ Registration* FirstHandler() {
 
 // A record that was registered twice points to itself.
 Registration* NextHandler(const Registration* current) {
-    return current->prev_structure == current ? nullptr : Checked(current->prev_structure);
+    void* const previous = Copy(current).prev_structure;
+    return previous == current ? nullptr : Checked(previous);
 }
 
 bool IsRegistered(const Registration* wanted) {
@@ -60,7 +69,7 @@ bool IsRegistered(const Registration* wanted) {
 // longjmp, thus leaves nothing of the layer's behind.
 ULONG SearchHandlers(Exception* exception) {
     for (Registration* each = FirstHandler(); each; each = NextHandler(each))
-        if (CallExceptionHandler(each->ExceptionHandler, &exception->report, each,
+        if (CallExceptionHandler(Copy(each).ExceptionHandler, &exception->report, each,
                                  &exception->context, nullptr) == XCPT_CONTINUE_EXECUTION)
             return TRUE;
     return FALSE;
@@ -114,7 +123,7 @@ void Unwind(const Registration* target, Report* report, CONTEXTRECORD context) {
     for (Registration* each; (each = FirstHandler()) && each != target;) {
         Registration* const next = NextHandler(each);
         CurrentTib().tib_pexchain = next ? next : PointerTo(END_OF_CHAIN);
-        CallGuest(each->ExceptionHandler, report, each, &context, nullptr);
+        CallGuest(Copy(each).ExceptionHandler, report, each, &context, nullptr);
     }
 }
 
