@@ -1,5 +1,10 @@
 // Another thread takes the memory of a call's buffers away and gives it back while the call runs:
 // the call fails or succeeds, and os2run goes on, untraced as traced.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+
 #include "tests/console/console.h"
 
 namespace {
@@ -32,5 +37,36 @@ INSTANTIATE_TEST_SUITE_P(Groups, Churning,
                              return std::string(std::get<0>(test.param)) +
                                     (std::get<1>(test.param) ? "Traced" : "Untraced");
                          });
+
+bool HasEmulator() {
+    std::istringstream folders(std::getenv("PATH") ? std::getenv("PATH") : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (access((fs::path(folder) / "qemu-i386").c_str(), X_OK) == 0)
+            return true;
+    return false;
+}
+
+// The emulator reports a fault's place in its own way, and the launcher uses it only where the
+// kernel runs no i386 programs; so the layer is started under it here.
+class ChurningUnderTheEmulator : public testing::TestWithParam<const char*> {};
+
+TEST_P(ChurningUnderTheEmulator, EachCallAnswersAndTheProgramGoesOn) {
+    if (!HasEmulator())
+        GTEST_SKIP() << "qemu-i386 is not installed";
+    Sandbox sandbox;
+    sandbox.environment["CHURNING"] = "1";
+    sandbox.Install(TestModule("faults/CHURNING.EXE"));
+    const std::string group = GetParam();
+    const Outcome outcome = sandbox
+                                .StartCommand({"qemu-i386", Built("libexec/os2run-i386"), "0",
+                                               "CHURNING.EXE", group + " " + std::to_string(Calls)})
+                                .Finish();
+    EXPECT_EQ(outcome.out, group + ": as expected\n") << outcome.err;
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, ChurningUnderTheEmulator,
+                         testing::Values("files", "memory", "queries", "names", "exchanges",
+                                         "screen", "sixteen"));
 
 } // namespace
