@@ -106,12 +106,13 @@ void TakeDefaultAction(Exception* exception) {
 [[noreturn]] void Raise(Exception exception) {
     static constexpr ServedEntry DefaultAction = Served32<TakeDefaultAction>();
     const ULONG top = FlatStackPointer(exception.context) & -sizeof(ULONG);
-    if (!FirstHandler() || !IsWritable(PointerTo(top - DispatchRoom), DispatchRoom))
+    // The check asks for room to dispatch in, which a guard page may still give.
+    const ULONG copy = top - sizeof exception;
+    if (!FirstHandler() || !IsWritable(PointerTo(top - DispatchRoom), DispatchRoom) ||
+        !WriteGuest(PointerTo<Exception>(copy), exception))
         TakeDefaultAction(&exception);
 
     static const ULONG defaultAction = MakeStub(DefaultAction);
-    const ULONG copy = top - sizeof exception;
-    *PointerTo<Exception>(copy) = exception;
     const CONTEXTRECORD start =
         ContextOfCall(exception.context, ULONG(Dispatch), copy, {copy, defaultAction});
     ResumeContext(&start, false);
@@ -119,7 +120,14 @@ void TakeDefaultAction(Exception* exception) {
 
 // Calls and removes every handler that was registered after `target`.
 void Unwind(const Registration* target, Report* report, CONTEXTRECORD context) {
-    report->fHandlerFlags |= EH_UNWINDING | (target ? 0 : EH_EXIT_UNWIND);
+    // The report may be the program's.
+    constexpr ULONG FlagsOffset = offsetof(Report, fHandlerFlags);
+    BYTE* const flags = reinterpret_cast<BYTE*>(report) + FlagsOffset;
+    ULONG value = 0;
+    if (ReadGuest(&value, flags, sizeof value)) {
+        value |= EH_UNWINDING | (target ? 0 : EH_EXIT_UNWIND);
+        WriteGuest(flags, &value, sizeof value);
+    }
     for (Registration* each; (each = FirstHandler()) && each != target;) {
         Registration* const next = NextHandler(each);
         CurrentTib().tib_pexchain = next ? next : PointerTo(END_OF_CHAIN);
@@ -147,9 +155,10 @@ void RecogniseRangeCheck(Report& report, const CONTEXTRECORD& context) {
     constexpr BYTE Into = 0xCE, Bound = 0x62;
     constexpr ULONG OverflowFlag = 0x800;
     const BYTE* const next = static_cast<const BYTE*>(report.ExceptionAddress);
-    if (IsReadable(next - 1) && next[-1] == Into && context.ctx_EFlags & OverflowFlag)
+    BYTE before = 0, at = 0;
+    if (ReadGuest(next - 1, before) && before == Into && context.ctx_EFlags & OverflowFlag)
         report = ReportAt(XCPT_INTEGER_OVERFLOW, context);
-    else if (IsReadable(next) && *next == Bound)
+    else if (ReadGuest(next, at) && at == Bound)
         report = ReportAt(XCPT_ARRAY_BOUNDS_EXCEEDED, context);
 }
 
