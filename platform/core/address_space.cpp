@@ -27,6 +27,7 @@ constexpr Page Allocated = 0x20;
 constexpr Page FirstOfObject = 0x40;
 constexpr Page Shared = 0x80;
 constexpr int DefaultShift = 8; // above it, the permissions that the object was allocated with
+constexpr Page Kept = 0x1000;   // the layer's, which the program may use but not free or change
 
 constexpr ULONG PageCount = TiledLimit / PageSize;
 constexpr int Anonymous = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
@@ -242,7 +243,16 @@ APIRET DosAllocMem(PVOID* base, ULONG size, ULONG flags) {
     return NO_ERROR;
 }
 
+void KeepFromProgram(const void* base) {
+    const std::lock_guard lock(mutex);
+    if (const ULONG size = ObjectSize(base))
+        for (Page& page : PagesOf(AddressOf(base), size))
+            page |= Kept;
+}
+
 APIRET DosFreeMem(PVOID base) {
+    if (AddressOf(base) < TiledLimit && pages[AddressOf(base) / PageSize] & Kept)
+        return ERROR_ACCESS_DENIED;
     FetchSharedPage(AddressOf(base));
     if (AddressOf(base) < SharedArenaStart || ObjectSize(base) == 0)
         return FreeMemory(base);
@@ -267,13 +277,14 @@ APIRET DosSetMem(PVOID address, ULONG size, ULONG flags) {
     };
     const bool isDecommit = flags & PAG_DECOMMIT;
     const bool isShared = range.front() & Shared;
-    if (std::ranges::any_of(range, refuses) || (isDecommit && isShared))
+    if (std::ranges::any_of(range, refuses) || (isDecommit && isShared) || range.front() & Kept)
         return ERROR_ACCESS_DENIED;
 
     const ULONG start = AddressOf(address) & -PageSize;
     const ULONG length = range.size() * PageSize;
-    const Page permissions =
-        flags & (PAG_DEFAULT | PAG_DECOMMIT) ? range.front() >> DefaultShift : flags & fPERM;
+    const Page permissions = flags & (PAG_DEFAULT | PAG_DECOMMIT)
+                                 ? range.front() >> DefaultShift & fPERM
+                                 : flags & fPERM;
     const Page access = permissions | (flags & PAG_GUARD) | (isDecommit ? 0 : PAG_COMMIT);
     if (isDecommit ? !MapFresh(start, length, access)
                    : mprotect(PointerTo(start), length, HostProtection(access, isShared)) != 0)

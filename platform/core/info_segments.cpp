@@ -48,6 +48,7 @@ GINFOSEG* MakeGlobalSegment() {
     auto* const global = static_cast<GINFOSEG*>(AllocateHighMemory(sizeof(GINFOSEG)));
     if (!global)
         return nullptr;
+    KeepFromProgram(global);
     DescribeTile(AddressOf(global), SegmentKind::ReadOnlyData, PageSize);
     global->cusecTimerInterval = SystemValue(QSV_TIMER_INTERVAL);
     global->uchMajorVersion = SystemValue(QSV_VERSION_MAJOR);

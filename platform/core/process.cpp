@@ -47,6 +47,7 @@ void StartProcess(PID reserved) {
     blocks = static_cast<ProcessBlocks*>(AllocateHighMemory(sizeof *blocks));
     if (!blocks)
         AbandonProcess("out of memory");
+    KeepFromProgram(blocks);
     StartFirstThread();
     blocks->pib.pib_ulpid = blocks->local.pidCurrent = ids.own;
     blocks->pib.pib_ulppid = blocks->local.pidParent = ids.parent;

@@ -94,6 +94,7 @@ Thread* MakeThread(ULONG stackSize, bool isStackGrowing) {
         Discard(*thread);
         return nullptr;
     }
+    KeepFromProgram(thread->tib);
 
     ThreadTiles& tiles = TilesOf(*thread);
     const ULONG priority =

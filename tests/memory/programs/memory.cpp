@@ -12,6 +12,7 @@
 #include "os2/segments.h"
 #include "os2/shared_memory.h"
 #include "os2/system.h"
+#include "os2/video.h"
 
 namespace {
 
@@ -443,14 +444,38 @@ void ThreadLocal() {
     EXPECT(*threadWords, 10);
 }
 
+// What the system keeps for itself in the program's memory the program may use, but not free or
+// decommit: the layer relies on it.
+void SystemObjects() {
+    TIB* tib = nullptr;
+    PIB* pib = nullptr;
+    OK(DosGetInfoBlocks(&tib, &pib));
+    ULONG screen = 0;
+    USHORT size = 0;
+    OK(Call16(Vio16GetBuf, ToFar16(&screen), ToFar16(&size), 0));
+    SEL global = 0, local = 0;
+    OK(Call16(Dos16GetInfoSeg, ToFar16(&global), ToFar16(&local)));
+    for (PVOID kept : {PVOID(tib), PVOID(pib), Far16<void>::FromBits(screen).Flat(),
+                       Far16<void>{0, global}.Flat()}) {
+        EXPECT(DosSetMem(kept, 1, PAG_DECOMMIT), ERROR_ACCESS_DENIED);
+        EXPECT(DosSetMem(kept, 1, PAG_READ), ERROR_ACCESS_DENIED);
+        EXPECT(DosFreeMem(kept), ERROR_ACCESS_DENIED);
+        EXPECT(PageFlags(kept) & (PAG_COMMIT | PAG_WRITE), PAG_COMMIT | PAG_WRITE);
+    }
+    // The program's own objects stay its own.
+    BYTE* const own = Allocate(PageSize);
+    OK(DosSetMem(own, PageSize, PAG_DECOMMIT));
+    OK(DosFreeMem(own));
+}
+
 const struct {
     const char* name;
     void (*play)();
 } Roles[] = {
-    {"ThreadLocal", ThreadLocal}, {"Errors", Errors}, {"AgainstAModel", AgainstAModel},
-    {"Growth", Growth},           {"Sparse", Sparse}, {"Anywhere", Anywhere},
-    {"Serialized", Serialized},   {"Owner", Owner},   {"Attacher", Attacher},
-    {"Segments", Segments},       {"Beep", Beep},
+    {"SystemObjects", SystemObjects}, {"ThreadLocal", ThreadLocal}, {"Errors", Errors},
+    {"AgainstAModel", AgainstAModel}, {"Growth", Growth},           {"Sparse", Sparse},
+    {"Anywhere", Anywhere},           {"Serialized", Serialized},   {"Owner", Owner},
+    {"Attacher", Attacher},           {"Segments", Segments},       {"Beep", Beep},
 };
 
 } // namespace
