@@ -133,7 +133,7 @@ void Attend(mcontext_t& machine) {
     if (Gate.isAttentionDue)
         return;
     ParkWhileStopped();
-    if (self.isKilled && !IsProcessEnding() && !CurrentTib().tib_ptib2->tib2_usMCCount)
+    if (self.isKilled && !IsProcessEnding() && !CurrentTib2().tib2_usMCCount)
         ContinueInLayer(machine, EndKilledThread);
     else if (self.id == FirstThreadId && IsSignalDue())
         ContinueInLayer(machine, TakeSignals);

@@ -52,7 +52,7 @@ void StartProcess(PID reserved) {
     blocks->pib.pib_ulpid = blocks->local.pidCurrent = ids.own;
     blocks->pib.pib_ulppid = blocks->local.pidParent = ids.parent;
     blocks->pib.pib_ultype = blocks->local.typeProcess = PT_WINDOWABLEVIO;
-    blocks->local.prtyCurrent = CurrentTib().tib_ptib2->tib2_ulpri;
+    blocks->local.prtyCurrent = CurrentTib2().tib2_ulpri;
     blocks->local.tidCurrent = FirstThreadId;
     blocks->local.fForeground = TRUE;
     CatchHostSignals();

@@ -90,7 +90,7 @@ bool IsSignalWaiting() {
 
 // Guest code may count must-complete sections itself. The flag asks it to call DosExitMustComplete.
 bool IsSignalDue() {
-    TIB2& block = *CurrentTib().tib_ptib2;
+    TIB2& block = CurrentTib2();
     const bool isWaiting = DueSignals();
     block.tib2_fMCForceFlag = isWaiting && block.tib2_usMCCount;
     return isWaiting && !block.tib2_fMCForceFlag;
@@ -123,12 +123,12 @@ APIRET DosAcknowledgeSignalException(ULONG signal) {
 APIRET DosEnterMustComplete(ULONG* nesting) {
     if (!IsWritable(nesting))
         return ERROR_INVALID_PARAMETER;
-    const ULONG count = ++CurrentTib().tib_ptib2->tib2_usMCCount;
+    const ULONG count = ++CurrentTib2().tib2_usMCCount;
     return WriteGuest(nesting, count) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 APIRET DosExitMustComplete(ULONG* nesting) {
-    TIB2& block = *CurrentTib().tib_ptib2;
+    TIB2& block = CurrentTib2();
     if (!IsWritable(nesting))
         return ERROR_INVALID_PARAMETER;
     if (block.tib2_usMCCount == 0)

@@ -38,6 +38,7 @@ struct ThreadTiles {
     TIB2 tib2;
     alignas(TileSize) BYTE signalStack[TileSize];
 };
+static_assert(offsetof(ThreadTiles, tib2) == sizeof(TIB), "as CurrentTib2 takes it");
 
 struct ThreadStart {
     Thread& thread;
@@ -98,7 +99,7 @@ Thread* MakeThread(ULONG stackSize, bool isStackGrowing) {
 
     ThreadTiles& tiles = TilesOf(*thread);
     const ULONG priority =
-        CurrentThread ? CurrentTib().tib_ptib2->tib2_ulpri : PRTYC_REGULAR << PriorityClassShift;
+        CurrentThread ? CurrentTib2().tib2_ulpri : PRTYC_REGULAR << PriorityClassShift;
     tiles.tib = {nullptr, nullptr, nullptr, &tiles.tib2, BlockVersion, thread->id};
     tiles.tib2 = {thread->id, priority, BlockVersion, 0, 0};
     thread->isSuspended = false;
