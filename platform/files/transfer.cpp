@@ -81,13 +81,9 @@ APIRET Read(const FileReference& file, PVOID buffer, ULONG size, UInt* actual) {
     }
 
     const int descriptor = file->kind == FileKind::Console ? STDIN_FILENO : file->descriptor;
-    if (descriptor == STDIN_FILENO) {
-        constexpr ULONG LongestLine = 0x10001;
-        std::string line(std::min(size, LongestLine), '\0');
-        if (ULONG length = 0; ReadConsoleLine(line.data(), line.size(), length))
-            return WriteGuest(buffer, line.data(), length) ? answer(NO_ERROR, length)
-                                                           : ERROR_INVALID_PARAMETER;
-    }
+    if (std::string line; descriptor == STDIN_FILENO && ReadConsoleLine(size, line))
+        return WriteGuest(buffer, line.data(), line.size()) ? answer(NO_ERROR, line.size())
+                                                            : ERROR_INVALID_PARAMETER;
     const ssize_t count =
         Transfer(descriptor, POLLIN, [&] { return read(descriptor, buffer, size); });
     if (count < 0)

@@ -185,17 +185,21 @@ USHORT ReadLine(char* text, USHORT size, bool* isEnded = nullptr) {
 
 } // namespace
 
-bool ReadConsoleLine(char* buffer, ULONG size, ULONG& count) {
+bool ReadConsoleLine(ULONG size, std::string& line) {
     constexpr ULONG LineEnd = 2, Longest = 0xFFFF;
     // The mouse's claim leaves the terminal raw as well, and its reports among the keys.
     if ((!isInUse && !IsTerminalKeyboardClaimed()) || size < LineEnd + 1)
         return false;
     bool isEnded = false;
-    count = ReadLine(buffer, std::min(size - LineEnd + 1, Longest), &isEnded);
-    if (isEnded) // what a file's last line has, and nothing once it is read
-        return true;
-    buffer[count++] = '\r';
-    buffer[count++] = '\n';
+    const ULONG room = std::min(size - LineEnd + 1, Longest);
+    line.resize(room + LineEnd);
+    ULONG count = ReadLine(line.data(), room, &isEnded);
+    // What a file's last line has, and nothing once it is read.
+    if (!isEnded) {
+        line[count++] = '\r';
+        line[count++] = '\n';
+    }
+    line.resize(count);
     return true;
 }
 
