@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "os2/errors.h"
+#include "os2/exceptions.h"
 #include "os2/lib/call16.h"
 #include "os2/lib/text_file.h"
 #include "os2/memory.h"
@@ -468,14 +469,50 @@ void SystemObjects() {
     OK(DosFreeMem(own));
 }
 
+// Changed by the handler, behind the compiler's back.
+volatile ULONG guardsSeen = 0;
+
+ULONG CountGuards(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD*, CONTEXTRECORD*,
+                  PVOID) {
+    if (report->ExceptionNum == XCPT_GUARD_PAGE_VIOLATION)
+        guardsSeen = guardsSeen + 1;
+    return XCPT_CONTINUE_SEARCH;
+}
+
+// A call whose buffer reaches a guard page fails as on uncommitted memory, and leaves the guard
+// page to the program, whose own touch is what its handler hears of.
+void GuardPages() {
+    EXCEPTIONREGISTRATIONRECORD registration{nullptr, CountGuards};
+    OK(DosSetExceptionHandler(&registration));
+    BYTE* const base = Allocate(2 * PageSize);
+    OK(DosSetMem(base + PageSize, PageSize, ReadWrite | PAG_GUARD));
+    auto* const time = reinterpret_cast<DATETIME*>(base + PageSize - sizeof(DATETIME) / 2);
+    EXPECT(DosGetDateTime(time), ERROR_INVALID_PARAMETER);
+    EXPECT(PageFlags(base + PageSize) & PAG_GUARD, PAG_GUARD);
+    EXPECT(guardsSeen, 0);
+    *reinterpret_cast<volatile BYTE*>(base + PageSize) = 1;
+    EXPECT(guardsSeen, 1);
+    OK(DosGetDateTime(time)); // the page is an ordinary one now
+    OK(DosUnsetExceptionHandler(&registration));
+}
+
 const struct {
     const char* name;
     void (*play)();
 } Roles[] = {
-    {"SystemObjects", SystemObjects}, {"ThreadLocal", ThreadLocal}, {"Errors", Errors},
-    {"AgainstAModel", AgainstAModel}, {"Growth", Growth},           {"Sparse", Sparse},
-    {"Anywhere", Anywhere},           {"Serialized", Serialized},   {"Owner", Owner},
-    {"Attacher", Attacher},           {"Segments", Segments},       {"Beep", Beep},
+    {"GuardPages", GuardPages},
+    {"SystemObjects", SystemObjects},
+    {"ThreadLocal", ThreadLocal},
+    {"Errors", Errors},
+    {"AgainstAModel", AgainstAModel},
+    {"Growth", Growth},
+    {"Sparse", Sparse},
+    {"Anywhere", Anywhere},
+    {"Serialized", Serialized},
+    {"Owner", Owner},
+    {"Attacher", Attacher},
+    {"Segments", Segments},
+    {"Beep", Beep},
 };
 
 } // namespace
