@@ -19,11 +19,13 @@
 #include "os2/lib/call16.h"
 #include "os2/lib/text_file.h"
 #include "os2/memory.h"
+#include "os2/messages.h"
 #include "os2/modules.h"
 #include "os2/mouse.h"
 #include "os2/nls.h"
 #include "os2/pipes.h"
 #include "os2/process.h"
+#include "os2/profile.h"
 #include "os2/queues.h"
 #include "os2/semaphores.h"
 #include "os2/system.h"
@@ -98,6 +100,10 @@ const Call Files[] = {
              DosFindClose(search);
          return error;
      }},
+    {"DosSetPathInfo",
+     [] {
+         return DosSetPathInfo("CHURNING.TMP", FIL_STANDARD, In(0x530), sizeof(FILESTATUS3), 0);
+     }},
     {"DosOpen",
      [] {
          HFILE file = 0;
@@ -154,6 +160,20 @@ const Call Names[] = {
      [] { return DosSearchPath(SEARCH_CUR_DIRECTORY, ".", Self, In<char>(0x400), CCHMAXPATH); }},
     {"DosQueryModuleName",
      [] { return DosQueryModuleName(doscalls, CCHMAXPATH, In<char>(0x600)); }},
+    {"DosInsertMessage",
+     [] {
+         static char first[] = "one";
+         static PSZ table[] = {first};
+         return DosInsertMessage(table, 1, In<char>(0x900), 8, In<char>(0xA00), 64,
+                                 In<ULONG>(0xB00));
+     },
+     {ERROR_MR_UN_PERFORM}},
+    {"PrfQueryProfileString",
+     [] {
+         const ULONG stored = PrfQueryProfileString(HINI_USERPROFILE, "CHURNING", "ABSENT",
+                                                    "fallback", In(0xC00), 64);
+         return stored ? NO_ERROR : ERROR_INVALID_PARAMETER;
+     }},
     {"DosQueryModuleHandle", [] { return DosQueryModuleHandle("DOSCALLS", In<HMODULE>(0x800)); }},
 };
 
@@ -284,6 +304,10 @@ void SetUp() {
             OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr);
     DosOpen("NUL", &nul, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS,
             OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY, nullptr);
+    HFILE scratch = 0;
+    DosOpen("CHURNING.TMP", &scratch, &action, 0, FILE_NORMAL, OPEN_ACTION_CREATE_IF_NEW,
+            OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY, nullptr);
+    DosClose(scratch);
     DosCreatePipe(&readEnd, &writeEnd, 4096);
     DosCreateEventSem(nullptr, &event, 0, FALSE);
     DosCreateMutexSem(nullptr, &mutex, 0, FALSE);
