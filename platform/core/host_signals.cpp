@@ -250,6 +250,14 @@ void CatchHostSignals() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+void TakeCopyFaults() {
+    sigset_t faults;
+    sigemptyset(&faults);
+    sigaddset(&faults, SIGSEGV);
+    sigaddset(&faults, SIGBUS);
+    pthread_sigmask(SIG_UNBLOCK, &faults, nullptr);
+}
+
 int HostSignalOf(ULONG signal) {
     switch (signal) {
     case XCPT_SIGNAL_INTR:

@@ -14,6 +14,7 @@
 #include "os2/system.h"
 #include "platform/core/address_space.h"
 #include "platform/core/guest_memory.h"
+#include "platform/core/host_signals.h"
 #include "platform/ipc/ram_semaphores.h"
 #include "platform/ipc/system_semaphores.h"
 
@@ -54,6 +55,7 @@ void GoOff(const Timer& timer) {
 
 // A periodic timer that fell behind goes off once for all that it missed.
 void Watch() {
+    TakeCopyFaults(); // a 16-bit semaphore lies in the program's memory
     Timers& timers = AllTimers();
     std::unique_lock lock(timers.mutex);
     for (;;) {

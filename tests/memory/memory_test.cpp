@@ -20,7 +20,7 @@ TEST_P(Alone, MeetsItsExpectations) {
 INSTANTIATE_TEST_SUITE_P(Memory, Alone,
                          testing::Values("Errors", "AgainstAModel", "Growth", "Sparse", "Anywhere",
                                          "Serialized", "Segments", "Beep", "ThreadLocal",
-                                         "SystemObjects", "GuardPages"),
+                                         "SystemObjects", "GuardPages", "TimerOnTakenMemory"),
                          [](const auto& test) { return test.param; });
 
 TEST(SubAllocation, APoolInSharedMemoryIsOneHeapForEveryProcess) {

@@ -496,10 +496,24 @@ void GuardPages() {
     OK(DosUnsetExceptionHandler(&registration));
 }
 
+// The timer's own thread clears the semaphore, wherever the program has put it.
+void TimerOnTakenMemory() {
+    BYTE* const block = Allocate(PageSize);
+    USHORT timer = 0;
+    OK(Call16(Dos16TimerStart, 1ul, ToFar16(reinterpret_cast<ULONG*>(block)), ToFar16(&timer)));
+    DosSleep(20);
+    OK(DosSetMem(block, PageSize, PAG_DECOMMIT));
+    DosSleep(50);
+    OK(DosSetMem(block, PageSize, PAG_COMMIT | PAG_DEFAULT));
+    DosSleep(20);
+    OK(Call16(Dos16TimerStop, timer));
+}
+
 const struct {
     const char* name;
     void (*play)();
 } Roles[] = {
+    {"TimerOnTakenMemory", TimerOnTakenMemory},
     {"GuardPages", GuardPages},
     {"SystemObjects", SystemObjects},
     {"ThreadLocal", ThreadLocal},
