@@ -128,14 +128,11 @@ APIRET QueryType(HFILE handle, UInt* type, UInt* deviceAttributes) {
 // `find` gives the handle, or null, while handlesMutex is held.
 template <class UInt, class Find>
 APIRET QueryState(Find find, UInt* mode) {
-    UInt state;
-    {
-        const std::lock_guard lock(handlesMutex);
-        const Handle* const handle = find();
-        if (!handle)
-            return ERROR_INVALID_HANDLE;
-        state = handle->file->mode | handle->state;
-    }
+    const std::lock_guard lock(handlesMutex);
+    const Handle* const handle = find();
+    if (!handle)
+        return ERROR_INVALID_HANDLE;
+    const UInt state = handle->file->mode | handle->state;
     return WriteGuest(mode, state) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
