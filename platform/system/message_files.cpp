@@ -79,7 +79,8 @@ size_t MessageStart(std::string_view bytes, const MessageFileHeader& header, ULO
 
 } // namespace
 
-APIRET ReadMessageFile(const std::string& name, MessageFile& file) {
+// The name is the layer's copy of what the program passed.
+APIRET ReadMessageFile(PCSZ name, MessageFile& file) {
     file.name = name;
     if (HasFolder(file.name))
         return ReadOs2File(file.name, file.bytes) ? NO_ERROR : ERROR_MR_UN_ACC_MSGF;

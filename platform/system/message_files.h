@@ -12,7 +12,7 @@ struct MessageFile {
 
 // A name without a path is looked for in the current directory, along DPATH, and then among the
 // system's own files, where OSO001.MSG is.
-APIRET ReadMessageFile(const std::string& name, MessageFile& file);
+APIRET ReadMessageFile(PCSZ name, MessageFile& file);
 
 // The text of a message as DosGetMessage gives it, before insertion: "SYS0002: " and the like
 // stand before errors and warnings.

@@ -89,7 +89,7 @@ APIRET GetMessage(const Entry* table, ULONG count, PSZ buffer, ULONG size, ULONG
         return ERROR_MR_UN_PERFORM;
     MessageFile file;
     std::string text;
-    APIRET error = ReadMessageFile(fileName, file);
+    APIRET error = ReadMessageFile(fileName.c_str(), file);
     if (!error)
         error = FindMessage(file, number, text);
     if (error)
@@ -118,7 +118,7 @@ APIRET QueryMessageCP(PSZ buffer, ULONG size, PCSZ name, Size* length) {
     std::string description, fileName;
     if (!ReadGuestString(name, fileName))
         return ERROR_MR_UN_PERFORM;
-    if (const APIRET error = ReadMessageFile(fileName, file))
+    if (const APIRET error = ReadMessageFile(fileName.c_str(), file))
         return error;
     if (const APIRET error = DescribeMessageFile(file, description))
         return error;
