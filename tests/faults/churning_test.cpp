@@ -9,7 +9,14 @@
 
 namespace {
 
-constexpr int Calls = 6000;
+// Enough for the race to be lost every time without the guarded copies: the memory calls are quick
+// and touch the buffers little, and so need more.
+int CallsOf(const std::string& group) {
+    return group == "memory" ? 100000 : 30000;
+}
+
+// Under the emulator a few suffice to show that its faults end a copy as well.
+constexpr int CallsUnderTheEmulator = 6000;
 
 struct Churning : Console, testing::WithParamInterface<std::tuple<const char*, bool>> {};
 
@@ -21,11 +28,12 @@ TEST_P(Churning, EachCallAnswersAndTheProgramGoesOn) {
         Varnok("-ON -ALL CHURNING.EXE");
         Varnok("-L 3");
     }
-    const Outcome outcome = Sandbox::Run(Folder() / "CHURNING.EXE", {group, std::to_string(Calls)});
+    const Outcome outcome =
+        Sandbox::Run(Folder() / "CHURNING.EXE", {group, std::to_string(CallsOf(group))});
     EXPECT_EQ(outcome.out, std::string(group) + ": as expected\n") << outcome.err;
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     if (isTraced) {
-        EXPECT_GT(ReadFile(Folder() / "CHURNING.TRC").size(), size_t(Calls) * 100);
+        EXPECT_GT(ReadFile(Folder() / "CHURNING.TRC").size(), size_t(CallsOf(group)) * 100);
     }
 }
 
@@ -57,10 +65,11 @@ TEST_P(ChurningUnderTheEmulator, EachCallAnswersAndTheProgramGoesOn) {
     sandbox.environment["CHURNING"] = "1";
     sandbox.Install(TestModule("faults/CHURNING.EXE"));
     const std::string group = GetParam();
-    const Outcome outcome = sandbox
-                                .StartCommand({"qemu-i386", Built("libexec/os2run-i386"), "0",
-                                               "CHURNING.EXE", group + " " + std::to_string(Calls)})
-                                .Finish();
+    const Outcome outcome =
+        sandbox
+            .StartCommand({"qemu-i386", Built("libexec/os2run-i386"), "0", "CHURNING.EXE",
+                           group + " " + std::to_string(CallsUnderTheEmulator)})
+            .Finish();
     EXPECT_EQ(outcome.out, group + ": as expected\n") << outcome.err;
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
 }
