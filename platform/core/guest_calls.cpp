@@ -1,6 +1,7 @@
 #include "platform/core/guest_calls.h"
 
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process.h"
 #include "platform/core/served_table.h"
 #include "platform/core/stacks.h"
@@ -17,19 +18,24 @@ namespace {
 // The most that is pushed here before guest code has its first instruction.
 constexpr ULONG StartFrameSize = 128;
 
+[[noreturn]] void EndByStackOverflow() {
+    StopOtherThreads();
+    PrintDiagnostic("stack overflow in thread %lu", CurrentThreadId());
+    EndProcess(AbnormalResult, TC_TRAP);
+}
+
+// Pushing is done in the layer, where a fault could not be told from a defect of the layer's own;
+// another thread may still take the stack away after the check.
 template <class T>
 void Push(ULONG& stack, const T& value) {
     stack -= sizeof value;
-    std::memcpy(PointerTo(stack), &value, sizeof value);
+    if (!WriteGuest(PointerTo<T>(stack), value))
+        EndByStackOverflow();
 }
 
-// Pushing is done in the layer, where a fault could not be told from a defect of the layer's own.
 ULONG CheckedStack(ULONG top, ULONG size = StartFrameSize) {
-    if (!IsWritable(PointerTo(top - size), size)) {
-        StopOtherThreads();
-        PrintDiagnostic("stack overflow in thread %lu", CurrentThreadId());
-        EndProcess(AbnormalResult, TC_TRAP);
-    }
+    if (!IsWritable(PointerTo(top - size), size))
+        EndByStackOverflow();
     return top;
 }
 

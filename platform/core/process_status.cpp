@@ -174,7 +174,7 @@ void PublishProcessStatus() {
 
 void NoteThreadStart() {
     const TID id = CurrentThreadId();
-    const ULONG priority = CurrentTib().tib_ptib2->tib2_ulpri;
+    const ULONG priority = CurrentTib2().tib2_ulpri;
     const std::lock_guard lock(mutex);
     std::erase_if(threadsAlive, [&](const PublishedThread& thread) { return thread.id == id; });
     threadsAlive.push_back({id, priority, gettid()});

@@ -40,6 +40,12 @@ inline TIB& CurrentTib() {
     return *CurrentThread->tib;
 }
 
+// The TIB2 that follows the TIB. The layer never follows the TIB's pointer to it, which the program
+// may have changed.
+inline TIB2& CurrentTib2() {
+    return *reinterpret_cast<TIB2*>(CurrentThread->tib + 1);
+}
+
 // Every slot that has been used, thread 1 first. A slot outlives its thread.
 std::span<Thread> AllThreads();
 Thread* FindThread(TID id);

@@ -11,6 +11,7 @@
 #include "platform/core/address_space.h"
 #include "platform/core/gates.h"
 #include "platform/core/guest_calls.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/hooks.h"
 #include "platform/core/host_signals.h"
 #include "platform/core/host_threads.h"
@@ -38,6 +39,7 @@ struct ThreadTiles {
     TIB2 tib2;
     alignas(TileSize) BYTE signalStack[TileSize];
 };
+static_assert(offsetof(ThreadTiles, tib2) == sizeof(TIB), "as CurrentTib2 takes it");
 
 struct ThreadStart {
     Thread& thread;
@@ -110,10 +112,11 @@ Thread* MakeThread(ULONG stackSize, bool isStackGrowing) {
         Discard(*thread);
         return nullptr;
     }
+    KeepFromProgram(thread->tib);
 
     ThreadTiles& tiles = TilesOf(*thread);
     const ULONG priority =
-        CurrentThread ? CurrentTib().tib_ptib2->tib2_ulpri : PRTYC_REGULAR << PriorityClassShift;
+        CurrentThread ? CurrentTib2().tib2_ulpri : PRTYC_REGULAR << PriorityClassShift;
     tiles.tib = {nullptr, nullptr, nullptr, &tiles.tib2, BlockVersion, thread->id};
     tiles.tib2 = {thread->id, priority, BlockVersion, 0, 0};
     thread->isSuspended = false;
@@ -166,7 +169,11 @@ APIRET StartThread(Id* id, ULONG stackSize, bool isSuspended, bool isStackGrowin
     Thread* const thread = MakeThread(stackSize, isStackGrowing);
     if (!thread)
         return ERROR_NOT_ENOUGH_MEMORY;
-    *id = thread->id;
+    if (!WriteGuest(id, Id(thread->id))) {
+        const std::lock_guard lock(tableMutex);
+        Discard(*thread);
+        return ERROR_INVALID_PARAMETER;
+    }
     thread->isSuspended = isSuspended;
     auto* const start = new ThreadStart{*thread, std::move(run)};
     if (StartHostThread(RunThread, start))
@@ -291,13 +298,16 @@ APIRET16 Dos16SetPrty(USHORT scope, USHORT priorityClass, SHORT delta, USHORT id
 }
 
 APIRET DosWaitThread(TID* id, ULONG option) {
-    if (!IsWritable(id) || option > DCWW_NOWAIT)
+    TID wanted = 0;
+    if (!ReadGuest(id, wanted) || option > DCWW_NOWAIT)
         return ERROR_INVALID_PARAMETER;
-    if (*id == 0)
-        return WaitForAnyThread(*id, option == DCWW_WAIT);
+    if (wanted == 0) {
+        const APIRET error = WaitForAnyThread(wanted, option == DCWW_WAIT);
+        return WriteGuest(id, wanted) ? error : ERROR_INVALID_PARAMETER;
+    }
 
-    const Thread* const thread = FindThread(*id);
-    if (!thread || thread == CurrentThread || *id == FirstThreadId)
+    const Thread* const thread = FindThread(wanted);
+    if (!thread || thread == CurrentThread || wanted == FirstThreadId)
         return ERROR_INVALID_THREADID;
     if (option == DCWW_NOWAIT)
         return ERROR_THREAD_NOT_TERMINATED;

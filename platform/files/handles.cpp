@@ -12,6 +12,7 @@
 
 #include "os2/files16.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/files/sharing.h"
 #include "platform/pipes/named_pipes.h"
 
@@ -90,17 +91,20 @@ HFILE LowestFreeHandle() {
 
 template <class UInt>
 APIRET Duplicate(HFILE original, UInt* copy) {
-    if (!IsWritable(copy))
+    UInt wanted;
+    if (!ReadGuest(copy, wanted))
         return ERROR_INVALID_PARAMETER;
     const std::lock_guard lock(handlesMutex);
     if (!IsOpen(original))
         return ERROR_INVALID_HANDLE;
-    const bool anyWillDo = *copy == std::numeric_limits<UInt>::max();
-    const HFILE target = anyWillDo ? LowestFreeHandle() : *copy;
+    const bool anyWillDo = wanted == std::numeric_limits<UInt>::max();
+    const HFILE target = anyWillDo ? LowestFreeHandle() : wanted;
     if (target >= handles.size())
         return anyWillDo ? ERROR_TOO_MANY_OPEN_FILES : ERROR_INVALID_TARGET_HANDLE;
+    // Where the answer cannot be given, nothing is changed.
+    if (!WriteGuest(copy, UInt(target)))
+        return ERROR_INVALID_PARAMETER;
     handles[target] = {handles[original].file, handles[original].state & ~OPEN_FLAGS_NOINHERIT};
-    *copy = target;
     return NO_ERROR;
 }
 
@@ -109,30 +113,27 @@ APIRET QueryType(HFILE handle, UInt* type, UInt* deviceAttributes) {
     const FileReference file = FindFile(handle);
     if (!file)
         return ERROR_INVALID_HANDLE;
-    if (!IsWritable(type) || !IsWritable(deviceAttributes))
-        return ERROR_INVALID_PARAMETER;
+    UInt kind = HANDTYPE_DEVICE, attributes = 0;
     if (file->kind == FileKind::Disk || file->kind == FileKind::Pipe) {
-        *deviceAttributes = 0;
-        *type = file->kind == FileKind::Disk ? HANDTYPE_FILE : HANDTYPE_PIPE;
+        kind = file->kind == FileKind::Disk ? HANDTYPE_FILE : HANDTYPE_PIPE;
     } else {
         const bool isConsole = file->isTerminal || file->kind == FileKind::Console;
-        *deviceAttributes = isConsole ? ConsoleAttributes : NullAttributes;
-        *type = HANDTYPE_DEVICE;
+        attributes = isConsole ? ConsoleAttributes : NullAttributes;
     }
-    return NO_ERROR;
+    return WriteGuest(type, kind) && WriteGuest(deviceAttributes, attributes)
+               ? NO_ERROR
+               : ERROR_INVALID_PARAMETER;
 }
 
 // `find` gives the handle, or null, while handlesMutex is held.
 template <class UInt, class Find>
 APIRET QueryState(Find find, UInt* mode) {
-    if (!IsWritable(mode))
-        return ERROR_INVALID_PARAMETER;
     const std::lock_guard lock(handlesMutex);
     const Handle* const handle = find();
     if (!handle)
         return ERROR_INVALID_HANDLE;
-    *mode = handle->file->mode | handle->state;
-    return NO_ERROR;
+    const UInt state = handle->file->mode | handle->state;
+    return WriteGuest(mode, state) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 template <class Find>
@@ -279,13 +280,13 @@ APIRET DosSetMaxFH(ULONG count) {
 
 // OS/2 may put off or disregard a request for fewer handles; here it always does.
 APIRET DosSetRelMaxFH(LONG* change, ULONG* count) {
-    if (!IsReadable(change) || !IsWritable(count))
+    LONG wanted;
+    if (!ReadGuest(change, wanted))
         return ERROR_INVALID_PARAMETER;
     const std::lock_guard lock(handlesMutex);
-    if (*change > 0)
-        handles.resize(std::min<size_t>(handles.size() + *change, MostHandles));
-    *count = handles.size();
-    return NO_ERROR;
+    if (wanted > 0)
+        handles.resize(std::min<size_t>(handles.size() + wanted, MostHandles));
+    return WriteGuest(count, ULONG(handles.size())) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 APIRET16 Dos16Close(USHORT file) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "os2/files16.h"
+#include "platform/core/guest_memory.h"
 #include "platform/files/attribute_lists.h"
 #include "platform/files/extended_attributes.h"
 #include "platform/files/handles.h"
@@ -143,15 +144,15 @@ template <class Status>
 APIRET Apply(const Subject& subject, PCVOID buffer, ULONG size) {
     if (size < sizeof(Status))
         return ERROR_INSUFFICIENT_BUFFER;
-    const auto* wanted = static_cast<const Status*>(buffer);
-    if (!IsReadable(wanted))
+    Status wanted;
+    if (!ReadGuest(static_cast<const Status*>(buffer), wanted))
         return ERROR_INVALID_PARAMETER;
     const timespec times[] = {
-        ToHostTime({wanted->fdateLastAccess, wanted->ftimeLastAccess}, subject.status.st_atime),
-        ToHostWriteTime({wanted->fdateLastWrite, wanted->ftimeLastWrite}, subject.status)};
+        ToHostTime({wanted.fdateLastAccess, wanted.ftimeLastAccess}, subject.status.st_atime),
+        ToHostWriteTime({wanted.fdateLastWrite, wanted.ftimeLastWrite}, subject.status)};
     if (utimensat(AT_FDCWD, subject.host.c_str(), times, 0) != 0)
         return ErrorFromHost();
-    return SetAttributes(subject, wanted->attrFile);
+    return SetAttributes(subject, wanted.attrFile);
 }
 
 template <class Form>
@@ -173,8 +174,9 @@ APIRET SetStatus(const Subject& subject, ULONG level, PCVOID buffer, ULONG size)
 }
 
 // The file need not exist, nor its directory.
-APIRET QueryFullName(PCSZ name, PVOID buffer, ULONG size) {
-    if (!IsReadableString(name))
+APIRET QueryFullName(PCSZ guestName, PVOID buffer, ULONG size) {
+    std::string name;
+    if (!ReadGuestString(guestName, name))
         return ERROR_INVALID_PARAMETER;
     std::string full, host;
     if (const APIRET error = FullPath(name, full))

@@ -12,6 +12,7 @@
 #include "os2/errors.h"
 #include "os2/mouse.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/threads.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/screen/pointer.h"
@@ -37,19 +38,17 @@ template <class T>
 APIRET16 Give(USHORT mouse, Far16<T> target, T value) {
     if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
-    if (!IsWritable(target.Flat()))
-        return ERROR_MOUSE_INV_PARMS;
-    *target.Flat() = value;
-    return NO_ERROR;
+    return WriteGuest(target.Flat(), value) ? NO_ERROR : ERROR_MOUSE_INV_PARMS;
 }
 
 template <class T>
 APIRET16 Take(USHORT mouse, Far16<const T> source, std::atomic<T>& value) {
     if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
-    if (!IsReadable(source.Flat()))
+    T copy;
+    if (!ReadGuest(source.Flat(), copy))
         return ERROR_MOUSE_INV_PARMS;
-    value = *source.Flat();
+    value = copy;
     return NO_ERROR;
 }
 
@@ -78,9 +77,8 @@ APIRET16 Check(USHORT mouse) {
 
 // Only the default driver exists, so a name is taken as that.
 APIRET16 Mou16Open(Far16<const char>, Far16<USHORT> mouse) {
-    if (!IsWritable(mouse.Flat()))
+    if (!WriteGuest(mouse.Flat(), MouseHandle))
         return ERROR_MOUSE_INV_PARMS;
-    *mouse.Flat() = MouseHandle;
     isOpen = true;
     ClaimTerminalMouse();
     HidePointer();
@@ -99,9 +97,10 @@ APIRET16 Mou16Close(USHORT mouse) {
 APIRET16 Mou16ReadEventQue(Far16<MOUEVENTINFO> event, Far16<USHORT> wait, USHORT mouse) {
     if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
-    if (!IsWritable(event.Flat()) || !IsReadable(wait.Flat()))
+    USHORT how = 0;
+    // A refused call takes no event, as far as can be told before the answer is written.
+    if (!IsWritable(event.Flat()) || !ReadGuest(wait.Flat(), how))
         return ERROR_MOUSE_INV_PARMS;
-    const USHORT how = *wait.Flat();
     if (how != MOU_WAIT && how != MOU_NOWAIT)
         return ERROR_MOUSE_INVALID_IOWAIT;
     std::optional<Click> click;
@@ -112,8 +111,9 @@ APIRET16 Mou16ReadEventQue(Far16<MOUEVENTINFO> event, Far16<USHORT> wait, USHORT
     }
     if (click) // one beyond the screen, on a larger terminal, leaves the pointer where it was
         PlacePointer({USHORT(click->row), USHORT(click->column)});
-    *event.Flat() = click ? EventOf(*click) : MOUEVENTINFO{};
-    return NO_ERROR;
+    return WriteGuest(event.Flat(), click ? EventOf(*click) : MOUEVENTINFO{})
+               ? NO_ERROR
+               : ERROR_MOUSE_INV_PARMS;
 }
 
 APIRET16 Mou16GetNumQueEl(Far16<MOUQUEINFO> queue, USHORT mouse) {
@@ -174,9 +174,9 @@ APIRET16 Mou16DrawPtr(USHORT mouse) {
 APIRET16 Mou16RemovePtr(Far16<const NOPTRRECT> area, USHORT mouse) {
     if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
-    if (!IsReadable(area.Flat()))
+    NOPTRRECT rectangle;
+    if (!ReadGuest(area.Flat(), rectangle))
         return ERROR_MOUSE_INV_PARMS;
-    const NOPTRRECT& rectangle = *area.Flat();
     return KeepPointerOutOf({rectangle.row, rectangle.col, rectangle.cRow, rectangle.cCol})
                ? NO_ERROR
                : ERROR_MOUSE_INV_PARMS;
@@ -190,10 +190,10 @@ APIRET16 Mou16GetPtrPos(Far16<PTRLOC> position, USHORT mouse) {
 APIRET16 Mou16SetPtrPos(Far16<const PTRLOC> position, USHORT mouse) {
     if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
-    if (!IsReadable(position.Flat()))
+    PTRLOC place;
+    if (!ReadGuest(position.Flat(), place))
         return ERROR_MOUSE_INV_PARMS;
-    return PlacePointer({position.Flat()->row, position.Flat()->col}) ? NO_ERROR
-                                                                      : ERROR_MOUSE_INV_PARMS;
+    return PlacePointer({place.row, place.col}) ? NO_ERROR : ERROR_MOUSE_INV_PARMS;
 }
 
 // A shape of one cell, whose image is its two masks, is the only one that text mode has.
@@ -202,29 +202,25 @@ constexpr PTRSHAPE TextShape{2 * sizeof(USHORT), 1, 1, 0, 0};
 APIRET16 Mou16GetPtrShape(Far16<BYTE> image, Far16<PTRSHAPE> shape, USHORT mouse) {
     if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
-    PTRSHAPE* const told = shape.Flat();
-    if (!IsWritable(told))
+    PTRSHAPE told;
+    if (!ReadGuest(shape.Flat(), told) || !WriteGuest(shape.Flat(), TextShape))
         return ERROR_MOUSE_INV_PARMS;
-    const USHORT room = told->cb;
-    *told = TextShape;
-    if (room < TextShape.cb || !IsWritable(image.Flat(), TextShape.cb))
+    if (told.cb < TextShape.cb)
         return ERROR_MOUSE_INV_PARMS; // and the size that it needs is in cb
     const PointerShape masks = CurrentPointerShape();
     const USHORT words[] = {masks.andMask, masks.xorMask};
-    std::memcpy(image.Flat(), words, sizeof words);
-    return NO_ERROR;
+    return WriteGuest(image.Flat(), words, sizeof words) ? NO_ERROR : ERROR_MOUSE_INV_PARMS;
 }
 
 APIRET16 Mou16SetPtrShape(Far16<const BYTE> image, Far16<const PTRSHAPE> shape, USHORT mouse) {
     if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
-    const PTRSHAPE* const wanted = shape.Flat();
-    if (!IsReadable(wanted) || wanted->cb != TextShape.cb || wanted->col != TextShape.col ||
-        wanted->row != TextShape.row || wanted->colHot != 0 || wanted->rowHot != 0 ||
-        !IsReadable(image.Flat(), TextShape.cb))
-        return ERROR_MOUSE_INV_PARMS;
+    PTRSHAPE wanted;
     USHORT words[2];
-    std::memcpy(words, image.Flat(), sizeof words);
+    if (!ReadGuest(shape.Flat(), wanted) || wanted.cb != TextShape.cb ||
+        wanted.col != TextShape.col || wanted.row != TextShape.row || wanted.colHot != 0 ||
+        wanted.rowHot != 0 || !ReadGuest(words, image.Flat(), sizeof words))
+        return ERROR_MOUSE_INV_PARMS;
     ShapePointer({words[0], words[1]});
     return NO_ERROR;
 }

@@ -3,8 +3,12 @@
 
 #include <charconv>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "os2/pm.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/threads.h"
 #include "platform/profile/store.h"
 #include "platform/system/results.h"
@@ -16,12 +20,20 @@ BOOL Fail(USHORT error) {
     return FALSE;
 }
 
-bool AreValid(HINI profile, PCSZ application, PCSZ key) {
+// The names that a call passed, copied in; a null pointer is no name.
+struct Names {
+    std::optional<std::string> application, key;
+};
+
+bool AreValid(HINI profile, PCSZ application, PCSZ key, Names& names) {
     if (profile != HINI_USERPROFILE && profile != HINI_PROFILE)
         return Fail(PMERR_INVALID_INI_FILE_HANDLE);
-    for (const PCSZ name : {application, key})
-        if (name && (!IsReadableString(name) || !*name))
+    for (auto [name, copy] : {std::pair{application, &names.application}, {key, &names.key}}) {
+        if (!name)
+            continue;
+        if (!ReadGuestString(name, copy->emplace()) || (*copy)->empty())
             return Fail(PMERR_INVALID_PARM);
+    }
     return true;
 }
 
@@ -35,18 +47,18 @@ std::string ListOfNames(const Map& map) {
 }
 
 // The value or the list that a query asks for; when there is none, the last error says why.
-std::optional<std::string> Look(PCSZ application, PCSZ key) {
+std::optional<std::string> Look(const Names& names) {
     const std::optional<Profile> profile = LoadProfile();
     if (!profile) {
         Fail(PMERR_OPENING_INI_FILE);
         return std::nullopt;
     }
-    if (!application)
+    if (!names.application)
         return ListOfNames(*profile);
-    if (const auto keys = profile->find(application); keys != profile->end()) {
-        if (!key)
+    if (const auto keys = profile->find(*names.application); keys != profile->end()) {
+        if (!names.key)
             return ListOfNames(keys->second);
-        if (const auto value = keys->second.find(key); value != keys->second.end())
+        if (const auto value = keys->second.find(*names.key); value != keys->second.end())
             return value->second;
     }
     Fail(PMERR_NOT_IN_IDX);
@@ -54,7 +66,8 @@ std::optional<std::string> Look(PCSZ application, PCSZ key) {
 }
 
 std::optional<std::string> Query(HINI profile, PCSZ application, PCSZ key) {
-    return AreValid(profile, application, key) ? Look(application, key) : std::nullopt;
+    Names names;
+    return AreValid(profile, application, key, names) ? Look(names) : std::nullopt;
 }
 
 // A value that does not fit is not cut short, lest a part be taken for the whole.
@@ -69,11 +82,12 @@ bool Deliver(const std::string& value, PVOID buffer, ULONG size) {
 
 ULONG PrfQueryProfileString(HINI profile, PCSZ application, PCSZ key, PCSZ fallback, PVOID buffer,
                             ULONG size) {
-    if (!AreValid(profile, application, key))
+    Names names;
+    if (!AreValid(profile, application, key, names))
         return 0;
-    std::optional<std::string> value = Look(application, key);
-    if (!value && fallback && IsReadableString(fallback))
-        value.emplace(fallback, strlen(fallback) + 1);
+    std::optional<std::string> value = Look(names);
+    if (std::string text; !value && fallback && ReadGuestString(fallback, text))
+        value.emplace(text.c_str(), text.size() + 1);
     if (!value)
         return 0;
     return Deliver(*value, buffer, size) ? value->size() : 0;
@@ -89,41 +103,44 @@ LONG PrfQueryProfileInt(HINI profile, PCSZ application, PCSZ key, LONG fallback)
 }
 
 BOOL PrfQueryProfileSize(HINI profile, PCSZ application, PCSZ key, ULONG* size) {
-    if (!IsWritable(size))
-        return Fail(PMERR_INVALID_PARM);
     const std::optional<std::string> value = Query(profile, application, key);
-    *size = value ? value->size() : 0;
+    if (!WriteGuest(size, ULONG(value ? value->size() : 0)))
+        return Fail(PMERR_INVALID_PARM);
     return value.has_value();
 }
 
 BOOL PrfQueryProfileData(HINI profile, PCSZ application, PCSZ key, PVOID buffer, ULONG* size) {
-    if (!IsWritable(size))
+    ULONG room = 0;
+    if (!ReadGuest(size, room))
         return Fail(PMERR_INVALID_PARM);
     const std::optional<std::string> value = Query(profile, application, key);
-    if (!value || !Deliver(*value, buffer, *size))
+    if (!value || !Deliver(*value, buffer, room))
         return FALSE;
-    *size = value->size();
-    return TRUE;
+    return WriteGuest(size, ULONG(value->size())) ? TRUE : Fail(PMERR_INVALID_PARM);
 }
 
 BOOL PrfWriteProfileData(HINI profile, PCSZ application, PCSZ key, PCVOID data, ULONG size) {
-    if (!AreValid(profile, application, key))
+    Names names;
+    if (!AreValid(profile, application, key, names))
         return FALSE;
-    if (!application || (data && !IsReadable(data, size)))
+    std::string value;
+    if (!application || (data && !ReadGuestBytes(data, size, value)))
         return Fail(PMERR_INVALID_PARM);
     const bool stored = UpdateProfile([&](Profile& contents) {
-        if (!key)
-            contents.erase(application);
+        if (!names.key)
+            contents.erase(*names.application);
         else if (!data)
-            contents[application].erase(key);
+            contents[*names.application].erase(*names.key);
         else
-            contents[application][key].assign(static_cast<const char*>(data), size);
+            contents[*names.application][*names.key] = value;
     });
     return stored ? TRUE : Fail(PMERR_INI_WRITE_FAIL);
 }
 
 BOOL PrfWriteProfileString(HINI profile, PCSZ application, PCSZ key, PCSZ text) {
-    if (text && !IsReadableString(text))
+    std::string copy;
+    if (text && !ReadGuestString(text, copy))
         return Fail(PMERR_INVALID_PARM);
-    return PrfWriteProfileData(profile, application, key, text, text ? strlen(text) + 1 : 0);
+    // Read again there, as many bytes as the string had here.
+    return PrfWriteProfileData(profile, application, key, text, text ? copy.size() + 1 : 0);
 }

@@ -25,6 +25,7 @@ Screen& TheScreen() {
         made.bufferAddress = AddressOf(AllocateHighMemory(LargestBuffer));
         if (!made.bufferAddress)
             AbandonProcess("out of memory");
+        KeepFromProgram(PointerTo(made.bufferAddress));
         made.cursorType = DefaultCursor;
         made.look = DefaultLook;
         made.colourBits = COLORS_16;

@@ -6,6 +6,7 @@
 
 #include "os2/files16.h"
 #include "os2/system.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process.h"
 #include "platform/files/paths.h"
 #include "platform/system/results.h"
@@ -65,29 +66,36 @@ std::string InOs2Form(std::string_view variable) {
 }
 
 APIRET DosScanEnv(PCSZ name, PCSZ* value) {
-    if (!IsReadableString(name))
+    std::string prefix;
+    if (!ReadGuestString(name, prefix))
         return ERROR_INVALID_PARAMETER;
-    const std::string prefix = name + std::string("=");
-    for (PCSZ entry = ProcessInfoBlock().pib_pchenv; IsReadableString(entry) && *entry;
-         entry += strlen(entry) + 1)
-        if (std::string_view(entry).starts_with(prefix))
-            return StoreValue(entry + prefix.size(), value);
+    prefix += '=';
+    // The environment lies in the program's memory, which the program may have changed.
+    std::string entry;
+    for (PCSZ at = ProcessInfoBlock().pib_pchenv; ReadGuestString(at, entry) && !entry.empty();
+         at += entry.size() + 1)
+        if (entry.starts_with(prefix))
+            return StoreValue(at + prefix.size(), value);
     return ERROR_ENVVAR_NOT_FOUND;
 }
 
-APIRET DosSearchPath(ULONG flags, PCSZ path, PCSZ name, PSZ found, ULONG size) {
-    if (!IsReadableString(path) || !IsReadableString(name))
+APIRET DosSearchPath(ULONG flags, PCSZ guestPath, PCSZ guestName, PSZ found, ULONG size) {
+    std::string path, name;
+    if (!ReadGuestString(guestPath, path) || !ReadGuestString(guestName, name))
         return ERROR_INVALID_PARAMETER;
-    if (flags & SEARCH_ENVIRONMENT)
-        if (const APIRET error = DosScanEnv(path, &path))
+    if (flags & SEARCH_ENVIRONMENT) {
+        PCSZ value = nullptr;
+        if (const APIRET error = DosScanEnv(guestPath, &value))
             return error;
+        if (!ReadGuestString(value, path))
+            return ERROR_INVALID_PARAMETER;
+    }
 
-    const std::string directories =
-        (flags & SEARCH_CUR_DIRECTORY ? ".;" : "") + std::string(path) + ';';
+    const std::string directories = (flags & SEARCH_CUR_DIRECTORY ? ".;" : "") + path + ';';
     std::string full;
     for (size_t start = 0, end; (end = directories.find(';', start)) != directories.npos;
          start = end + 1)
-        if (end > start && FindIn(directories.substr(start, end - start), name, full))
+        if (end > start && FindIn(directories.substr(start, end - start), name.c_str(), full))
             return StoreString(full, found, size);
     return ERROR_FILE_NOT_FOUND;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "os2/message_files.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process.h"
 #include "platform/files/paths.h"
 #include "platform/loader/module_files.h"
@@ -38,8 +39,10 @@ bool ReadOs2File(const std::string& name, std::string& bytes) {
 }
 
 std::string EnvironmentValue(std::string_view name) {
-    for (PCSZ entry = ProcessInfoBlock().pib_pchenv; IsReadableString(entry) && *entry;
-         entry += std::strlen(entry) + 1) {
+    // The environment lies in the program's memory, which the program may have changed.
+    std::string entry;
+    for (PCSZ at = ProcessInfoBlock().pib_pchenv; ReadGuestString(at, entry) && !entry.empty();
+         at += entry.size() + 1) {
         const std::string_view variable = entry;
         if (variable.size() > name.size() && variable[name.size()] == '=' &&
             variable.starts_with(name))
@@ -79,9 +82,8 @@ size_t MessageStart(std::string_view bytes, const MessageFileHeader& header, ULO
 
 } // namespace
 
+// The name is the layer's copy of what the program passed.
 APIRET ReadMessageFile(PCSZ name, MessageFile& file) {
-    if (!IsReadableString(name))
-        return ERROR_INVALID_PARAMETER;
     file.name = name;
     if (HasFolder(file.name))
         return ReadOs2File(file.name, file.bytes) ? NO_ERROR : ERROR_MR_UN_ACC_MSGF;
