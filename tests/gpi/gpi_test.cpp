@@ -1,0 +1,98 @@
+// Drawing with the graphics calls on memory bitmaps: the pels that each primitive sets, with the
+// origin at the bottom left, and the errors of wrong calls.
+#include <gtest/gtest.h>
+
+#include "tests/support/screen.h"
+
+namespace {
+
+class Graphics : public testing::Test {
+protected:
+    std::string Output() {
+        const Outcome outcome = sandbox.Run(TestModule("gpi/PELS.EXE"));
+        EXPECT_EQ(outcome.exitCode, 0);
+        return outcome.out;
+    }
+
+    // The part of the output from the line `first` up to the next blank-free name line.
+    static std::string Part(const std::string& all, const std::string& first,
+                            const std::string& next) {
+        const size_t start = all.find(first);
+        const size_t end = next.empty() ? std::string::npos : all.find(next, start);
+        return start == std::string::npos ? "" : all.substr(start, end - start);
+    }
+
+    Sandbox sandbox;
+    Screen screen{sandbox};
+};
+
+TEST_F(Graphics, LinesBoxesPathsAndClippingSetTheRightPels) {
+    const std::string all = Output();
+    EXPECT_EQ(Part(all, "position", "inverted"), "position 3,4\n"
+                                                 "boxes\n"
+                                                 "#...........\n"
+                                                 ".#..........\n"
+                                                 "..#.........\n"
+                                                 ".######.....\n"
+                                                 ".#....#.rrr.\n"
+                                                 ".#....#.rrr.\n"
+                                                 ".######.rrr.\n"
+                                                 "............\n");
+    EXPECT_EQ(Part(all, "inverted", "converted"), "inverted\n"
+                                                  ".....#.\n"
+                                                  ".....#.\n"
+                                                  ".....#.\n"
+                                                  "######.\n");
+    EXPECT_EQ(Part(all, "converted", "filled"), "converted 4,3 8,5\n"
+                                                "transformed\n"
+                                                "........\n"
+                                                "..#####.\n"
+                                                "..#####.\n"
+                                                "..#####.\n"
+                                                "........\n");
+    EXPECT_EQ(Part(all, "filled", "clip"), "filled 1\n"
+                                           "path\n"
+                                           "....#....\n"
+                                           "...###...\n"
+                                           "..#####..\n"
+                                           ".#######.\n"
+                                           "#########\n");
+    EXPECT_EQ(Part(all, "clip", "blit"), "clip 2, old 0\n"
+                                         "back 1\n"
+                                         "clipped\n"
+                                         "........\n"
+                                         "........\n"
+                                         "..###...\n"
+                                         "..###...\n"
+                                         "........\n");
+}
+
+TEST_F(Graphics, BitmapsAndColorTablesKeepTheirColors) {
+    const std::string all = Output();
+    EXPECT_EQ(Part(all, "blit", "red"), "blit 1\n"
+                                        "bitmap 4x2 of 1 bits\n"
+                                        "monochrome\n"
+                                        "......\n"
+                                        ".brrb.\n"
+                                        ".rbrb.\n"
+                                        "......\n");
+    EXPECT_EQ(Part(all, "red", "end path"), "red C62828 is 2\n"
+                                            "20 is 123456\n"
+                                            "rgb 123456\n"
+                                            "colors\n"
+                                            ".\n");
+}
+
+TEST_F(Graphics, WrongCallsAnswerTheirErrors) {
+    EXPECT_EQ(Part(Output(), "end path", ""), "end path 0 20E1\n"
+                                              "mix 0 20A3\n"
+                                              "pel -255 20EF\n"
+                                              "delete 0 2009\n"
+                                              "fill 0 20EE\n"
+                                              "space 0 207F\n"
+                                              "errors\n"
+                                              "..\n"
+                                              "..\n");
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+// Draws small scenes on memory bitmaps and prints their pels, row by row from the top, with the
+// answers and errors of the calls that others' programs make.
+#include "os2/gpi_bitmaps.h"
+#include "os2/gpi_drawing.h"
+#include "os2/gpi_regions.h"
+#include "os2/gpi_transforms.h"
+#include "os2/lib/text_file.h"
+
+namespace {
+
+constexpr LONG Red = 0xFF0000;
+constexpr LONG Blue = 0x0000FF;
+constexpr LONG White = 0xFFFFFF;
+
+HAB anchor;
+
+struct Scene {
+    HDC device;
+    HPS space;
+    HBITMAP bitmap;
+    LONG width;
+    LONG height;
+};
+
+Scene Open(LONG width, LONG height, USHORT bits = 24) {
+    Scene scene{DevOpenDC(anchor, OD_MEMORY, "*", 0, nullptr, NULLHANDLE), 0, 0, width, height};
+    SIZEL page{0, 0};
+    scene.space = GpiCreatePS(anchor, scene.device, &page, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
+    const BITMAPINFOHEADER header{sizeof header, USHORT(width), USHORT(height), 1, bits};
+    scene.bitmap = GpiCreateBitmap(scene.space, &header, 0, nullptr, nullptr);
+    GpiSetBitmap(scene.space, scene.bitmap);
+    GpiCreateLogColorTable(scene.space, 0, LCOLF_RGB, 0, 0, nullptr);
+    GpiSetColor(scene.space, White);
+    const POINTL corners[] = {{0, 0}, {width, height}};
+    GpiBitBlt(scene.space, NULLHANDLE, 2, corners, ROP_ONE, BBO_IGNORE);
+    GpiSetColor(scene.space, 0);
+    return scene;
+}
+
+void Show(const char* name, Scene& scene) {
+    Print("%s\n", name);
+    for (LONG y = scene.height - 1; y >= 0; --y) {
+        char row[64] = {};
+        for (LONG x = 0; x < scene.width; ++x) {
+            const POINTL at{x, y};
+            const LONG pel = GpiQueryPel(scene.space, &at);
+            row[x] = pel == White  ? '.'
+                     : pel == 0    ? '#'
+                     : pel == Red  ? 'r'
+                     : pel == Blue ? 'b'
+                                   : '?';
+        }
+        Print("%s\n", row);
+    }
+    GpiSetBitmap(scene.space, NULLHANDLE);
+    GpiDeleteBitmap(scene.bitmap);
+    GpiDestroyPS(scene.space);
+    DevCloseDC(scene.device);
+}
+
+void Boxes() {
+    Scene scene = Open(12, 8);
+    POINTL point{1, 1};
+    GpiMove(scene.space, &point);
+    point = {6, 4};
+    GpiBox(scene.space, DRO_OUTLINE, &point, 0, 0);
+    GpiSetColor(scene.space, Red);
+    point = {8, 1};
+    GpiSetCurrentPosition(scene.space, &point);
+    point = {10, 3};
+    GpiBox(scene.space, DRO_FILL, &point, 0, 0);
+    GpiSetColor(scene.space, 0);
+    point = {0, 7};
+    GpiMove(scene.space, &point);
+    point = {3, 4};
+    GpiLine(scene.space, &point);
+    GpiQueryCurrentPosition(scene.space, &point);
+    Print("position %ld,%ld\n", point.x, point.y);
+    Show("boxes", scene);
+}
+
+// Where two lines of one polyline meet, the pel is inverted once.
+void Inverted() {
+    Scene scene = Open(7, 4);
+    GpiSetMix(scene.space, FM_INVERT);
+    const POINTL start{0, 0};
+    const POINTL points[] = {{5, 0}, {5, 3}};
+    GpiMove(scene.space, &start);
+    GpiPolyLine(scene.space, 2, points);
+    Show("inverted", scene);
+}
+
+void Transformed() {
+    Scene scene = Open(8, 5);
+    const MATRIXLF matrix{2 * FixedOne, 0, 0, 0, 2 * FixedOne, 0, 2, 1, 1};
+    GpiSetModelTransformMatrix(scene.space, MatrixElements, &matrix, TRANSFORM_REPLACE);
+    POINTL point{0, 0};
+    GpiMove(scene.space, &point);
+    point = {2, 1};
+    GpiBox(scene.space, DRO_FILL, &point, 0, 0);
+    POINTL converted[] = {{1, 1}, {3, 2}};
+    GpiConvert(scene.space, CVTC_WORLD, CVTC_DEVICE, 2, converted);
+    Print("converted %ld,%ld %ld,%ld\n", converted[0].x, converted[0].y, converted[1].x,
+          converted[1].y);
+    const MATRIXLF identity{FixedOne, 0, 0, 0, FixedOne, 0, 0, 0, 1};
+    GpiSetModelTransformMatrix(scene.space, MatrixElements, &identity, TRANSFORM_REPLACE);
+    Show("transformed", scene);
+}
+
+void Path() {
+    Scene scene = Open(9, 5);
+    const POINTL start{0, 0};
+    const POINTL points[] = {{8, 0}, {4, 4}};
+    GpiMove(scene.space, &start);
+    GpiBeginPath(scene.space, 1);
+    GpiPolyLine(scene.space, 2, points);
+    GpiCloseFigure(scene.space);
+    GpiEndPath(scene.space);
+    Print("filled %ld\n", GpiFillPath(scene.space, 1, FPATH_ALTERNATE));
+    Show("path", scene);
+}
+
+void Clipped() {
+    Scene scene = Open(8, 5);
+    const RECTL inside{2, 1, 5, 3};
+    const HRGN region = GpiCreateRegion(scene.space, 1, &inside);
+    HRGN old = HRGN_ERROR;
+    const LONG complexity = GpiSetClipRegion(scene.space, region, &old);
+    Print("clip %ld, old %lu\n", complexity, old);
+    POINTL point{0, 0};
+    GpiMove(scene.space, &point);
+    point = {7, 4};
+    GpiBox(scene.space, DRO_FILL, &point, 0, 0);
+    GpiSetClipRegion(scene.space, NULLHANDLE, &old);
+    Print("back %d\n", old == region);
+    GpiDestroyRegion(scene.space, region);
+    Show("clipped", scene);
+}
+
+// The ones of a monochrome bitmap take the target's color, and its zeros the background color.
+void Monochrome() {
+    Scene scene = Open(6, 4);
+    const HDC device = DevOpenDC(anchor, OD_MEMORY, "*", 0, nullptr, NULLHANDLE);
+    SIZEL page{0, 0};
+    const HPS source = GpiCreatePS(anchor, device, &page, PU_PELS | GPIA_ASSOC);
+    struct {
+        BITMAPINFOHEADER header;
+        RGB colors[2];
+    } info{{sizeof(BITMAPINFOHEADER), 4, 2, 1, 1}, {{0, 0, 0}, {0xFF, 0xFF, 0xFF}}};
+    const BYTE bits[] = {0xA0, 0, 0, 0, 0x60, 0, 0, 0};
+    const HBITMAP bitmap = GpiCreateBitmap(source, &info.header, CBM_INIT, bits, &info);
+    GpiSetBitmap(source, bitmap);
+    GpiSetColor(scene.space, Red);
+    GpiSetBackColor(scene.space, Blue);
+    const POINTL corners[] = {{1, 1}, {5, 3}, {0, 0}};
+    Print("blit %ld\n", GpiBitBlt(scene.space, source, 3, corners, ROP_SRCCOPY, BBO_IGNORE));
+    BITMAPINFOHEADER asked{sizeof asked, 0, 0, 0, 0};
+    GpiQueryBitmapParameters(bitmap, &asked);
+    Print("bitmap %ux%u of %u bits\n", asked.cx, asked.cy, asked.cBitCount);
+    GpiSetBitmap(source, NULLHANDLE);
+    GpiDeleteBitmap(bitmap);
+    GpiDestroyPS(source);
+    DevCloseDC(device);
+    Show("monochrome", scene);
+}
+
+void Colors() {
+    Scene scene = Open(1, 1);
+    GpiCreateLogColorTable(scene.space, LCOL_RESET, LCOLF_DEFAULT, 0, 0, nullptr);
+    const LONG red = GpiQueryRGBColor(scene.space, 0, CLR_RED);
+    Print("red %06lX is %ld\n", red, GpiQueryColorIndex(scene.space, 0, red));
+    const LONG table[] = {20, 0x123456};
+    GpiCreateLogColorTable(scene.space, 0, LCOLF_INDRGB, 0, 2, table);
+    Print("20 is %06lX\n", GpiQueryRGBColor(scene.space, 0, 20));
+    GpiCreateLogColorTable(scene.space, 0, LCOLF_RGB, 0, 0, nullptr);
+    Print("rgb %06lX\n", GpiQueryColorIndex(scene.space, 0, 0x123456));
+    Show("colors", scene);
+}
+
+void Errors() {
+    Scene scene = Open(2, 2);
+    const auto report = [](const char* call, LONG result) {
+        Print("%s %ld %lX\n", call, result, WinGetLastError(anchor) & 0xFFFF);
+    };
+    report("end path", GpiEndPath(scene.space));
+    report("mix", GpiSetMix(scene.space, 3));
+    const POINTL far{100, 100};
+    report("pel", GpiQueryPel(scene.space, &far));
+    report("delete", GpiDeleteBitmap(scene.bitmap));
+    report("fill", GpiFillPath(scene.space, 1, 0));
+    report("space", GpiSetColor(HPS(12345), 0));
+    Show("errors", scene);
+}
+
+} // namespace
+
+int main(int, char**) {
+    anchor = WinInitialize(0);
+    Boxes();
+    Inverted();
+    Transformed();
+    Path();
+    Clipped();
+    Monochrome();
+    Colors();
+    Errors();
+    return 0;
+}
