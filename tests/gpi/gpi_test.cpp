@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/screen.h"
+#include "tests/support/trace.h"
 
 namespace {
 
@@ -93,6 +94,21 @@ TEST_F(Graphics, WrongCallsAnswerTheirErrors) {
                                               "errors\n"
                                               "..\n"
                                               "..\n");
+}
+
+// Traced, the program draws the same, and its trace holds the calls with what they handed back.
+TEST_F(Graphics, TracedTheSceneIsTheSameAndTheCallsAreInTheTrace) {
+    const std::string untraced = Output();
+    const fs::path copy = sandbox.Install(TestModule("gpi/PELS.EXE"));
+    ASSERT_EQ(sandbox.RunTool("varnok", {"-ON", "-ALL", copy.filename()}).exitCode, 0);
+    SetOptions(sandbox, {{LevelOption, ContentsLevel}});
+    const Outcome traced = sandbox.Run(copy);
+    EXPECT_EQ(traced.out, untraced);
+    const std::string trace = ReadTrace(sandbox, copy);
+    for (const char* part :
+         {"Gpi32Box Entry", "Gpi32FillPath Exit", "Gpi32QueryPel Exit",
+          "  POINTL[ 1 ]: x = 0x00000008, y = 0x00000005\n", "  cBitCount = 0x0001\n"})
+        EXPECT_NE(trace.find(part), std::string::npos) << part;
 }
 
 } // namespace
