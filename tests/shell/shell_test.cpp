@@ -18,4 +18,22 @@ TEST(Shell, SwitchEntriesAreKeptAndThereIsNoPrintQueue) {
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
+TEST(Shell, DragBlocksKeepTheirItemsAndStrings) {
+    Sandbox sandbox;
+    const Outcome outcome = sandbox.Run(TestModule("shell/DRAGS.EXE"));
+    EXPECT_EQ(outcome.out, "items 2 of 36 bytes\n"
+                           "set 1\n"
+                           "id 7, name a.t of 3, same handle 1\n"
+                           "DRM_PRINT,DRF_UNKNOWN 1\n"
+                           "DRM_DDE,DRF_RTF 1\n"
+                           "DRM_DDE,DRF_TEXT 0\n"
+                           "DRM_OS2FILE,any 1\n"
+                           "past the end 1, error 1208\n"
+                           "dropped on 0\n"
+                           "left 0 and 5\n"
+                           "freed 1, again 0\n"
+                           "transfer 28, freed 1\n");
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
 } // namespace
