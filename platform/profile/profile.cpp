@@ -1,23 +1,42 @@
 // The Prf entries, for the user profile.
 #include "os2/profile.h"
 
+#include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
 
+#include "os2/files.h"
 #include "os2/pm.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/threads.h"
 #include "platform/profile/store.h"
 #include "platform/system/results.h"
 
 namespace {
 
+// The private profiles that the process opened, by the file that holds each in the home folder.
+std::map<HINI, std::string> opened;
+HINI lastOpened;
+std::mutex openedLock;
+
 BOOL Fail(USHORT error) {
     LastPmError() = ULONG(SEVERITY_ERROR) << 16 | error;
     return FALSE;
 }
 
+std::optional<std::string> FileOf(HINI profile) {
+    if (profile == HINI_USERPROFILE || profile == HINI_PROFILE)
+        return UserProfileFile;
+    const std::lock_guard guard(openedLock);
+    const auto found = opened.find(profile);
+    return found == opened.end() ? std::nullopt : std::optional(found->second);
+}
+
 bool AreValid(HINI profile, PCSZ application, PCSZ key) {
-    if (profile != HINI_USERPROFILE && profile != HINI_PROFILE)
+    if (!FileOf(profile))
         return Fail(PMERR_INVALID_INI_FILE_HANDLE);
     for (const PCSZ name : {application, key})
         if (name && (!IsReadableString(name) || !*name))
@@ -35,8 +54,8 @@ std::string ListOfNames(const Map& map) {
 }
 
 // The value or the list that a query asks for; when there is none, the last error says why.
-std::optional<std::string> Look(PCSZ application, PCSZ key) {
-    const std::optional<Profile> profile = LoadProfile();
+std::optional<std::string> Look(HINI handle, PCSZ application, PCSZ key) {
+    const std::optional<Profile> profile = LoadProfile(FileOf(handle).value_or(UserProfileFile));
     if (!profile) {
         Fail(PMERR_OPENING_INI_FILE);
         return std::nullopt;
@@ -54,7 +73,7 @@ std::optional<std::string> Look(PCSZ application, PCSZ key) {
 }
 
 std::optional<std::string> Query(HINI profile, PCSZ application, PCSZ key) {
-    return AreValid(profile, application, key) ? Look(application, key) : std::nullopt;
+    return AreValid(profile, application, key) ? Look(profile, application, key) : std::nullopt;
 }
 
 // A value that does not fit is not cut short, lest a part be taken for the whole.
@@ -71,7 +90,7 @@ ULONG PrfQueryProfileString(HINI profile, PCSZ application, PCSZ key, PCSZ fallb
                             ULONG size) {
     if (!AreValid(profile, application, key))
         return 0;
-    std::optional<std::string> value = Look(application, key);
+    std::optional<std::string> value = Look(profile, application, key);
     if (!value && fallback && IsReadableString(fallback))
         value.emplace(fallback, strlen(fallback) + 1);
     if (!value)
@@ -111,14 +130,16 @@ BOOL PrfWriteProfileData(HINI profile, PCSZ application, PCSZ key, PCVOID data, 
         return FALSE;
     if (!application || (data && !IsReadable(data, size)))
         return Fail(PMERR_INVALID_PARM);
-    const bool stored = UpdateProfile([&](Profile& contents) {
-        if (!key)
-            contents.erase(application);
-        else if (!data)
-            contents[application].erase(key);
-        else
-            contents[application][key].assign(static_cast<const char*>(data), size);
-    });
+    const bool stored = UpdateProfile(
+        [&](Profile& contents) {
+            if (!key)
+                contents.erase(application);
+            else if (!data)
+                contents[application].erase(key);
+            else
+                contents[application][key].assign(static_cast<const char*>(data), size);
+        },
+        FileOf(profile).value_or(UserProfileFile));
     return stored ? TRUE : Fail(PMERR_INI_WRITE_FAIL);
 }
 
@@ -126,4 +147,36 @@ BOOL PrfWriteProfileString(HINI profile, PCSZ application, PCSZ key, PCSZ text) 
     if (text && !IsReadableString(text))
         return Fail(PMERR_INVALID_PARM);
     return PrfWriteProfileData(profile, application, key, text, text ? strlen(text) + 1 : 0);
+}
+
+// A private profile is kept in the home folder under the full name of its file, which no other
+// program touches: a file of that name that came with the program is left as it is.
+HINI PrfOpenProfile(HAB, PCSZ name) {
+    std::string given;
+    if (!name || !ReadGuestString(name, given) || given.empty())
+        return Fail(PMERR_INVALID_PARM);
+    char full[CCHMAXPATH];
+    if (DosQueryPathInfo(given.c_str(), FIL_QUERYFULLNAME, full, sizeof full) != NO_ERROR)
+        return Fail(PMERR_OPENING_INI_FILE);
+    std::string file = "profile-";
+    for (const char character : std::string(full)) {
+        const unsigned char upper = std::toupper(static_cast<unsigned char>(character));
+        if (std::isalnum(upper) || upper == '.' || upper == '_' || upper == '-') {
+            file += char(upper);
+        } else {
+            char escaped[sizeof "%XX"];
+            snprintf(escaped, sizeof escaped, "%%%02X", upper);
+            file += escaped;
+        }
+    }
+    if (!LoadProfile(file))
+        return Fail(PMERR_OPENING_INI_FILE);
+    const std::lock_guard guard(openedLock);
+    opened[++lastOpened] = file;
+    return lastOpened;
+}
+
+BOOL PrfCloseProfile(HINI profile) {
+    const std::lock_guard guard(openedLock);
+    return opened.erase(profile) ? TRUE : Fail(PMERR_INVALID_INI_FILE_HANDLE);
 }

@@ -18,6 +18,14 @@ TEST(Shell, SwitchEntriesAreKeptAndThereIsNoPrintQueue) {
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
+TEST(Shell, APrivateProfileKeepsItsValuesApart) {
+    Sandbox sandbox;
+    EXPECT_EQ(sandbox.Run(TestModule("shell/PROFILES.EXE"), {"kept"}).out,
+              "own kept, user none, closed 1, again 0 1115\n");
+    EXPECT_EQ(sandbox.Run(TestModule("shell/PROFILES.EXE")).out,
+              "own kept, user none, closed 1, again 0 1115\n");
+}
+
 TEST(Shell, DragBlocksKeepTheirItemsAndStrings) {
     Sandbox sandbox;
     const Outcome outcome = sandbox.Run(TestModule("shell/DRAGS.EXE"));
