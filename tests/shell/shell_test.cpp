@@ -1,7 +1,7 @@
 // The switch list and the print queues, as a program without a printer sees them.
 #include <gtest/gtest.h>
 
-#include "tests/support/sandbox.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -24,6 +24,16 @@ TEST(Shell, APrivateProfileKeepsItsValuesApart) {
               "own kept, user none, closed 1, again 0 1115\n");
     EXPECT_EQ(sandbox.Run(TestModule("shell/PROFILES.EXE")).out,
               "own kept, user none, closed 1, again 0 1115\n");
+}
+
+TEST(Shell, AStartedProgramsEndIsTold) {
+    Sandbox sandbox;
+    const Screen screen(sandbox);
+    const Outcome outcome = sandbox.Run(TestModule("shell/STARTER.EXE"));
+    EXPECT_EQ(outcome.out, "started 1\n"
+                           "terminate none 0 1533\n"
+                           "ended with 3\n");
+    EXPECT_EQ(outcome.exitCode, 0);
 }
 
 TEST(Shell, DragBlocksKeepTheirItemsAndStrings) {
