@@ -123,3 +123,7 @@ struct OS2_PACKED FONTDLG {
     USHORT usReserved;
 };
 static_assert(sizeof(FONTDLG) == 168);
+
+ENTRY(PMCTLS, 2) HWND WinFontDlg(HWND parent, HWND owner, FONTDLG* request);
+ENTRY(PMCTLS, 3)
+MRESULT WinDefFontDlgProc(HWND dialog, ULONG message, MPARAM first, MPARAM second);

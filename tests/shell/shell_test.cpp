@@ -36,6 +36,18 @@ TEST(Shell, AStartedProgramsEndIsTold) {
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
+// The sizes come after the face in the tab order, and Enter in the list chooses.
+TEST(Shell, TheFontDialogHandsBackTheChosenSize) {
+    Sandbox sandbox;
+    Screen screen(sandbox);
+    Process program = sandbox.Start(TestModule("shell/FONTS.EXE"));
+    screen.Await("Fonts");
+    screen.Press("Tab Down Return");
+    const Outcome outcome = program.Finish();
+    EXPECT_EQ(outcome.out, "1: 1, 14 points, DejaVu , face DejaVu Sans of 26 pels\n");
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
 TEST(Shell, DragBlocksKeepTheirItemsAndStrings) {
     Sandbox sandbox;
     const Outcome outcome = sandbox.Run(TestModule("shell/DRAGS.EXE"));
