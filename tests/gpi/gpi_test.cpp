@@ -111,4 +111,18 @@ TEST_F(Graphics, TracedTheSceneIsTheSameAndTheCallsAreInTheTrace) {
         EXPECT_NE(trace.find(part), std::string::npos) << part;
 }
 
+// A metafile is the file's bytes, which the program can read and change.
+TEST(Metafiles, TheBytesOfAMetafileCanBeReadAndChanged) {
+    Sandbox sandbox;
+    WriteFile(sandbox.Folder() / "plain.txt", "no metafile");
+    WriteFile(sandbox.Folder() / "picture.met", std::string("\x00\x08\xD3\xA8\xA8\x00\x00\x01", 8));
+    const Outcome outcome = sandbox.Run(TestModule("gpi/METAFILES.EXE"));
+    EXPECT_EQ(outcome.out, "plain 0 209D\n"
+                           "length 8\n"
+                           "set 1, got 1: 00 00 AB CD, length 9\n"
+                           "past 0 209E\n"
+                           "played 0 207F\n"
+                           "deleted 1, again 0 207E\n");
+}
+
 } // namespace
