@@ -123,7 +123,3 @@ struct OS2_PACKED FONTDLG {
     USHORT usReserved;
 };
 static_assert(sizeof(FONTDLG) == 168);
-
-ENTRY(PMCTLS, 2) HWND WinFontDlg(HWND parent, HWND owner, FONTDLG* request);
-ENTRY(PMCTLS, 3)
-MRESULT WinDefFontDlgProc(HWND dialog, ULONG message, MPARAM first, MPARAM second);

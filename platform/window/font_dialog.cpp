@@ -5,6 +5,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "os2/pm_font_dialog.h"
 #include "platform/core/guest_memory.h"
 #include "platform/window/dialogs.h"
 #include "platform/window/placement.h"

@@ -1,6 +1,6 @@
 // Asks the user for a font, starting from 12 points, and prints what the dialog handed back.
 #include "os2/lib/text_file.h"
-#include "os2/pm_dialogs.h"
+#include "os2/pm_font_dialog.h"
 #include "os2/pm_windows.h"
 
 int main(int, char**) {
