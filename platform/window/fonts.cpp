@@ -21,8 +21,6 @@ constexpr double Ascent = 1.05;
 constexpr double Descent = 0.3;
 
 Transform StyleTransform(const TextStyle& style) {
-    if (style.font == LCID_DEFAULT)
-        return {TextSize, 0, 0, TextSize};
     const double angle = std::atan2(style.angle.y, style.angle.x);
     const double width = double(style.box.cx) / FixedOne;
     const double height = double(style.box.cy) / FixedOne;
@@ -34,10 +32,14 @@ Transform StyleTransform(const TextStyle& style) {
 }
 
 // In character mode 3 the box, angle and shear are in world coordinates, and the whole text goes
-// through the transforms; else only its start does.
+// through the transforms, even in the default font, which then takes the shape of an outline
+// font; else only its start does, and the default font keeps its size.
 Transform TransformOf(const Space& space) {
+    const bool isModeThree = space.drawing.attributes.charMode == CM_MODE3;
+    if (space.text.font == LCID_DEFAULT && !isModeThree)
+        return {TextSize, 0, 0, TextSize};
     const Transform style = StyleTransform(space.text);
-    if (space.drawing.attributes.charMode != CM_MODE3 || space.text.font == LCID_DEFAULT)
+    if (!isModeThree)
         return style;
     const Matrix m = WorldToDevice(space);
     // The style takes ems to world units as columns [xx xy; yx yy]; the matrix takes rows.
@@ -63,7 +65,8 @@ const Glyph& GlyphOf(Space& space, char character) {
     if (isNew) {
         const bool hollow = space.text.font != LCID_DEFAULT &&
                             space.fonts.at(space.text.font).fsSelection & FATTR_SEL_OUTLINE;
-        entry->second = OnDesktop()->Render(character, transform, hollow);
+        // Code page 437 shows the character 0 as a blank.
+        entry->second = OnDesktop()->Render(character ? character : ' ', transform, hollow);
     }
     return entry->second;
 }
@@ -227,20 +230,23 @@ BOOL GpiQueryFontMetrics(HPS handle, LONG size, FONTMETRICS* result) {
 }
 
 BOOL GpiQueryTextBox(HPS handle, LONG length, const CHAR* text, LONG count, POINTL* points) {
-    return WithSpace(handle, [&](Space& space) {
+    return WithSpace(handle, [&](Space& space) -> BOOL {
         count = std::min(count, TXTBOX_COUNT);
-        if (!IsText(text, length) || count < 0 || !IsWritable(points, count * sizeof(POINTL)))
+        if (!IsText(text, length) || count < 0)
             return Fail(PMERR_INV_LENGTH_OR_COUNT);
         double width = 0;
         for (const char character : std::string_view(text, length))
             width += GlyphOf(space, character).advance;
-        const Transform transform = TransformOf(space);
+        // The box is in world coordinates, which in character mode 3 are those of the char box.
+        const Transform transform = space.drawing.attributes.charMode == CM_MODE3
+                                        ? StyleTransform(space.text)
+                                        : TransformOf(space);
         const POINTL corners[TXTBOX_COUNT] = {
             Apply(transform, 0, Ascent), Apply(transform, 0, -Descent),
             Apply(transform, width, Ascent), Apply(transform, width, -Descent),
             Apply(transform, width, 0)};
-        std::copy_n(corners, count, points);
-        return TRUE;
+        return WriteGuest(points, corners, count * sizeof(POINTL)) ||
+               Fail(PMERR_INV_LENGTH_OR_COUNT);
     });
 }
 

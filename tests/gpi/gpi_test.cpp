@@ -77,11 +77,19 @@ TEST_F(Graphics, BitmapsAndColorTablesKeepTheirColors) {
                                         ".brrb.\n"
                                         ".rbrb.\n"
                                         "......\n");
-    EXPECT_EQ(Part(all, "red", "end path"), "red C62828 is 2\n"
-                                            "20 is 123456\n"
-                                            "rgb 123456\n"
-                                            "colors\n"
-                                            ".\n");
+    EXPECT_EQ(Part(all, "red", "mode"), "red C62828 is 2\n"
+                                        "20 is 123456\n"
+                                        "rgb 123456\n"
+                                        "colors\n"
+                                        ".\n");
+}
+
+// The default font keeps its size until character mode 3, where the char box and the doubling
+// model transform make it as tall as the box says, in world coordinates, and twice that drawn.
+TEST_F(Graphics, InCharacterModeThreeTheDefaultFontFollowsTheTransforms) {
+    EXPECT_EQ(Part(Output(), "mode", "end path"),
+              "mode 1: box top 14, drawn taller 0, moved on 1\n"
+              "mode 3: box top 21, drawn taller 1, moved on 1\n");
 }
 
 TEST_F(Graphics, WrongCallsAnswerTheirErrors) {

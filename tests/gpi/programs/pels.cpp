@@ -3,6 +3,7 @@
 #include "os2/gpi_bitmaps.h"
 #include "os2/gpi_drawing.h"
 #include "os2/gpi_regions.h"
+#include "os2/gpi_text.h"
 #include "os2/gpi_transforms.h"
 #include "os2/lib/text_file.h"
 
@@ -37,6 +38,8 @@ Scene Open(LONG width, LONG height, USHORT bits = 24) {
     return scene;
 }
 
+void Close(Scene& scene);
+
 void Show(const char* name, Scene& scene) {
     Print("%s\n", name);
     for (LONG y = scene.height - 1; y >= 0; --y) {
@@ -52,6 +55,10 @@ void Show(const char* name, Scene& scene) {
         }
         Print("%s\n", row);
     }
+    Close(scene);
+}
+
+void Close(Scene& scene) {
     GpiSetBitmap(scene.space, NULLHANDLE);
     GpiDeleteBitmap(scene.bitmap);
     GpiDestroyPS(scene.space);
@@ -177,6 +184,34 @@ void Colors() {
     Show("colors", scene);
 }
 
+// In character mode 3 even the default font follows the char box and the transforms.
+void Text() {
+    Scene scene = Open(120, 90);
+    const MATRIXLF doubled{2 * FixedOne, 0, 0, 0, 2 * FixedOne, 0, 0, 0, 1};
+    GpiSetModelTransformMatrix(scene.space, MatrixElements, &doubled, TRANSFORM_REPLACE);
+    const SIZEF box{20 * FixedOne, 20 * FixedOne};
+    GpiSetCharBox(scene.space, &box);
+    GpiSetDrawControl(scene.space, DCTL_BOUNDARY, DCTL_ON);
+    for (const LONG mode : {CM_MODE1, CM_MODE3}) {
+        GpiSetCharMode(scene.space, mode);
+        GpiResetBoundaryData(scene.space);
+        const POINTL start{5, 10};
+        POINTL corners[TXTBOX_COUNT];
+        GpiQueryTextBox(scene.space, 2, "Hi", TXTBOX_COUNT, corners);
+        GpiCharStringAt(scene.space, &start, 3, "Hi\0");
+        RECTL drawn;
+        GpiQueryBoundaryData(scene.space, &drawn);
+        POINTL end;
+        GpiQueryCurrentPosition(scene.space, &end);
+        Print("mode %ld: box top %ld, drawn taller %d, moved on %d\n", mode,
+              corners[TXTBOX_TOPLEFT].y, drawn.yTop - drawn.yBottom > corners[TXTBOX_TOPLEFT].y,
+              end.x > start.x);
+    }
+    const MATRIXLF identity{FixedOne, 0, 0, 0, FixedOne, 0, 0, 0, 1};
+    GpiSetModelTransformMatrix(scene.space, MatrixElements, &identity, TRANSFORM_REPLACE);
+    Close(scene);
+}
+
 void Errors() {
     Scene scene = Open(2, 2);
     const auto report = [](const char* call, LONG result) {
@@ -203,6 +238,7 @@ int main(int, char**) {
     Clipped();
     Monochrome();
     Colors();
+    Text();
     Errors();
     return 0;
 }
