@@ -57,6 +57,10 @@ Pel PelOf(ULONG rgb) {
 
 std::optional<ULONG> RgbOf(const Space& space, LONG color, bool isBackground) {
     const Drawing& drawing = space.drawing;
+    // By default text and lines are black, and the background is the reset color, which in RGB
+    // mode is white.
+    if (color == CLR_DEFAULT && drawing.rgbMode)
+        return isBackground ? White : 0;
     if (color == CLR_DEFAULT)
         color = isBackground ? CLR_BACKGROUND : CLR_NEUTRAL;
     switch (color) {
@@ -104,6 +108,11 @@ LONG IndexOf(const Space& space, ULONG rgb) {
         if (distance(*RgbOf(space, index)) < distance(*RgbOf(space, best)))
             best = index;
     return best;
+}
+
+LONG BackgroundOf(const Space& space) {
+    const LONG color = space.drawing.attributes.backColor;
+    return color != CLR_DEFAULT ? color : space.drawing.rgbMode ? LONG(White) : CLR_BACKGROUND;
 }
 
 Pel ColorOf(const Space& space, LONG color) {

@@ -128,6 +128,7 @@ std::optional<ULONG> RgbOf(const Space& space, LONG color, bool isBackground = f
 Pel PelOf(ULONG rgb);
 ULONG RgbOfPel(Pel pel);
 Pel ColorOf(const Space& space, LONG color);
+LONG BackgroundOf(const Space& space);       // the background color, with the default resolved
 LONG IndexOf(const Space& space, ULONG rgb); // the nearest, or the RGB itself in RGB mode
 
 // The pels that a space may change on its target: its update area, clip region and clip path.

@@ -302,10 +302,7 @@ LONG GpiCharStringPosAt(HPS handle, const POINTL* start, const RECTL* rectangle,
                         mask.Mark(x, y);
                 const Attributes attributes = space.drawing.attributes;
                 space.drawing.attributes.mix = FM_OVERPAINT;
-                PaintMask(*canvas, mask,
-                          attributes.backColor == CLR_DEFAULT ? CLR_BACKGROUND
-                                                              : attributes.backColor,
-                          false);
+                PaintMask(*canvas, mask, BackgroundOf(space), false);
                 space.drawing.attributes = attributes;
             }
             if (options & CHS_CLIP) {

@@ -280,7 +280,7 @@ BOOL GpiErase(HPS handle) {
         std::optional<Canvas> canvas = CanvasOf(space);
         if (!canvas)
             return FALSE;
-        const Pel pel = ColorOf(space, CLR_BACKGROUND);
+        const Pel pel = ColorOf(space, space.drawing.rgbMode ? 0xFFFFFF : CLR_BACKGROUND);
         for (LONG y = canvas->limit.yBottom; y < canvas->limit.yTop; ++y) {
             Pel* row = RowOf(canvas->target, y);
             for (LONG x = canvas->limit.xLeft; x < canvas->limit.xRight; ++x)

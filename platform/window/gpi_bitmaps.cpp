@@ -209,10 +209,8 @@ LONG Blit(Space& space, Picture* source, bool sourceIsMono, RECTL to, RECTL from
     if (!canvas)
         return GPI_ERROR;
     const Attributes& attributes = space.drawing.attributes;
-    const Pel fore =
-        ColorOf(space, attributes.color == CLR_DEFAULT ? CLR_NEUTRAL : attributes.color);
-    const Pel back =
-        ColorOf(space, attributes.backColor == CLR_DEFAULT ? CLR_BACKGROUND : attributes.backColor);
+    const Pel fore = ColorOf(space, attributes.color);
+    const Pel back = ColorOf(space, BackgroundOf(space));
     const Pel pattern = ColorOf(space, attributes.color);
     // The source may be the target itself.
     const Picture copy = source ? *source : Picture{};

@@ -486,9 +486,7 @@ LONG GpiImage(HPS handle, LONG format, const SIZEL* size, LONG length, const BYT
         const Attributes& attributes = space.drawing.attributes;
         if (attributes.backMix != BM_DEFAULT && attributes.backMix != BM_LEAVEALONE) {
             const LONG mix = std::exchange(space.drawing.attributes.mix, attributes.backMix);
-            PaintMask(*canvas, zeros,
-                      attributes.backColor == CLR_DEFAULT ? CLR_BACKGROUND : attributes.backColor,
-                      false);
+            PaintMask(*canvas, zeros, BackgroundOf(space), false);
             space.drawing.attributes.mix = mix;
         }
         return GPI_OK;

@@ -228,8 +228,7 @@ void PaintMask(Canvas& canvas, const Mask& mask, LONG color, bool patterned) {
     Space& space = canvas.space;
     const Attributes& attributes = space.drawing.attributes;
     Pel ink = ColorOf(space, color);
-    Pel back =
-        ColorOf(space, attributes.backColor == CLR_DEFAULT ? CLR_BACKGROUND : attributes.backColor);
+    Pel back = ColorOf(space, BackgroundOf(space));
     if (canvas.mono) {
         ink = MonoOf(ink);
         back = MonoOf(back);

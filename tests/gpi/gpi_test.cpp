@@ -70,13 +70,17 @@ TEST_F(Graphics, LinesBoxesPathsAndClippingSetTheRightPels) {
 
 TEST_F(Graphics, BitmapsAndColorTablesKeepTheirColors) {
     const std::string all = Output();
-    EXPECT_EQ(Part(all, "blit", "red"), "blit 1\n"
-                                        "bitmap 4x2 of 1 bits\n"
-                                        "monochrome\n"
-                                        "......\n"
-                                        ".brrb.\n"
-                                        ".rbrb.\n"
-                                        "......\n");
+    EXPECT_EQ(Part(all, "blit", "image"), "blit 1\n"
+                                          "bitmap 4x2 of 1 bits\n"
+                                          "monochrome\n"
+                                          "......\n"
+                                          ".brrb.\n"
+                                          ".rbrb.\n"
+                                          "......\n");
+    EXPECT_EQ(Part(all, "image", "red"), "image 1\n"
+                                         "default colors\n"
+                                         "####....\n"
+                                         "....####\n");
     EXPECT_EQ(Part(all, "red", "mode"), "red C62828 is 2\n"
                                         "20 is 123456\n"
                                         "rgb 123456\n"

@@ -171,6 +171,19 @@ void Monochrome() {
     Show("monochrome", scene);
 }
 
+// The default colors in RGB mode: black ones on the white reset color.
+void Image() {
+    Scene scene = Open(8, 2);
+    GpiSetColor(scene.space, CLR_DEFAULT);
+    GpiSetBackMix(scene.space, BM_OVERPAINT);
+    const POINTL corner{0, 1};
+    GpiMove(scene.space, &corner);
+    const SIZEL size{8, 2};
+    const BYTE bits[] = {0xF0, 0x0F};
+    Print("image %ld\n", GpiImage(scene.space, 0, &size, sizeof bits, bits));
+    Show("default colors", scene);
+}
+
 void Colors() {
     Scene scene = Open(1, 1);
     GpiCreateLogColorTable(scene.space, LCOL_RESET, LCOLF_DEFAULT, 0, 0, nullptr);
@@ -237,6 +250,7 @@ int main(int, char**) {
     Path();
     Clipped();
     Monochrome();
+    Image();
     Colors();
     Text();
     Errors();
