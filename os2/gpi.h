@@ -136,6 +136,7 @@ inline constexpr USHORT PMERR_INV_CHAR_DIRECTION_ATTR = 0x204C;
 inline constexpr USHORT PMERR_INV_CHAR_MODE_ATTR = 0x204D;
 inline constexpr USHORT PMERR_INV_CHAR_POS_OPTIONS = 0x204E;
 inline constexpr USHORT PMERR_INV_CLIP_PATH_OPTIONS = 0x2051;
+inline constexpr USHORT PMERR_INV_CODEPAGE = 0x2052;
 inline constexpr USHORT PMERR_INV_COLOR_ATTR = 0x2053;
 inline constexpr USHORT PMERR_INV_COLOR_DATA = 0x2054;
 inline constexpr USHORT PMERR_INV_COLOR_FORMAT = 0x2055;
@@ -235,6 +236,11 @@ ENTRY(PMGPI, 577) BOOL GpiDeletePalette(HPAL palette);
 ENTRY(PMGPI, 578) HPAL GpiSelectPalette(HPS space, HPAL palette);
 ENTRY(PMGPI, 595)
 LONG GpiAnimatePalette(HPAL palette, ULONG format, ULONG start, ULONG count, const ULONG* table);
+
+ENTRY(PMGPI, 593)
+LONG GpiQueryLogColorTable(HPS space, ULONG options, LONG start, LONG count, LONG* table);
+ENTRY(PMGPI, 438) BOOL GpiQueryColorData(HPS space, LONG count, LONG* data);
+ENTRY(PMGPI, 469) LONG GpiQueryNearestColor(HPS space, ULONG options, LONG rgb);
 
 ENTRY(PMGPI, 521) BOOL GpiSetDrawControl(HPS space, LONG control, LONG value);
 ENTRY(PMGPI, 446) LONG GpiQueryDrawControl(HPS space, LONG control);

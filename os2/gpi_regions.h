@@ -20,6 +20,14 @@ inline constexpr LONG PRGN_ERROR = 0;
 inline constexpr LONG PRGN_OUTSIDE = 1;
 inline constexpr LONG PRGN_INSIDE = 3;
 
+inline constexpr LONG PVIS_ERROR = 0;
+inline constexpr LONG PVIS_INVISIBLE = 1;
+inline constexpr LONG PVIS_VISIBLE = 2;
+inline constexpr LONG RVIS_ERROR = 0;
+inline constexpr LONG RVIS_INVISIBLE = 1;
+inline constexpr LONG RVIS_PARTIAL = 2;
+inline constexpr LONG RVIS_VISIBLE = 3;
+
 inline constexpr ULONG RECTDIR_LFRT_TOPBOT = 1;
 inline constexpr ULONG RECTDIR_RTLF_TOPBOT = 2;
 inline constexpr ULONG RECTDIR_LFRT_BOTTOP = 3;
@@ -46,3 +54,7 @@ ENTRY(PMGPI, 435) LONG GpiQueryClipBox(HPS space, RECTL* box);
 ENTRY(PMGPI, 396) LONG GpiIntersectClipRectangle(HPS space, const RECTL* rectangle);
 ENTRY(PMGPI, 391) LONG GpiExcludeClipRectangle(HPS space, const RECTL* rectangle);
 ENTRY(PMGPI, 405) LONG GpiOffsetClipRegion(HPS space, const POINTL* offset);
+
+// Whether a point or a rectangle of world coordinates lies where the space may draw.
+ENTRY(PMGPI, 420) LONG GpiPtVisible(HPS space, const POINTL* point);
+ENTRY(PMGPI, 495) LONG GpiRectVisible(HPS space, const RECTL* rectangle);

@@ -183,6 +183,9 @@ ENTRY(PMGPI, 581)
 LONG GpiCharStringPosAt(HPS space, const POINTL* start, const RECTL* rectangle, ULONG options,
                         LONG length, const CHAR* text, const LONG* increments);
 ENTRY(PMGPI, 430) BOOL GpiQueryCharBox(HPS space, SIZEF* box);
+ENTRY(PMGPI, 442) BOOL GpiQueryDefCharBox(HPS space, SIZEL* box);
+ENTRY(PMGPI, 518) BOOL GpiSetCp(HPS space, ULONG codePage);
+ENTRY(PMGPI, 440) ULONG GpiQueryCp(HPS space);
 ENTRY(PMGPI, 429) BOOL GpiQueryCharAngle(HPS space, GRADIENTL* angle);
 ENTRY(PMGPI, 433) LONG GpiQueryCharSet(HPS space);
 ENTRY(PMGPI, 512) BOOL GpiSetCharMode(HPS space, LONG mode);

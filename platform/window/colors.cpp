@@ -310,3 +310,56 @@ LONG GpiAnimatePalette(HPAL handle, ULONG format, ULONG start, ULONG count, cons
         return LONG(count);
     });
 }
+
+// In RGB mode there is no table to read.
+LONG GpiQueryLogColorTable(HPS handle, ULONG options, LONG start, LONG count, LONG* table) {
+    const Locked locked;
+    const Space* space = FindSpace(handle);
+    if (!space)
+        return QLCT_ERROR;
+    if (space->drawing.rgbMode)
+        return QLCT_RGB;
+    if (start < 0 || count < 0)
+        return Fail(PMERR_INV_LENGTH_OR_COUNT, QLCT_ERROR);
+    const bool withIndexes = options & LCOLOPT_INDEX;
+    const LONG size =
+        space->drawing.colors.empty() ? DefaultColorCount : LONG(space->drawing.colors.size());
+    std::vector<LONG> values;
+    for (LONG index = start; index < size && LONG(values.size()) < count; ++index) {
+        if (withIndexes) {
+            if (LONG(values.size()) + 2 > count)
+                break;
+            values.push_back(index);
+        }
+        values.push_back(LONG(*RgbOf(*space, index)));
+    }
+    if (!WriteGuest(table, values.data(), values.size() * sizeof(LONG)))
+        return Fail(PMERR_INV_LENGTH_OR_COUNT, QLCT_ERROR);
+    return LONG(values.size());
+}
+
+// The format of the table, and its lowest and highest index.
+BOOL GpiQueryColorData(HPS handle, LONG count, LONG* data) {
+    return WithSpace(handle, [&](Space& space) -> BOOL {
+        const Drawing& drawing = space.drawing;
+        if (count < 0)
+            return Fail(PMERR_INV_LENGTH_OR_COUNT);
+        const LONG values[] = {drawing.rgbMode          ? LCOLF_RGB
+                               : drawing.colors.empty() ? LCOLF_DEFAULT
+                                                        : LCOLF_INDRGB,
+                               0,
+                               drawing.rgbMode          ? LONG(White)
+                               : drawing.colors.empty() ? DefaultColorCount - 1
+                                                        : LONG(drawing.colors.size()) - 1};
+        const LONG given = std::min<LONG>(count, std::size(values));
+        return WriteGuest(data, values, given * sizeof(LONG)) || Fail(PMERR_INV_LENGTH_OR_COUNT);
+    });
+}
+
+// The device shows every RGB color as it is.
+LONG GpiQueryNearestColor(HPS handle, ULONG, LONG rgb) {
+    const Locked locked;
+    if (!FindSpace(handle))
+        return GPI_ALTERROR;
+    return ULONG(rgb) > White ? Fail(PMERR_INV_RGBCOLOR, GPI_ALTERROR) : rgb;
+}

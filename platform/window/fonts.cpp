@@ -445,3 +445,23 @@ BOOL GpiQuerySetIds(HPS handle, LONG count, LONG* types, CHAR (*names)[8], LONG*
         return TRUE;
     });
 }
+
+// The box of the default font, in world coordinates, which here are pels until transformed.
+BOOL GpiQueryDefCharBox(HPS handle, SIZEL* box) {
+    return WithSpace(handle, [&](Space&) -> BOOL {
+        const SIZEL size{TextSize, TextSize};
+        return WriteGuest(box, size) || Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    });
+}
+
+// The desktop draws text in one code page, which is the only one a space can have.
+BOOL GpiSetCp(HPS handle, ULONG codePage) {
+    return WithSpace(handle, [&](Space&) -> BOOL {
+        return codePage == SystemCodePage || codePage == 0 || Fail(PMERR_INV_CODEPAGE);
+    });
+}
+
+ULONG GpiQueryCp(HPS handle) {
+    const Locked locked;
+    return FindSpace(handle) ? SystemCodePage : GPI_ERROR;
+}

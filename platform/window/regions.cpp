@@ -373,3 +373,35 @@ LONG GpiOffsetClipRegion(HPS handle, const POINTL* offset) {
         return Complexity(clip);
     });
 }
+
+LONG GpiPtVisible(HPS handle, const POINTL* point) {
+    return WithSpace(handle, [&](Space& space) -> LONG {
+        POINTL at;
+        if (!ReadGuest(point, at))
+            return Fail(PMERR_INV_COORDINATE, PVIS_ERROR);
+        std::optional<Canvas> canvas = CanvasOf(space);
+        if (!canvas)
+            return PVIS_ERROR;
+        const POINTL pel = Rounded(ToDevice(space, at));
+        return IsVisible(*canvas, pel.x, pel.y) ? PVIS_VISIBLE : PVIS_INVISIBLE;
+    });
+}
+
+// Both corners lie inside the rectangle.
+LONG GpiRectVisible(HPS handle, const RECTL* rectangle) {
+    return WithSpace(handle, [&](Space& space) -> LONG {
+        RECTL box;
+        if (!ReadGuest(rectangle, box))
+            return Fail(PMERR_INV_RECT, RVIS_ERROR);
+        std::optional<Canvas> canvas = CanvasOf(space);
+        if (!canvas)
+            return RVIS_ERROR;
+        const POINTL a = Rounded(ToDevice(space, {box.xLeft, box.yBottom}));
+        const POINTL b = Rounded(ToDevice(space, {box.xRight, box.yTop}));
+        ULONG seen = 0, shown = 0;
+        for (LONG y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y)
+            for (LONG x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x, ++seen)
+                shown += IsVisible(*canvas, x, y);
+        return shown == 0 ? RVIS_INVISIBLE : shown == seen ? RVIS_VISIBLE : RVIS_PARTIAL;
+    });
+}

@@ -59,6 +59,7 @@ TEST_F(Graphics, LinesBoxesPathsAndClippingSetTheRightPels) {
                                            ".#######.\n"
                                            "#########\n");
     EXPECT_EQ(Part(all, "clip", "blit"), "clip 2, old 0\n"
+                                         "visible 2 1, 2 3\n"
                                          "back 1\n"
                                          "clipped\n"
                                          "........\n"
@@ -83,7 +84,8 @@ TEST_F(Graphics, BitmapsAndColorTablesKeepTheirColors) {
                                          "....####\n");
     EXPECT_EQ(Part(all, "red", "mode"), "red C62828 is 2\n"
                                         "20 is 123456\n"
-                                        "rgb 123456\n"
+                                        "table 4: 19 000000 20 123456\n"
+                                        "rgb 123456, table -2\n"
                                         "colors\n"
                                         ".\n");
 }

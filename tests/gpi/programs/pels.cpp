@@ -134,6 +134,11 @@ void Clipped() {
     HRGN old = HRGN_ERROR;
     const LONG complexity = GpiSetClipRegion(scene.space, region, &old);
     Print("clip %ld, old %lu\n", complexity, old);
+    const POINTL inner{3, 2}, outer{0, 0};
+    const RECTL across{0, 0, 7, 4}, within{2, 1, 4, 2};
+    Print("visible %ld %ld, %ld %ld\n", GpiPtVisible(scene.space, &inner),
+          GpiPtVisible(scene.space, &outer), GpiRectVisible(scene.space, &across),
+          GpiRectVisible(scene.space, &within));
     POINTL point{0, 0};
     GpiMove(scene.space, &point);
     point = {7, 4};
@@ -192,8 +197,12 @@ void Colors() {
     const LONG table[] = {20, 0x123456};
     GpiCreateLogColorTable(scene.space, 0, LCOLF_INDRGB, 0, 2, table);
     Print("20 is %06lX\n", GpiQueryRGBColor(scene.space, 0, 20));
+    LONG entries[4] = {};
+    const LONG read = GpiQueryLogColorTable(scene.space, LCOLOPT_INDEX, 19, 4, entries);
+    Print("table %ld: %ld %06lX %ld %06lX\n", read, entries[0], entries[1], entries[2], entries[3]);
     GpiCreateLogColorTable(scene.space, 0, LCOLF_RGB, 0, 0, nullptr);
-    Print("rgb %06lX\n", GpiQueryColorIndex(scene.space, 0, 0x123456));
+    Print("rgb %06lX, table %ld\n", GpiQueryColorIndex(scene.space, 0, 0x123456),
+          GpiQueryLogColorTable(scene.space, 0, 0, 4, entries));
     Show("colors", scene);
 }
 
