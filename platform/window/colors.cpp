@@ -14,14 +14,55 @@ constexpr ULONG White = 0xFFFFFF;
 constexpr ULONG PaleGray = 0xDDE0E5;
 constexpr ULONG DarkGray = 0x808080;
 
-// The system colors, from SYSCLR_SHADOWHILITEBGND up to SYSCLR_HELPHILITE.
+constexpr ULONG DarkBlue = 0x000080;
+constexpr ULONG Black = 0;
+
+// The system colors, from SYSCLR_SHADOWHILITEBGND (-50) up to SYSCLR_HELPHILITE (-10).
 constexpr ULONG SystemColors[] = {
-    0x000080, White,    DarkGray, White,    DarkGray, White,    0x000080, PaleGray, White,
-    White,    PaleGray, DarkGray, 0,        0x000080, DarkGray, 0,        PaleGray, White,
-    0x000080, PaleGray, PaleGray, White,    White,    0,        0,        0,        PaleGray,
-    PaleGray, 0x000080, PaleGray, PaleGray, White,    DarkGray, 0,        0,        White,
-    0x000080, PaleGray, White,    0,        0x000080};
+    DarkBlue, // shadow hilite background
+    White,    // shadow hilite foreground
+    DarkGray, // shadow text
+    White,    // entry field
+    DarkGray, // disabled menu text
+    White,    // menu hilite
+    DarkBlue, // menu hilite background
+    PaleGray, // page background
+    White,    // field background
+    White,    // button light
+    PaleGray, // button middle
+    DarkGray, // button dark
+    Black,    // button default
+    DarkBlue, // title bottom
+    DarkGray, // shadow
+    Black,    // icon text
+    PaleGray, // dialog background
+    White,    // hilite foreground
+    DarkBlue, // hilite background
+    PaleGray, // inactive title text background
+    DarkBlue, // active title text background
+    DarkGray, // inactive title text
+    White,    // active title text
+    Black,    // output text
+    Black,    // window static text
+    PaleGray, // scroll bar
+    PaleGray, // background
+    DarkBlue, // active title
+    PaleGray, // inactive title
+    PaleGray, // menu
+    White,    // window
+    DarkGray, // window frame
+    Black,    // menu text
+    Black,    // window text
+    White,    // title text
+    PaleGray, // active border
+    PaleGray, // inactive border
+    PaleGray, // application workspace
+    White,    // help background
+    Black,    // help text
+    DarkBlue, // help hilite
+};
 static_assert(std::size(SystemColors) == SYSCLR_HELPHILITE - SYSCLR_SHADOWHILITEBGND + 1);
+static_assert(SystemColors[SYSCLR_WINDOW - SYSCLR_SHADOWHILITEBGND] == White);
 
 struct Palette {
     std::vector<ULONG> colors;

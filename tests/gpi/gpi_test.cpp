@@ -83,6 +83,7 @@ TEST_F(Graphics, BitmapsAndColorTablesKeepTheirColors) {
                                          "####....\n"
                                          "....####\n");
     EXPECT_EQ(Part(all, "red", "mode"), "red C62828 is 2\n"
+                                        "window FFFFFF, its text 000000\n"
                                         "20 is 123456\n"
                                         "table 4: 19 000000 20 123456\n"
                                         "rgb 123456, table -2\n"

@@ -194,6 +194,9 @@ void Colors() {
     GpiCreateLogColorTable(scene.space, LCOL_RESET, LCOLF_DEFAULT, 0, 0, nullptr);
     const LONG red = GpiQueryRGBColor(scene.space, 0, CLR_RED);
     Print("red %06lX is %ld\n", red, GpiQueryColorIndex(scene.space, 0, red));
+    constexpr LONG WindowText = -17;
+    Print("window %06lX, its text %06lX\n", GpiQueryRGBColor(scene.space, 0, SYSCLR_WINDOW),
+          GpiQueryRGBColor(scene.space, 0, WindowText));
     const LONG table[] = {20, 0x123456};
     GpiCreateLogColorTable(scene.space, 0, LCOLF_INDRGB, 0, 2, table);
     Print("20 is %06lX\n", GpiQueryRGBColor(scene.space, 0, 20));
