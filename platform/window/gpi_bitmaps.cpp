@@ -14,7 +14,6 @@ namespace pm {
 namespace {
 
 constexpr ULONG MostBitmapPels = 0x2000000;
-constexpr USHORT RT_BITMAP = 2;
 constexpr USHORT BFT_BMAP = 0x4D42;        // "BM"
 constexpr USHORT BFT_BITMAPARRAY = 0x4142; // "BA"
 constexpr ULONG OldHeaderSize = sizeof(BITMAPINFOHEADER);
@@ -40,8 +39,15 @@ LONG RowBytes(LONG width, USHORT bits) {
     return (width * bits + 31) / 32 * 4;
 }
 
-// Reads a header of either kind, and the color table after it unless `withColors` is false.
-std::optional<Format> ReadFormat(const BYTE* from, bool withColors) {
+// Reads a header of either kind, and the color table after it unless `withColors` is false; from
+// the program's memory, or else from the layer's.
+std::optional<Format> ReadFormat(const BYTE* from, bool withColors, bool isGuest = true) {
+    const auto ReadGuest = [isGuest](void* to, const void* source, ULONG size) {
+        if (isGuest)
+            return ::ReadGuest(to, source, size);
+        std::memcpy(to, source, size);
+        return true;
+    };
     ULONG size;
     if (!ReadGuest(&size, from, sizeof size) ||
         (size != OldHeaderSize && size < SmallestNewHeader) || size > sizeof(BITMAPINFOHEADER2))
@@ -166,12 +172,11 @@ HBITMAP AddBitmap(Bitmap bitmap) {
 }
 
 std::optional<Format> ParseBitmapFile(Resource& resource, std::vector<BYTE>& bits) {
+    constexpr size_t ArrayHeaderSize = 14;
     USHORT type = resource.Read<USHORT>();
-    size_t start = 0;
     if (type == BFT_BITMAPARRAY) {
         // The first bitmap of the array serves: they differ only in the display they suit.
-        start = 14;
-        resource.position = start;
+        resource.position = ArrayHeaderSize;
         type = resource.Read<USHORT>();
     }
     if (type != BFT_BMAP)
@@ -192,10 +197,13 @@ std::optional<Format> ParseBitmapFile(Resource& resource, std::vector<BYTE>& bit
     table +=
         resource.ReadBytes(std::min<size_t>(256 * sizeof(RGB2), resource.bytes.size() - tableAt));
     resource.bad = false;
-    std::optional<Format> format = ReadFormat(reinterpret_cast<const BYTE*>(table.data()), true);
+    // A header may be shorter than the colors that it says follow it.
+    table.resize(sizeof(BITMAPINFOHEADER2) + 256 * sizeof(RGB2));
+    std::optional<Format> format =
+        ReadFormat(reinterpret_cast<const BYTE*>(table.data()), true, false);
     if (!format)
         return std::nullopt;
-    resource.position = offBits;
+    resource.position = offBits; // from the start of the file, in an array too
     const std::string data =
         resource.ReadBytes(size_t(RowBytes(format->width, format->bitCount)) * format->height);
     if (resource.bad)

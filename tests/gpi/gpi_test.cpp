@@ -78,10 +78,17 @@ TEST_F(Graphics, BitmapsAndColorTablesKeepTheirColors) {
                                           ".brrb.\n"
                                           ".rbrb.\n"
                                           "......\n");
-    EXPECT_EQ(Part(all, "image", "red"), "image 1\n"
-                                         "default colors\n"
-                                         "####....\n"
-                                         "....####\n");
+    EXPECT_EQ(Part(all, "image", "loaded"), "image 1\n"
+                                            "default colors\n"
+                                            "####....\n"
+                                            "....####\n");
+    EXPECT_EQ(Part(all, "loaded", "red"), "loaded 3x2 of 4 bits, stretched 6x4\n"
+                                          "missing 0 200A\n"
+                                          "loaded\n"
+                                          ".....\n"
+                                          ".rrb.\n"
+                                          ".r#b.\n"
+                                          ".....\n");
     EXPECT_EQ(Part(all, "red", "mode"), "red C62828 is 2\n"
                                         "window FFFFFF, its text 000000\n"
                                         "20 is 123456\n"

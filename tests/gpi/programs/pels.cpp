@@ -6,6 +6,7 @@
 #include "os2/gpi_text.h"
 #include "os2/gpi_transforms.h"
 #include "os2/lib/text_file.h"
+#include "tests/gpi/programs/pels_ids.h"
 
 namespace {
 
@@ -176,6 +177,27 @@ void Monochrome() {
     Show("monochrome", scene);
 }
 
+// A bitmap from the resources, copied into world coordinates with both corners inside.
+void Loaded() {
+    Scene scene = Open(5, 4);
+    const HBITMAP bitmap = GpiLoadBitmap(scene.space, NULLHANDLE, Stripes, 0, 0);
+    const HBITMAP stretched = GpiLoadBitmap(scene.space, NULLHANDLE, Stripes, 6, 4);
+    BITMAPINFOHEADER info{sizeof info, 0, 0, 0, 0};
+    GpiQueryBitmapParameters(bitmap, &info);
+    BITMAPINFOHEADER2 wider{};
+    wider.cbFix = 16;
+    GpiQueryBitmapInfoHeader(stretched, &wider);
+    Print("loaded %ux%u of %u bits, stretched %lux%lu\n", info.cx, info.cy, info.cBitCount,
+          wider.cx, wider.cy);
+    const POINTL corners[] = {{1, 1}, {3, 2}, {0, 0}, {3, 2}};
+    GpiWCBitBlt(scene.space, bitmap, 4, corners, ROP_SRCCOPY, BBO_IGNORE);
+    const HBITMAP missing = GpiLoadBitmap(scene.space, NULLHANDLE, Stripes + 1, 0, 0);
+    Print("missing %lu %lX\n", missing, WinGetLastError(anchor) & 0xFFFF);
+    GpiDeleteBitmap(bitmap);
+    GpiDeleteBitmap(stretched);
+    Show("loaded", scene);
+}
+
 // The default colors in RGB mode: black ones on the white reset color.
 void Image() {
     Scene scene = Open(8, 2);
@@ -263,6 +285,7 @@ int main(int, char**) {
     Clipped();
     Monochrome();
     Image();
+    Loaded();
     Colors();
     Text();
     Errors();
