@@ -84,11 +84,13 @@ TEST_F(Graphics, BitmapsAndColorTablesKeepTheirColors) {
                                             "....####\n");
     EXPECT_EQ(Part(all, "loaded", "red"), "loaded 3x2 of 4 bits, stretched 6x4\n"
                                           "missing 0 200A\n"
+                                          "read 1 of 5x4: 0000FF FF0000\n"
+                                          "written 1\n"
                                           "loaded\n"
                                           ".....\n"
                                           ".rrb.\n"
                                           ".r#b.\n"
-                                          ".....\n");
+                                          "rbrbr\n");
     EXPECT_EQ(Part(all, "red", "mode"), "red C62828 is 2\n"
                                         "window FFFFFF, its text 000000\n"
                                         "20 is 123456\n"

@@ -195,6 +195,24 @@ void Loaded() {
     Print("missing %lu %lX\n", missing, WinGetLastError(anchor) & 0xFFFF);
     GpiDeleteBitmap(bitmap);
     GpiDeleteBitmap(stretched);
+
+    // Scans count from the bottom, three bytes a pel, blue first.
+    struct {
+        BITMAPINFOHEADER2 header;
+        RGB2 colors[2];
+    } info2{};
+    info2.header.cbFix = sizeof info2.header;
+    info2.header.cPlanes = 1;
+    info2.header.cBitCount = 24;
+    BYTE scan[16] = {};
+    const LONG read = GpiQueryBitmapBits(scene.space, 2, 1, scan, &info2);
+    Print("read %ld of %lux%lu: %02X%02X%02X %02X%02X%02X\n", read, info2.header.cx,
+          info2.header.cy, scan[3], scan[4], scan[5], scan[9], scan[10], scan[11]);
+    info2.header.cBitCount = 1;
+    info2.colors[0] = {0xFF, 0, 0, 0}; // blue
+    info2.colors[1] = {0, 0, 0xFF, 0}; // red
+    const BYTE ones[] = {0xA8, 0, 0, 0};
+    Print("written %ld\n", GpiSetBitmapBits(scene.space, 0, 1, ones, &info2));
     Show("loaded", scene);
 }
 
