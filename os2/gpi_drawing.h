@@ -46,6 +46,7 @@ inline constexpr ULONG BA_EXCL = 8;
 inline constexpr LONG FPATH_ALTERNATE = 0;
 inline constexpr LONG FPATH_WINDING = 2;
 inline constexpr LONG FPATH_EXCL = 8;
+inline constexpr LONG SCP_ALTERNATE = 0;
 inline constexpr LONG SCP_WINDING = 2;
 inline constexpr LONG SCP_AND = 4;
 inline constexpr LONG SCP_EXCL = 8;

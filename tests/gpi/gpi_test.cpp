@@ -103,9 +103,26 @@ TEST_F(Graphics, BitmapsAndColorTablesKeepTheirColors) {
 // The default font keeps its size until character mode 3, where the char box and the doubling
 // model transform make it as tall as the box says, in world coordinates, and twice that drawn.
 TEST_F(Graphics, InCharacterModeThreeTheDefaultFontFollowsTheTransforms) {
-    EXPECT_EQ(Part(Output(), "mode", "end path"),
-              "mode 1: box top 14, drawn taller 0, moved on 1\n"
-              "mode 3: box top 21, drawn taller 1, moved on 1\n");
+    EXPECT_EQ(Part(Output(), "mode", "caps"), "mode 1: box top 14, drawn taller 0, moved on 1\n"
+                                              "mode 3: box top 21, drawn taller 1, moved on 1\n");
+}
+
+TEST_F(Graphics, TheStateOfASpaceIsKeptAndReset) {
+    EXPECT_EQ(Part(Output(), "caps", "end path"), "caps 3780 1 24\n"
+                                                  "device 0, associated 1, now 1\n"
+                                                  "view 3,2\n"
+                                                  "restored 1, color 000000\n"
+                                                  "state\n"
+                                                  "...rr...\n"
+                                                  "...rrr..\n"
+                                                  "...rrrr.\n"
+                                                  "...rrrrr\n"
+                                                  "........\n"
+                                                  "........\n"
+                                                  "erased 1\n"
+                                                  "erased\n"
+                                                  "...\n"
+                                                  "...\n");
 }
 
 TEST_F(Graphics, WrongCallsAnswerTheirErrors) {

@@ -277,6 +277,62 @@ void Text() {
     Close(scene);
 }
 
+// A space made without a device, then associated with one; the default view, the clip path, the
+// saved and reset state, and erasing.
+void State() {
+    Scene scene = Open(8, 6);
+    const HDC device = DevOpenDC(anchor, OD_MEMORY, "*", 0, nullptr, NULLHANDLE);
+    LONG caps[3] = {};
+    DevQueryCaps(device, CAPS_HORIZONTAL_RESOLUTION, 1, caps);
+    DevQueryCaps(device, CAPS_COLOR_PLANES, 2, caps + 1);
+    Print("caps %ld %ld %ld\n", caps[0], caps[1], caps[2]);
+    SIZEL page{0, 0};
+    const HPS loose = GpiCreatePS(anchor, NULLHANDLE, &page, PU_PELS);
+    const HDC before = GpiQueryDevice(loose);
+    const BOOL associated = GpiAssociate(loose, device);
+    Print("device %lu, associated %lu, now %d\n", before, associated,
+          GpiQueryDevice(loose) == device);
+    GpiAssociate(loose, NULLHANDLE);
+    GpiDestroyPS(loose);
+    DevCloseDC(device);
+
+    MATRIXLF view{};
+    const POINTL by{3, 2};
+    GpiTranslate(scene.space, &view, TRANSFORM_REPLACE, &by);
+    GpiSetDefaultViewMatrix(scene.space, MatrixElements, &view, TRANSFORM_REPLACE);
+    MATRIXLF back{};
+    GpiQueryDefaultViewMatrix(scene.space, MatrixElements, &back);
+    Print("view %ld,%ld\n", back.lM31, back.lM32);
+    const LONG saved = GpiSavePS(scene.space);
+    GpiSetColor(scene.space, Red);
+    POINTL point{0, 0};
+    GpiMove(scene.space, &point);
+    GpiBeginPath(scene.space, 1);
+    const POINTL triangle[] = {{4, 0}, {0, 4}};
+    GpiPolyLine(scene.space, 2, triangle);
+    GpiCloseFigure(scene.space);
+    GpiEndPath(scene.space);
+    GpiSetClipPath(scene.space, 1, SCP_ALTERNATE);
+    point = {4, 4};
+    GpiBox(scene.space, DRO_FILL, &point, 0, 0);
+    GpiSetClipPath(scene.space, 0, SCP_ALTERNATE);
+    const BOOL restored = GpiRestorePS(scene.space, saved);
+    Print("restored %lu, color %06lX\n", restored, GpiQueryColor(scene.space));
+    GpiResetPS(scene.space, GRES_ALL);
+    GpiCreateLogColorTable(scene.space, 0, LCOLF_RGB, 0, 0, nullptr);
+    Show("state", scene);
+}
+
+void Erased() {
+    Scene scene = Open(3, 2);
+    const POINTL corners[] = {{0, 0}, {3, 2}};
+    GpiBitBlt(scene.space, NULLHANDLE, 2, corners, ROP_ZERO, BBO_IGNORE);
+    GpiCreateLogColorTable(scene.space, LCOL_RESET, LCOLF_DEFAULT, 0, 0, nullptr);
+    Print("erased %lu\n", GpiErase(scene.space));
+    GpiCreateLogColorTable(scene.space, 0, LCOLF_RGB, 0, 0, nullptr);
+    Show("erased", scene);
+}
+
 void Errors() {
     Scene scene = Open(2, 2);
     const auto report = [](const char* call, LONG result) {
@@ -306,6 +362,8 @@ int main(int, char**) {
     Loaded();
     Colors();
     Text();
+    State();
+    Erased();
     Errors();
     return 0;
 }
