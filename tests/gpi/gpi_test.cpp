@@ -2,6 +2,9 @@
 // origin at the bottom left, and the errors of wrong calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "tests/support/screen.h"
 #include "tests/support/trace.h"
 
@@ -150,6 +153,38 @@ TEST_F(Graphics, TracedTheSceneIsTheSameAndTheCallsAreInTheTrace) {
          {"Gpi32Box Entry", "Gpi32FillPath Exit", "Gpi32QueryPel Exit",
           "  POINTL[ 1 ]: x = 0x00000008, y = 0x00000005\n", "  cBitCount = 0x0001\n"})
         EXPECT_NE(trace.find(part), std::string::npos) << part;
+}
+
+// On a window the origin is the bottom left corner of the client: the red box sits on the
+// client's bottom edge, and the blue line runs along its top row.
+TEST(Window, AClientsOriginIsItsBottomLeftCorner) {
+    constexpr uint32_t Red = 0xC62828;
+    constexpr uint32_t Blue = 0x1747B8;
+    Sandbox sandbox;
+    Screen screen(sandbox);
+    Process program = sandbox.Start(TestModule("gpi/PAINTER.EXE"));
+    screen.Await("Painter");
+    ASSERT_TRUE(WaitUntil([&] { return program.Output().find("painted") != std::string::npos; }));
+    int width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(program.Output().c_str(), "painted %dx%d", &width, &height), 2);
+    const auto isBox = [&](const std::vector<uint32_t>& pels) {
+        size_t count = 0;
+        int left = Screen::Width, top = Screen::Height, right = -1, bottom = -1;
+        for (int y = 0; y < Screen::Height; ++y)
+            for (int x = 0; x < Screen::Width; ++x)
+                if (pels[size_t(y) * Screen::Width + x] == Red) {
+                    ++count;
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        // A box of 10 by 5 pels, with the blue line the height of the client above its bottom.
+        return count == 50 && right - left == 9 && bottom - top == 4 &&
+               pels[size_t(bottom - height + 1) * Screen::Width + left] == Blue &&
+               pels[size_t(bottom - height + 1) * Screen::Width + left + width - 1] == Blue;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return isBox(screen.Pels()); }));
+    screen.Press("alt+F4");
+    EXPECT_EQ(program.Finish().exitCode, 0);
 }
 
 // A metafile is the file's bytes, which the program can read and change.
