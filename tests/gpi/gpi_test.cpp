@@ -106,8 +106,17 @@ TEST_F(Graphics, BitmapsAndColorTablesKeepTheirColors) {
 // The default font keeps its size until character mode 3, where the char box and the doubling
 // model transform make it as tall as the box says, in world coordinates, and twice that drawn.
 TEST_F(Graphics, InCharacterModeThreeTheDefaultFontFollowsTheTransforms) {
-    EXPECT_EQ(Part(Output(), "mode", "caps"), "mode 1: box top 14, drawn taller 0, moved on 1\n"
-                                              "mode 3: box top 21, drawn taller 1, moved on 1\n");
+    EXPECT_EQ(Part(Output(), "mode", "opaque"), "mode 1: box top 14, drawn taller 0, moved on 1\n"
+                                                "mode 3: box top 21, drawn taller 1, moved on 1\n");
+}
+
+TEST_F(Graphics, PatternsLeavePelsAloneAndOpaqueTextFillsItsRectangle) {
+    EXPECT_EQ(Part(Output(), "opaque", "caps"), "opaque 1\n"
+                                                "patterns\n"
+                                                "#.#.....\n"
+                                                ".#.#.bbb\n"
+                                                "#.#..bbb\n"
+                                                ".#.#....\n");
 }
 
 TEST_F(Graphics, TheStateOfASpaceIsKeptAndReset) {

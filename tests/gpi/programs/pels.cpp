@@ -277,6 +277,23 @@ void Text() {
     Close(scene);
 }
 
+// A halftone pattern leaves every other pel alone; an opaque text rectangle takes the background.
+void Patterns() {
+    Scene scene = Open(8, 4);
+    GpiSetPattern(scene.space, PATSYM_HALFTONE);
+    POINTL point{0, 0};
+    GpiMove(scene.space, &point);
+    point = {3, 3};
+    GpiBox(scene.space, DRO_FILL, &point, 0, 0);
+    GpiSetPattern(scene.space, PATSYM_SOLID);
+    GpiSetBackColor(scene.space, Blue);
+    const RECTL opaque{5, 1, 8, 3};
+    const POINTL start{5, 1};
+    Print("opaque %ld\n",
+          GpiCharStringPosAt(scene.space, &start, &opaque, CHS_OPAQUE, 0, "", nullptr));
+    Show("patterns", scene);
+}
+
 // A space made without a device, then associated with one; the default view, the clip path, the
 // saved and reset state, and erasing.
 void State() {
@@ -362,6 +379,7 @@ int main(int, char**) {
     Loaded();
     Colors();
     Text();
+    Patterns();
     State();
     Erased();
     Errors();
