@@ -3,6 +3,7 @@
 // share.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -62,18 +63,25 @@ struct Region {
     std::vector<RECTL> rectangles; // in device coordinates, none overlapping
 };
 
-// Marks which pels of the target a primitive touches, so that each is mixed once.
+// Marks which pels of the target a primitive touches, so that each is mixed once. The marks take
+// memory only where they are, and the box around them says where to look.
 struct Mask {
     int width = 0;
     int height = 0;
-    std::vector<BYTE> set;
+    std::shared_ptr<BYTE> set;
+    RECTL marked = {0, 0, 0, 0}; // empty until the first mark; right and top outside
 
     bool Has(LONG x, LONG y) const {
-        return x >= 0 && y >= 0 && x < width && y < height && set[size_t(y) * width + x];
+        return x >= 0 && y >= 0 && x < width && y < height && set.get()[size_t(y) * width + x];
     }
     void Mark(LONG x, LONG y) {
-        if (x >= 0 && y >= 0 && x < width && y < height)
-            set[size_t(y) * width + x] = 1;
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return;
+        set.get()[size_t(y) * width + x] = 1;
+        if (marked.xLeft >= marked.xRight)
+            marked = {x, y, x + 1, y + 1};
+        marked = {std::min(marked.xLeft, x), std::min(marked.yBottom, y),
+                  std::max(marked.xRight, x + 1), std::max(marked.yTop, y + 1)};
     }
 };
 

@@ -179,9 +179,9 @@ BOOL GpiSetClipPath(HPS handle, LONG path, LONG options) {
             return FALSE;
         Mask mask = FilledMask(*canvas, *outline, options & SCP_WINDING, !(options & SCP_EXCL));
         if (options & SCP_AND && space.drawing.clipPath)
-            for (size_t index = 0; index < mask.set.size(); ++index)
-                mask.set[index] &= space.drawing.clipPath->set.size() > index &&
-                                   space.drawing.clipPath->set[index];
+            for (LONG y = mask.marked.yBottom; y < mask.marked.yTop; ++y)
+                for (LONG x = mask.marked.xLeft; x < mask.marked.xRight; ++x)
+                    mask.set.get()[size_t(y) * mask.width + x] &= space.drawing.clipPath->Has(x, y);
         space.drawing.clipPath = std::move(mask);
         return TRUE;
     });
@@ -198,8 +198,8 @@ HRGN GpiPathToRegion(HPS handle, LONG path, LONG options) {
         const Mask mask =
             FilledMask(*canvas, *outline, options & FPATH_WINDING, !(options & FPATH_EXCL));
         Region region;
-        for (LONG y = 0; y < mask.height; ++y)
-            for (LONG x = 0; x < mask.width;) {
+        for (LONG y = mask.marked.yBottom; y < mask.marked.yTop; ++y)
+            for (LONG x = mask.marked.xLeft; x < mask.marked.xRight;) {
                 if (!mask.Has(x, y)) {
                     ++x;
                     continue;

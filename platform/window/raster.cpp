@@ -2,6 +2,7 @@
 // that a pel where two of its lines meet is mixed once: an inverting line must not invert twice.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/window/spaces.h"
 
@@ -117,10 +118,15 @@ bool IsVisible(const Canvas& canvas, LONG x, LONG y) {
            });
 }
 
+// Zeroed memory from the system costs nothing until it is touched, and most primitives touch
+// little of a large target. Without the memory, nothing is drawn.
 Mask NewMask(const Canvas& canvas) {
     const int width = canvas.target.width;
     const int height = canvas.target.height;
-    return {width, height, std::vector<BYTE>(size_t(width) * height)};
+    BYTE* bytes = static_cast<BYTE*>(std::calloc(std::max(size_t(width) * height, size_t(1)), 1));
+    if (!bytes)
+        return {};
+    return {width, height, std::shared_ptr<BYTE>(bytes, std::free)};
 }
 
 void MarkLine(const Canvas& canvas, Mask& mask, Point from, Point to, bool first, ULONG& style) {
@@ -236,12 +242,11 @@ void PaintMask(Canvas& canvas, const Mask& mask, LONG color, bool patterned) {
     const LONG mix = attributes.mix == FM_DEFAULT ? FM_OVERPAINT : attributes.mix;
     const LONG backMix = attributes.backMix == BM_DEFAULT ? BM_LEAVEALONE : attributes.backMix;
     const LONG pattern = patterned ? attributes.pattern : PATSYM_SOLID;
-    for (LONG y = 0; y < mask.height; ++y) {
-        const BYTE* marks = mask.set.data() + size_t(y) * mask.width;
-        if (std::find(marks, marks + mask.width, 1) == marks + mask.width)
-            continue;
+    const RECTL& marked = mask.marked;
+    for (LONG y = marked.yBottom; y < marked.yTop; ++y) {
+        const BYTE* marks = mask.set.get() + size_t(y) * mask.width;
         Pel* row = RowOf(canvas.target, y);
-        for (LONG x = 0; x < mask.width; ++x) {
+        for (LONG x = marked.xLeft; x < marked.xRight; ++x) {
             if (!marks[x] || !IsVisible(canvas, x, y))
                 continue;
             NoteBoundary(space, x, y);
