@@ -333,13 +333,15 @@ LONG GpiQueryDrawControl(HPS handle, LONG control) {
     });
 }
 
-// Only drawing at once is possible: retaining needs segments.
+// Only drawing at once is possible: no space here keeps segments, so asking one to retain them
+// is refused rather than ignored.
 BOOL GpiSetDrawingMode(HPS handle, LONG mode) {
     return WithSpace(handle, [&](Space& space) -> BOOL {
         if (mode < DM_DRAW || mode > DM_DRAWANDRETAIN)
             return Fail(PMERR_INV_DRAWING_MODE);
-        if (mode != DM_DRAW && space.drawing.options & GPIT_MICRO)
-            return Fail(PMERR_INV_MICROPS_FUNCTION);
+        if (mode != DM_DRAW)
+            return Fail(space.drawing.options & GPIT_MICRO ? PMERR_INV_MICROPS_FUNCTION
+                                                           : PMERR_INV_DRAWING_MODE);
         space.drawing.drawingMode = mode;
         return TRUE;
     });
