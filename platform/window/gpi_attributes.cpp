@@ -72,7 +72,7 @@ LONG GpiQueryLineType(HPS handle) {
     return Query(handle, -1L, [](const Space& space) { return space.drawing.attributes.lineType; });
 }
 
-// Cosmetic lines here are always one pel wide; the width is kept for the program.
+// A cosmetic width is in multiples of the normal width of one pel.
 BOOL GpiSetLineWidth(HPS handle, FIXED width) {
     return SetAttribute(handle, width >= 0, PMERR_INV_LINE_WIDTH_ATTR,
                         [&](Attributes& attributes) { attributes.lineWidth = width; });

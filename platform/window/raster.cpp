@@ -139,10 +139,15 @@ void MarkLine(const Canvas& canvas, Mask& mask, Point from, Point to, bool first
     const LONG stepX = at.x < end.x ? 1 : -1;
     const LONG stepY = at.y < end.y ? 1 : -1;
     LONG error = dx + dy;
+    // A thick line grows across its direction, a pel at a time on either side.
+    const LONG width = std::max(
+        1L, LONG(std::lround(double(canvas.space.drawing.attributes.lineWidth) / FixedOne)));
+    const bool isSteep = -dy > dx;
     for (bool isStart = true;; isStart = false) {
         if (!isStart || first) {
             if (bits >> (15 - style % 16) & 1)
-                mask.Mark(at.x, at.y);
+                for (LONG across = -(width - 1) / 2; across <= width / 2; ++across)
+                    mask.Mark(at.x + (isSteep ? across : 0), at.y + (isSteep ? 0 : across));
             ++style;
         }
         if (at.x == end.x && at.y == end.y)

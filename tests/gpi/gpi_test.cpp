@@ -32,16 +32,22 @@ protected:
 
 TEST_F(Graphics, LinesBoxesPathsAndClippingSetTheRightPels) {
     const std::string all = Output();
-    EXPECT_EQ(Part(all, "position", "inverted"), "position 3,4\n"
-                                                 "boxes\n"
-                                                 "#...........\n"
-                                                 ".#..........\n"
-                                                 "..#.........\n"
-                                                 ".######.....\n"
-                                                 ".#....#.rrr.\n"
-                                                 ".#....#.rrr.\n"
-                                                 ".######.rrr.\n"
-                                                 "............\n");
+    EXPECT_EQ(Part(all, "position", "widths"), "position 3,4\n"
+                                               "boxes\n"
+                                               "#...........\n"
+                                               ".#..........\n"
+                                               "..#.........\n"
+                                               ".######.....\n"
+                                               ".#....#.rrr.\n"
+                                               ".#....#.rrr.\n"
+                                               ".######.rrr.\n"
+                                               "............\n");
+    EXPECT_EQ(Part(all, "widths", "inverted"), "widths\n"
+                                               "#.#.#.#.\n"
+                                               "........\n"
+                                               "########\n"
+                                               "########\n"
+                                               "........\n");
     EXPECT_EQ(Part(all, "inverted", "converted"), "inverted\n"
                                                   ".....#.\n"
                                                   ".....#.\n"

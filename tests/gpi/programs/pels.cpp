@@ -87,6 +87,23 @@ void Boxes() {
     Show("boxes", scene);
 }
 
+// A thick line is two pels across, a dotted one every other pel.
+void Widths() {
+    Scene scene = Open(8, 5);
+    GpiSetLineWidth(scene.space, 2 * FixedOne);
+    POINTL point{0, 1};
+    GpiMove(scene.space, &point);
+    point = {7, 1};
+    GpiLine(scene.space, &point);
+    GpiSetLineWidth(scene.space, FixedOne);
+    GpiSetLineType(scene.space, LINETYPE_DOT);
+    point = {0, 4};
+    GpiMove(scene.space, &point);
+    point = {7, 4};
+    GpiLine(scene.space, &point);
+    Show("widths", scene);
+}
+
 // Where two lines of one polyline meet, the pel is inverted once.
 void Inverted() {
     Scene scene = Open(7, 4);
@@ -370,6 +387,7 @@ void Errors() {
 int main(int, char**) {
     anchor = WinInitialize(0);
     Boxes();
+    Widths();
     Inverted();
     Transformed();
     Path();
