@@ -22,6 +22,8 @@ inline constexpr LONG CM_MODE2 = 2;
 inline constexpr LONG CM_MODE3 = 3;
 inline constexpr LONG CHDIRN_DEFAULT = 0;
 inline constexpr LONG CHDIRN_LEFTRIGHT = 1;
+inline constexpr LONG CHDIRN_TOPBOTTOM = 2;
+inline constexpr LONG CHDIRN_RIGHTLEFT = 3;
 inline constexpr LONG CHDIRN_BOTTOMTOP = 4;
 
 inline constexpr ULONG QF_PUBLIC = 0x0001;

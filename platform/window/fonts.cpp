@@ -105,19 +105,38 @@ LONG DrawText(Space& space, std::string_view text, const LONG* increments) {
         return GPI_ERROR;
     const Transform transform = TransformOf(space);
     const Point start = ToDevice(space, space.drawing.position);
-    double width = 0;
-    double pels = 0; // along the baseline, where the program gave the increments
+    // Each character moves the pen by its advance along the baseline, either way, or by the height
+    // of a line up or down the page, in ems.
+    const LONG direction = space.drawing.attributes.charDirection;
+    const double lineHeight = Ascent + Descent;
+    double along = 0; // in ems, the way of the direction
+    double pels = 0;  // along the baseline, where the program gave the increments
+    const auto penAt = [&](double distance) {
+        switch (direction) {
+        case CHDIRN_RIGHTLEFT:
+            return Apply(transform, -distance, 0);
+        case CHDIRN_TOPBOTTOM:
+            return Apply(transform, 0, -distance);
+        case CHDIRN_BOTTOMTOP:
+            return Apply(transform, 0, distance);
+        default:
+            return Apply(transform, distance, 0);
+        }
+    };
     for (size_t index = 0; index < text.size(); ++index) {
         const Glyph& glyph = GlyphOf(space, text[index]);
-        const POINTL offset = Apply(transform, width, 0);
+        const bool isVertical = direction == CHDIRN_TOPBOTTOM || direction == CHDIRN_BOTTOMTOP;
+        const double step = isVertical ? lineHeight : glyph.advance;
+        // Going right to left, a character lies to the left of the pen.
+        const POINTL offset = penAt(direction == CHDIRN_RIGHTLEFT ? along + step : along);
         DrawGlyph(*canvas, glyph,
                   {std::lround(start.x + offset.x + pels), std::lround(start.y + offset.y)});
         if (increments)
-            pels += increments[index];
+            pels += direction == CHDIRN_RIGHTLEFT ? -increments[index] : increments[index];
         else
-            width += glyph.advance;
+            along += step;
     }
-    const POINTL end = Apply(transform, width, 0);
+    const POINTL end = penAt(along);
     const Point device{start.x + end.x + pels, start.y + end.y};
     if (const std::optional<Matrix> back = Inverse(WorldToDevice(space)))
         space.drawing.position = Rounded(Apply(*back, device));
@@ -357,8 +376,6 @@ LONG GpiQueryCharMode(HPS handle) {
     return space ? space->drawing.attributes.charMode : -1;
 }
 
-// Text runs from left to right here, whatever the direction: other directions are kept for the
-// program only.
 BOOL GpiSetCharDirection(HPS handle, LONG direction) {
     return WithSpace(handle, [&](Space& space) -> BOOL {
         if (direction < CHDIRN_DEFAULT || direction > CHDIRN_BOTTOMTOP)

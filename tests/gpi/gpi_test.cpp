@@ -113,7 +113,10 @@ TEST_F(Graphics, BitmapsAndColorTablesKeepTheirColors) {
 // model transform make it as tall as the box says, in world coordinates, and twice that drawn.
 TEST_F(Graphics, InCharacterModeThreeTheDefaultFontFollowsTheTransforms) {
     EXPECT_EQ(Part(Output(), "mode", "opaque"), "mode 1: box top 14, drawn taller 0, moved on 1\n"
-                                                "mode 3: box top 21, drawn taller 1, moved on 1\n");
+                                                "mode 3: box top 21, drawn taller 1, moved on 1\n"
+                                                "direction 3: left, 0\n"
+                                                "direction 2: same, -35\n"
+                                                "direction 4: same, 35\n");
 }
 
 TEST_F(Graphics, PatternsLeavePelsAloneAndOpaqueTextFillsItsRectangle) {

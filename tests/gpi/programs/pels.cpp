@@ -291,6 +291,20 @@ void Text() {
     }
     const MATRIXLF identity{FixedOne, 0, 0, 0, FixedOne, 0, 0, 0, 1};
     GpiSetModelTransformMatrix(scene.space, MatrixElements, &identity, TRANSFORM_REPLACE);
+    GpiSetCharMode(scene.space, CM_MODE1);
+    // The pen moves the way of the direction.
+    for (const LONG direction : {CHDIRN_RIGHTLEFT, CHDIRN_TOPBOTTOM, CHDIRN_BOTTOMTOP}) {
+        GpiSetCharDirection(scene.space, direction);
+        const POINTL start{60, 45};
+        GpiCharStringAt(scene.space, &start, 2, "ab");
+        POINTL end;
+        GpiQueryCurrentPosition(scene.space, &end);
+        Print("direction %ld: %s, %ld\n", direction,
+              end.x < start.x   ? "left"
+              : end.x > start.x ? "right"
+                                : "same",
+              end.y - start.y);
+    }
     Close(scene);
 }
 
