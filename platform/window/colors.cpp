@@ -151,8 +151,12 @@ LONG IndexOf(const Space& space, ULONG rgb) {
     return best;
 }
 
-LONG BackgroundOf(const Space& space) {
-    const LONG color = space.drawing.attributes.backColor;
+LONG ColorFor(const Space& space, ULONG primitive) {
+    return space.drawing.attributes.colors[primitive - PRIM_LINE];
+}
+
+LONG BackgroundOf(const Space& space, ULONG primitive) {
+    const LONG color = space.drawing.attributes.backColors[primitive - PRIM_LINE];
     return color != CLR_DEFAULT ? color : space.drawing.rgbMode ? LONG(White) : CLR_BACKGROUND;
 }
 
@@ -170,10 +174,14 @@ BOOL SetColorAttribute(HPS handle, LONG color, bool isBackground) {
     return WithSpace(handle, [&](Space& space) -> BOOL {
         if (!RgbOf(space, color, isBackground))
             return Fail(isBackground ? PMERR_INV_BACKGROUND_COL_ATTR : PMERR_INV_COLOR_ATTR);
-        if (isBackground)
-            space.drawing.attributes.backColor = color;
-        else
-            space.color = space.drawing.attributes.color = color;
+        Attributes& attributes = space.drawing.attributes;
+        if (isBackground) {
+            attributes.backColor = color;
+            std::ranges::fill(attributes.backColors, color);
+        } else {
+            space.color = attributes.color = color;
+            std::ranges::fill(attributes.colors, color);
+        }
         return TRUE;
     });
 }

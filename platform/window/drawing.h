@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "os2/gpi_bundles.h"
 #include "os2/gpi_drawing.h"
 #include "os2/gpi_text.h"
 #include "platform/window/desktop.h"
@@ -33,10 +34,16 @@ std::optional<Matrix> Inverse(const Matrix& matrix);
 Matrix MatrixOf(const MATRIXLF& matrix);
 MATRIXLF MatrixLfOf(const Matrix& matrix);
 
-// The attributes that GpiSavePS keeps and GpiResetPS puts back.
+inline constexpr int PrimitiveKinds = 5; // lines, text, markers, areas and images
+
+// The attributes that GpiSavePS keeps and GpiResetPS puts back. Each kind of primitive has colors
+// of its own, which GpiSetColor and GpiSetBackColor set for all, and GpiSetAttrs for one.
 struct Attributes {
-    LONG color = CLR_DEFAULT;
+    LONG color = CLR_DEFAULT; // of lines, which GpiQueryColor tells
     LONG backColor = CLR_DEFAULT;
+    LONG colors[PrimitiveKinds] = {CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT};
+    LONG backColors[PrimitiveKinds] = {CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT, CLR_DEFAULT,
+                                       CLR_DEFAULT};
     LONG mix = FM_DEFAULT;
     LONG backMix = BM_DEFAULT;
     LONG lineType = LINETYPE_DEFAULT;
@@ -136,7 +143,10 @@ std::optional<ULONG> RgbOf(const Space& space, LONG color, bool isBackground = f
 Pel PelOf(ULONG rgb);
 ULONG RgbOfPel(Pel pel);
 Pel ColorOf(const Space& space, LONG color);
-LONG BackgroundOf(const Space& space);       // the background color, with the default resolved
+// The colors of a kind of primitive, PRIM_LINE to PRIM_IMAGE; the background with its default
+// resolved.
+LONG ColorFor(const Space& space, ULONG primitive);
+LONG BackgroundOf(const Space& space, ULONG primitive);
 LONG IndexOf(const Space& space, ULONG rgb); // the nearest, or the RGB itself in RGB mode
 
 // The pels that a space may change on its target: its update area, clip region and clip path.

@@ -78,7 +78,7 @@ void DrawGlyph(Canvas& canvas, const Glyph& glyph, POINTL pen) {
     const LONG top = pen.y - glyph.box.y;
     const RECTL area =
         Clipped(space, canvas.target, {left, top - glyph.box.height, left + glyph.box.width, top});
-    const Pel ink = ColorOf(space, space.drawing.attributes.color);
+    const Pel ink = ColorOf(space, ColorFor(space, PRIM_CHAR));
     const LONG mix = space.drawing.attributes.mix;
     for (LONG y = area.yBottom; y < area.yTop; ++y) {
         Pel* row = RowOf(canvas.target, y);
@@ -321,7 +321,7 @@ LONG GpiCharStringPosAt(HPS handle, const POINTL* start, const RECTL* rectangle,
                         mask.Mark(x, y);
                 const Attributes attributes = space.drawing.attributes;
                 space.drawing.attributes.mix = FM_OVERPAINT;
-                PaintMask(*canvas, mask, BackgroundOf(space), false);
+                PaintMask(*canvas, mask, BackgroundOf(space, PRIM_CHAR), false);
                 space.drawing.attributes = attributes;
             }
             if (options & CHS_CLIP) {

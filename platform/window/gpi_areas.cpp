@@ -49,7 +49,7 @@ LONG Stroke(Space& space, LONG path) {
         return GPI_ERROR;
     Mask mask = NewMask(*canvas);
     MarkOutline(*canvas, mask, outline->figures);
-    PaintMask(*canvas, mask, space.drawing.attributes.color, false);
+    PaintMask(*canvas, mask, ColorFor(space, PRIM_LINE), false);
     return GPI_OK;
 }
 
@@ -82,14 +82,14 @@ LONG GpiEndArea(HPS handle) {
             return GPI_ERROR;
         const Mask inside =
             FilledMask(*canvas, area, area.options & BA_WINDING, !(area.options & BA_EXCL));
-        PaintMask(*canvas, inside, space.drawing.attributes.color, true);
+        PaintMask(*canvas, inside, ColorFor(space, PRIM_AREA), true);
         if (area.options & BA_BOUNDARY) {
             Mask edges = NewMask(*canvas);
             std::vector<Figure> closed = area.figures;
             for (Figure& figure : closed)
                 figure.closed = true;
             MarkOutline(*canvas, edges, closed);
-            PaintMask(*canvas, edges, space.drawing.attributes.color, false);
+            PaintMask(*canvas, edges, ColorFor(space, PRIM_LINE), false);
         }
         return GPI_OK;
     });
@@ -149,7 +149,7 @@ LONG GpiFillPath(HPS handle, LONG path, LONG options) {
             return GPI_ERROR;
         const Mask mask =
             FilledMask(*canvas, *outline, options & FPATH_WINDING, !(options & FPATH_EXCL));
-        PaintMask(*canvas, mask, space.drawing.attributes.color, true);
+        PaintMask(*canvas, mask, ColorFor(space, PRIM_AREA), true);
         return GPI_OK;
     });
 }

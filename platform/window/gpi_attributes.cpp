@@ -123,7 +123,7 @@ BOOL GpiPop(HPS handle, LONG count) {
     });
 }
 
-// Every primitive here shares one color, mix and background: a bundle sets them for all.
+// Each kind of primitive has colors of its own; the mixes are shared by all.
 BOOL GpiSetAttrs(HPS handle, LONG primitive, ULONG attributes, ULONG defaults, PCVOID bundle) {
     return WithSpace(handle, [&](Space& space) -> BOOL {
         if (ULONG(primitive) < PRIM_LINE || ULONG(primitive) > PRIM_IMAGE)
@@ -145,12 +145,25 @@ BOOL GpiSetAttrs(HPS handle, LONG primitive, ULONG attributes, ULONG defaults, P
         const auto pick = [&](ULONG bit, auto value, auto fallback) {
             return defaults & bit ? fallback : value;
         };
+        const size_t kind = primitive - PRIM_LINE;
         if (attributes & ABB_COLOR) {
-            set.color = pick(ABB_COLOR, read.lColor, initial.color);
-            space.color = set.color;
+            const LONG color = pick(ABB_COLOR, read.lColor, initial.color);
+            if (!RgbOf(space, color))
+                return Fail(PMERR_INV_COLOR_ATTR);
+            set.colors[kind] = color;
+            if (ULONG(primitive) == PRIM_LINE)
+                set.color = color;
+            if (ULONG(primitive) == PRIM_CHAR)
+                space.color = color;
         }
-        if (attributes & ABB_BACK_COLOR)
-            set.backColor = pick(ABB_BACK_COLOR, read.lBackColor, initial.backColor);
+        if (attributes & ABB_BACK_COLOR) {
+            const LONG color = pick(ABB_BACK_COLOR, read.lBackColor, initial.backColor);
+            if (!RgbOf(space, color, true))
+                return Fail(PMERR_INV_BACKGROUND_COL_ATTR);
+            set.backColors[kind] = color;
+            if (ULONG(primitive) == PRIM_LINE)
+                set.backColor = color;
+        }
         if (attributes & ABB_MIX_MODE)
             set.mix = pick(ABB_MIX_MODE, LONG(read.usMixMode), initial.mix);
         if (attributes & ABB_BACK_MIX_MODE)
@@ -178,7 +191,8 @@ LONG GpiQueryAttrs(HPS handle, LONG primitive, ULONG attributes, PVOID bundle) {
         const Attributes& set = space.drawing.attributes;
         alignas(4) BYTE bytes[sizeof(CHARBUNDLE)] = {};
         auto* image = reinterpret_cast<IMAGEBUNDLE*>(bytes);
-        *image = {set.color, set.backColor, USHORT(set.mix), USHORT(set.backMix)};
+        *image = {set.colors[primitive - PRIM_LINE], set.backColors[primitive - PRIM_LINE],
+                  USHORT(set.mix), USHORT(set.backMix)};
         ULONG size = sizeof(IMAGEBUNDLE);
         if (ULONG(primitive) == PRIM_LINE) {
             auto* line = reinterpret_cast<LINEBUNDLE*>(bytes);

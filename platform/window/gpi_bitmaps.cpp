@@ -216,10 +216,9 @@ LONG Blit(Space& space, Picture* source, bool sourceIsMono, RECTL to, RECTL from
     std::optional<Canvas> canvas = CanvasOf(space);
     if (!canvas)
         return GPI_ERROR;
-    const Attributes& attributes = space.drawing.attributes;
-    const Pel fore = ColorOf(space, attributes.color);
-    const Pel back = ColorOf(space, BackgroundOf(space));
-    const Pel pattern = ColorOf(space, attributes.color);
+    const Pel fore = ColorOf(space, ColorFor(space, PRIM_IMAGE));
+    const Pel back = ColorOf(space, BackgroundOf(space, PRIM_IMAGE));
+    const Pel pattern = ColorOf(space, ColorFor(space, PRIM_AREA));
     // The source may be the target itself.
     const Picture copy = source ? *source : Picture{};
     const LONG width = to.xRight - to.xLeft, height = to.yTop - to.yBottom;

@@ -160,7 +160,7 @@ LONG DrawMarker(Space& space, Canvas& canvas, POINTL at) {
         break; // MARKSYM_BLANK
     }
     space.drawing.attributes.lineType = saved;
-    PaintMask(canvas, mask, space.drawing.attributes.color, false);
+    PaintMask(canvas, mask, ColorFor(space, PRIM_MARKER), false);
     return GPI_OK;
 }
 
@@ -189,7 +189,7 @@ LONG Draw(Space& space, const std::vector<Point>& world, bool startsFigure) {
         return GPI_ERROR;
     Mask mask = NewMask(*canvas);
     MarkOutline(*canvas, mask, {{points, startsFigure}});
-    PaintMask(*canvas, mask, drawing.attributes.color, false);
+    PaintMask(*canvas, mask, ColorFor(space, PRIM_LINE), false);
     return GPI_OK;
 }
 
@@ -208,12 +208,12 @@ LONG DrawShape(Space& space, const std::vector<Point>& world, LONG control) {
         const LONG lineType = std::exchange(space.drawing.attributes.lineType, LINETYPE_SOLID);
         MarkOutline(*canvas, mask, figures);
         space.drawing.attributes.lineType = lineType;
-        PaintMask(*canvas, mask, space.drawing.attributes.color, true);
+        PaintMask(*canvas, mask, ColorFor(space, PRIM_AREA), true);
     }
     if (control & DRO_OUTLINE) {
         Mask mask = NewMask(*canvas);
         MarkOutline(*canvas, mask, figures);
-        PaintMask(*canvas, mask, space.drawing.attributes.color, false);
+        PaintMask(*canvas, mask, ColorFor(space, PRIM_LINE), false);
     }
     return GPI_OK;
 }
@@ -432,7 +432,7 @@ LONG GpiSetPel(HPS handle, const POINTL* point) {
         Mask mask = NewMask(*canvas);
         const POINTL pel = Rounded(ToDevice(space, at));
         mask.Mark(pel.x, pel.y);
-        PaintMask(*canvas, mask, space.drawing.attributes.color, false);
+        PaintMask(*canvas, mask, ColorFor(space, PRIM_LINE), false);
         return GPI_OK;
     });
 }
@@ -482,11 +482,11 @@ LONG GpiImage(HPS handle, LONG format, const SIZEL* size, LONG length, const BYT
                 const bool set = bits[row * rowBytes + column / 8] >> (7 - column % 8) & 1;
                 (set ? ones : zeros).Mark(corner.x + column, corner.y - row);
             }
-        PaintMask(*canvas, ones, space.drawing.attributes.color, false);
+        PaintMask(*canvas, ones, ColorFor(space, PRIM_IMAGE), false);
         const Attributes& attributes = space.drawing.attributes;
         if (attributes.backMix != BM_DEFAULT && attributes.backMix != BM_LEAVEALONE) {
             const LONG mix = std::exchange(space.drawing.attributes.mix, attributes.backMix);
-            PaintMask(*canvas, zeros, BackgroundOf(space), false);
+            PaintMask(*canvas, zeros, BackgroundOf(space, PRIM_IMAGE), false);
             space.drawing.attributes.mix = mix;
         }
         return GPI_OK;

@@ -239,7 +239,7 @@ void PaintMask(Canvas& canvas, const Mask& mask, LONG color, bool patterned) {
     Space& space = canvas.space;
     const Attributes& attributes = space.drawing.attributes;
     Pel ink = ColorOf(space, color);
-    Pel back = ColorOf(space, BackgroundOf(space));
+    Pel back = ColorOf(space, BackgroundOf(space, PRIM_AREA));
     if (canvas.mono) {
         ink = MonoOf(ink);
         back = MonoOf(back);

@@ -206,7 +206,7 @@ LONG GpiPaintRegion(HPS handle, HRGN region) {
             for (LONG y = box.yBottom; y < box.yTop; ++y)
                 for (LONG x = box.xLeft; x < box.xRight; ++x)
                     mask.Mark(x, y);
-        PaintMask(*canvas, mask, space.drawing.attributes.color, true);
+        PaintMask(*canvas, mask, ColorFor(space, PRIM_AREA), true);
         return GPI_OK;
     });
 }
@@ -227,7 +227,7 @@ LONG GpiFrameRegion(HPS handle, HRGN region, const SIZEL* thickness) {
                     if (!Contains(framed, x - size.cx, y) || !Contains(framed, x + size.cx, y) ||
                         !Contains(framed, x, y - size.cy) || !Contains(framed, x, y + size.cy))
                         mask.Mark(x, y);
-        PaintMask(*canvas, mask, space.drawing.attributes.color, true);
+        PaintMask(*canvas, mask, ColorFor(space, PRIM_AREA), true);
         return GPI_OK;
     });
 }

@@ -119,13 +119,21 @@ TEST_F(Graphics, InCharacterModeThreeTheDefaultFontFollowsTheTransforms) {
                                                 "direction 4: same, 35\n");
 }
 
-TEST_F(Graphics, PatternsLeavePelsAloneAndOpaqueTextFillsItsRectangle) {
-    EXPECT_EQ(Part(Output(), "opaque", "caps"), "opaque 1\n"
-                                                "patterns\n"
-                                                "#.#.....\n"
-                                                ".#.#.bbb\n"
-                                                "#.#..bbb\n"
-                                                ".#.#....\n");
+TEST_F(Graphics, PatternsBundlesAndOpaqueTextSetTheirOwnPels) {
+    const std::string all = Output();
+    EXPECT_EQ(Part(all, "opaque", "area"), "opaque 1\n"
+                                           "patterns\n"
+                                           "#.#.....\n"
+                                           ".#.#.bbb\n"
+                                           "#.#..bbb\n"
+                                           ".#.#....\n");
+    EXPECT_EQ(Part(all, "area", "caps"), "area FF0000, lines 000000\n"
+                                         "bundles\n"
+                                         "......\n"
+                                         "#####.\n"
+                                         "#rrr#.\n"
+                                         "#rrr#.\n"
+                                         "#####.\n");
 }
 
 TEST_F(Graphics, TheStateOfASpaceIsKeptAndReset) {

@@ -1,6 +1,7 @@
 // Draws small scenes on memory bitmaps and prints their pels, row by row from the top, with the
 // answers and errors of the calls that others' programs make.
 #include "os2/gpi_bitmaps.h"
+#include "os2/gpi_bundles.h"
 #include "os2/gpi_drawing.h"
 #include "os2/gpi_regions.h"
 #include "os2/gpi_text.h"
@@ -308,6 +309,22 @@ void Text() {
     Close(scene);
 }
 
+// A bundle gives areas a color of their own, and leaves lines theirs.
+void Bundles() {
+    Scene scene = Open(6, 5);
+    AREABUNDLE area{};
+    area.lColor = Red;
+    GpiSetAttrs(scene.space, PRIM_AREA, ABB_COLOR, 0, &area);
+    AREABUNDLE read{};
+    GpiQueryAttrs(scene.space, PRIM_AREA, ABB_COLOR, &read);
+    Print("area %06lX, lines %06lX\n", read.lColor, GpiQueryColor(scene.space));
+    POINTL point{0, 0};
+    GpiMove(scene.space, &point);
+    point = {4, 3};
+    GpiBox(scene.space, DRO_OUTLINEFILL, &point, 0, 0);
+    Show("bundles", scene);
+}
+
 // A halftone pattern leaves every other pel alone; an opaque text rectangle takes the background.
 void Patterns() {
     Scene scene = Open(8, 4);
@@ -412,6 +429,7 @@ int main(int, char**) {
     Colors();
     Text();
     Patterns();
+    Bundles();
     State();
     Erased();
     Errors();
