@@ -1,12 +1,17 @@
 // The Prf entries, for the user profile.
 #include "os2/profile.h"
 
+#include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "os2/files.h"
 #include "os2/pm.h"
 #include "platform/core/guest_memory.h"
 #include "platform/core/threads.h"
@@ -15,9 +20,22 @@
 
 namespace {
 
+// The private profiles that the process opened, by the file that holds each in the home folder.
+std::map<HINI, std::string> opened;
+HINI lastOpened;
+std::mutex openedLock;
+
 BOOL Fail(USHORT error) {
     LastPmError() = ULONG(SEVERITY_ERROR) << 16 | error;
     return FALSE;
+}
+
+std::optional<std::string> FileOf(HINI profile) {
+    if (profile == HINI_USERPROFILE || profile == HINI_PROFILE)
+        return UserProfileFile;
+    const std::lock_guard guard(openedLock);
+    const auto found = opened.find(profile);
+    return found == opened.end() ? std::nullopt : std::optional(found->second);
 }
 
 // The names that a call passed, copied in; a null pointer is no name.
@@ -26,7 +44,7 @@ struct Names {
 };
 
 bool AreValid(HINI profile, PCSZ application, PCSZ key, Names& names) {
-    if (profile != HINI_USERPROFILE && profile != HINI_PROFILE)
+    if (!FileOf(profile))
         return Fail(PMERR_INVALID_INI_FILE_HANDLE);
     for (auto [name, copy] : {std::pair{application, &names.application}, {key, &names.key}}) {
         if (!name)
@@ -47,8 +65,8 @@ std::string ListOfNames(const Map& map) {
 }
 
 // The value or the list that a query asks for; when there is none, the last error says why.
-std::optional<std::string> Look(const Names& names) {
-    const std::optional<Profile> profile = LoadProfile();
+std::optional<std::string> Look(HINI handle, const Names& names) {
+    const std::optional<Profile> profile = LoadProfile(FileOf(handle).value_or(UserProfileFile));
     if (!profile) {
         Fail(PMERR_OPENING_INI_FILE);
         return std::nullopt;
@@ -67,7 +85,7 @@ std::optional<std::string> Look(const Names& names) {
 
 std::optional<std::string> Query(HINI profile, PCSZ application, PCSZ key) {
     Names names;
-    return AreValid(profile, application, key, names) ? Look(names) : std::nullopt;
+    return AreValid(profile, application, key, names) ? Look(profile, names) : std::nullopt;
 }
 
 // A value that does not fit is not cut short, lest a part be taken for the whole.
@@ -85,7 +103,7 @@ ULONG PrfQueryProfileString(HINI profile, PCSZ application, PCSZ key, PCSZ fallb
     Names names;
     if (!AreValid(profile, application, key, names))
         return 0;
-    std::optional<std::string> value = Look(names);
+    std::optional<std::string> value = Look(profile, names);
     if (std::string text; !value && fallback && ReadGuestString(fallback, text))
         value.emplace(text.c_str(), text.size() + 1);
     if (!value)
@@ -126,14 +144,16 @@ BOOL PrfWriteProfileData(HINI profile, PCSZ application, PCSZ key, PCVOID data, 
     std::string value;
     if (!application || (data && !ReadGuestBytes(data, size, value)))
         return Fail(PMERR_INVALID_PARM);
-    const bool stored = UpdateProfile([&](Profile& contents) {
-        if (!names.key)
-            contents.erase(*names.application);
-        else if (!data)
-            contents[*names.application].erase(*names.key);
-        else
-            contents[*names.application][*names.key] = value;
-    });
+    const bool stored = UpdateProfile(
+        [&](Profile& contents) {
+            if (!names.key)
+                contents.erase(*names.application);
+            else if (!data)
+                contents[*names.application].erase(*names.key);
+            else
+                contents[*names.application][*names.key] = value;
+        },
+        FileOf(profile).value_or(UserProfileFile));
     return stored ? TRUE : Fail(PMERR_INI_WRITE_FAIL);
 }
 
@@ -143,4 +163,36 @@ BOOL PrfWriteProfileString(HINI profile, PCSZ application, PCSZ key, PCSZ text) 
         return Fail(PMERR_INVALID_PARM);
     // Read again there, as many bytes as the string had here.
     return PrfWriteProfileData(profile, application, key, text, text ? copy.size() + 1 : 0);
+}
+
+// A private profile is kept in the home folder under the full name of its file, which no other
+// program touches: a file of that name that came with the program is left as it is.
+HINI PrfOpenProfile(HAB, PCSZ name) {
+    std::string given;
+    if (!name || !ReadGuestString(name, given) || given.empty())
+        return Fail(PMERR_INVALID_PARM);
+    char full[CCHMAXPATH];
+    if (DosQueryPathInfo(given.c_str(), FIL_QUERYFULLNAME, full, sizeof full) != NO_ERROR)
+        return Fail(PMERR_OPENING_INI_FILE);
+    std::string file = "profile-";
+    for (const char character : std::string(full)) {
+        const unsigned char upper = std::toupper(static_cast<unsigned char>(character));
+        if (std::isalnum(upper) || upper == '.' || upper == '_' || upper == '-') {
+            file += char(upper);
+        } else {
+            char escaped[sizeof "%XX"];
+            snprintf(escaped, sizeof escaped, "%%%02X", upper);
+            file += escaped;
+        }
+    }
+    if (!LoadProfile(file))
+        return Fail(PMERR_OPENING_INI_FILE);
+    const std::lock_guard guard(openedLock);
+    opened[++lastOpened] = file;
+    return lastOpened;
+}
+
+BOOL PrfCloseProfile(HINI profile) {
+    const std::lock_guard guard(openedLock);
+    return opened.erase(profile) ? TRUE : Fail(PMERR_INVALID_INI_FILE_HANDLE);
 }
