@@ -217,11 +217,16 @@ Leave16:
     je 1f
     FIND_STACK_SLOT
     andl $-2, (%eax)
+// FS is mostly the caller's still: the information block, which is not freed while its thread runs.
 1:  movl CALLER_FS(%ebp), %ecx
+    movw %fs, %ax
+    cmpw %ax, %cx
+    je 2f
     verr %cx
-    jz 2f
+    jz 3f
     xorl %ecx, %ecx
-2:  movw %cx, %fs
+3:  movw %cx, %fs
+2:
     movzbl (%ebx), %ecx
     movl ENTRY_FRAME(%ebp), %ebx
     movl CALLER_RETURN(%ebx), %eax
@@ -262,7 +267,9 @@ Leave16:
 // the caller's arguments, its return address replaced: a signal handler or a callback then runs
 // where it would untraced. The entry starts with the registers and flags in `left` and leaves its
 // own there. The caller's EntryFrame16 is spent afterwards, but for its return address; the
-// arguments, which the way back writes over, are put back for the exit record.
+// arguments, which the way back writes over, are put back for the exit record. DS and ES are the
+// flat selector here, which the way back loads anyway, so they are not saved: loading a segment
+// register costs more than all the moves around it.
 #define IN_ENTRY 8
 #define IN_SEGMENTS 12
 #define IN_CALLER 16
@@ -284,10 +291,8 @@ CallInPlace16:
     pushl %ebx
     pushl %esi
     pushl %edi
-    pushl %ds
-    pushl %es
     movl IN_CALLER(%ebp), %ebx
-    pushl CALLER_RETURN(%ebx)   // -24
+    pushl CALLER_RETURN(%ebx)   // -16
     movl IN_BYTES(%ebp), %ecx
     subl %ecx, %esp
     leal 16(%ebx), %esi
@@ -370,7 +375,7 @@ RealReturn32:
     leal 16(%ebx), %edi
     movl IN_BYTES(%ebp), %ecx
     rep movsb
-    leal -24(%ebp), %esp
+    leal -16(%ebp), %esp
     popl CALLER_RETURN(%ebx)
 
     movzwl 28(%eax), %ecx
@@ -378,8 +383,6 @@ RealReturn32:
     shll $16, %edx
     orl %ecx, %edx
     movl %edx, %eax
-    popl %es
-    popl %ds
     popl %edi
     popl %esi
     popl %ebx
