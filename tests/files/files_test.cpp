@@ -116,6 +116,9 @@ TEST_F(Files, AFileReplacedOrClosedUnderWritesStaysOpenUntilTheyAreDone) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     ASSERT_TRUE(fs::exists(Here("UNRELATED")));
     EXPECT_EQ(fs::file_size(Here("UNRELATED")), 0u);
+
+    const Outcome pipe = sandbox.Run(TestModule("files/HRACE.EXE"), {"PIPE"});
+    EXPECT_EQ(pipe.exitCode, 0) << pipe.err;
 }
 
 TEST_F(Files, DatesAreLocalAndReadOnlyBindsEveryone) {
