@@ -7,6 +7,9 @@
 // With both in one order (sequentially consistent), either the thread sees the change and lets the
 // file be, or the one that took the file out sees the mark and keeps the file open until the mark
 // is gone. A file is thus never closed under a call, as a reference count would also ensure.
+//
+// A call that a handler leaves by a long jump keeps its mark, as it would have kept a reference:
+// the file then stays open until the process ends, and the thread's other mark serves it from then.
 #pragma once
 
 #include <atomic>
