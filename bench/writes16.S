@@ -16,30 +16,36 @@ Written:
 // Returns 0, or the return code of the first call that failed, or 0xFFFF if one wrote too little.
     .section .text16, "ax"
     .code16
+// DS and ES are the data segment's, as in a 16-bit program.
 WriteLoop:
     pushw %bp
     movw %sp, %bp
+    pushw %ds
+    pushw %es
+    movw $selector.Text, %ax
+    movw %ax, %ds
+    movw %ax, %es
     xorw %ax, %ax
     cmpl $0, 6(%bp)
     je 2f
 1:  pushw 10(%bp)
-    pushw $selector.Text
+    pushw %ds
     pushw $offset.Text
     pushw $16
-    pushw $selector.Written
+    pushw %ds
     pushw $offset.Written
     .byte 0x9A
     .long far16.DOSCALLS.138    // Dos16Write
     testw %ax, %ax
     jnz 2f
-    movw $selector.Written, %bx
-    movw %bx, %es
     movw $offset.Written, %bx
-    cmpw $16, %es:(%bx)
+    cmpw $16, (%bx)
     jne 3f
     decl 6(%bp)
     jnz 1b
     jmp 2f
 3:  movw $0xFFFF, %ax
-2:  popw %bp
+2:  popw %es
+    popw %ds
+    popw %bp
     lretw $6
