@@ -167,8 +167,11 @@
     movl LEFT_ECX(%ebp), %ecx
     .endm
 
-// The call may have freed a segment that the caller still had in a register.
+// The call may have freed a segment that the caller still had in a register. VERR of a null
+// selector takes as long as several segment loads, and a register that holds nothing holds one.
     .macro FORGET_IF_FREED selector
+    cmpw $0, \selector(%ebx)
+    je 1f
     verr \selector(%ebx)
     jz 1f
     movw $0, \selector(%ebx)
@@ -277,6 +280,18 @@ Leave16:
 #define IN_LEFT 24
 #define IN_BYTES 28
 
+// Copies ECX bytes, a whole number of words, from \fromOffset(\fromBase) to \toOffset(\toBase).
+// Uses ECX and SI. A string move costs more to start than moving the dozen bytes of a usual call.
+    .macro COPY_ARGUMENTS fromOffset, fromBase, toOffset, toBase
+    jecxz .Lcopied\@
+.Lcopy\@:
+    subl $2, %ecx
+    movw \fromOffset(\fromBase, %ecx), %si
+    movw %si, \toOffset(\toBase, %ecx)
+    jnz .Lcopy\@
+.Lcopied\@:
+    .endm
+
 // EAX: the thread's row in InPlace16 (wrapper_stacks.cpp). Needs DS flat and FS the block.
     .macro FIND_IN_PLACE
     movl %fs:12, %eax
@@ -295,9 +310,7 @@ CallInPlace16:
     pushl CALLER_RETURN(%ebx)   // -16
     movl IN_BYTES(%ebp), %ecx
     subl %ecx, %esp
-    leal 16(%ebx), %esi
-    movl %esp, %edi
-    rep movsb
+    COPY_ARGUMENTS 16, %ebx, 0, %esp
     pushl %ebp
     FIND_IN_PLACE
     movl %esp, (%eax)
@@ -371,10 +384,8 @@ RealReturn32:
     movl %ss, %ecx
     movl %ecx, %es
     movl IN_CALLER(%ebp), %ebx
-    movl %esp, %esi
-    leal 16(%ebx), %edi
     movl IN_BYTES(%ebp), %ecx
-    rep movsb
+    COPY_ARGUMENTS 0, %esp, 16, %ebx
     leal -16(%ebp), %esp
     popl CALLER_RETURN(%ebx)
 

@@ -171,6 +171,8 @@ consteval Draft DraftRow(USHORT ordinal, Linkage linkage, std::string_view name,
     if (row.Is16() && row.argumentBytes > MaximumArgumentBytes16 &&
         std::string_view(ENTER_16) == "Enter16Redirected")
         RejectRow("the runtime has no return stub for so many argument bytes");
+    if (row.Is16() && row.argumentBytes % 2 != 0)
+        RejectRow("a 16-bit caller pushes whole words, and entry16.S copies them so");
     if (HAS_GROUPS != (row.groupBit != 0))
         RejectRow("a row names its group if, and only if, its library is traced by group");
     return draft;
