@@ -225,6 +225,8 @@ Leave16:
     movw %fs, %ax
     cmpw %ax, %cx
     je 2f
+    testw %cx, %cx
+    jz 3f
     verr %cx
     jz 3f
     xorl %ecx, %ecx
