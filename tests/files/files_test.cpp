@@ -119,6 +119,10 @@ TEST_F(Files, AFileReplacedOrClosedUnderWritesStaysOpenUntilTheyAreDone) {
 
     const Outcome pipe = sandbox.Run(TestModule("files/HRACE.EXE"), {"PIPE"});
     EXPECT_EQ(pipe.exitCode, 0) << pipe.err;
+
+    const Outcome handler = sandbox.Run(TestModule("files/HRACE.EXE"), {"HANDLER"});
+    EXPECT_EQ(handler.exitCode, 0) << handler.err;
+    EXPECT_EQ(ReadFile(Here("OTHER")), "handled");
 }
 
 TEST_F(Files, DatesAreLocalAndReadOnlyBindsEveryone) {

@@ -6,11 +6,16 @@
 // HRACE PIPE: the main thread closes the write end of a pipe while another thread waits in a write
 // to it, and then reads: the write ends whole, and the end closes after it, so that the reader
 // comes to the end of the pipe rather than wait for ever.
+//
+// HRACE HANDLER: the same, but the close comes from thread 1's handler of a signal that came while
+// thread 1 waited in that write, and after the handler's own write to another file: two calls of
+// one thread that use files at once.
 #include <atomic>
 #include <cstring>
 #include <vector>
 
 #include "os2/errors.h"
+#include "os2/exceptions.h"
 #include "os2/files.h"
 #include "os2/pipes.h"
 #include "os2/process.h"
@@ -73,12 +78,73 @@ int CloseUnderWaitingWrite() {
     return pipeWriteResult == NO_ERROR && pipeWritten == PipeWrite && total == PipeWrite ? 0 : 1;
 }
 
+constexpr ULONG Replace = OPEN_ACTION_REPLACE_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW;
+
+HFILE other;
+std::atomic<bool> isHandled;
+std::atomic<ULONG> pipeRead;
+
+ULONG CloseFromHandler(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD*, CONTEXTRECORD*,
+                       PVOID) {
+    if (report->ExceptionNum != XCPT_SIGNAL)
+        return XCPT_CONTINUE_SEARCH;
+    ULONG written = 0;
+    if (DosWrite(other, "handled", 7, &written) != NO_ERROR || DosClose(shared) != NO_ERROR)
+        ++failures;
+    isHandled = true;
+    return XCPT_CONTINUE_EXECUTION;
+}
+
+void SignalThenRead(ULONG readEnd) {
+    PIB* process = nullptr;
+    DosGetInfoBlocks(nullptr, &process);
+    DosSleep(WriterStart);
+    if (DosSendSignalException(process->pib_ulpid, XCPT_SIGNAL_INTR) != NO_ERROR) {
+        ++failures;
+        return;
+    }
+    while (!isHandled)
+        DosSleep(1);
+    static char buffer[0x10000];
+    ULONG total = 0;
+    for (ULONG count = 1; count != 0; total += count)
+        if (DosRead(readEnd, buffer, sizeof buffer, &count) != NO_ERROR) {
+            ++failures;
+            return;
+        }
+    pipeRead = total;
+}
+
+int CloseFromHandlerUnderWrite() {
+    HFILE readEnd = 0;
+    TID reader = 0;
+    if (DosCreatePipe(&readEnd, &shared, 0) != NO_ERROR ||
+        Open("OTHER", other, Replace) != NO_ERROR)
+        return 2;
+    EXCEPTIONREGISTRATIONRECORD registration{nullptr, CloseFromHandler};
+    ULONG times = 0;
+    if (DosSetExceptionHandler(&registration) != NO_ERROR ||
+        DosSetSignalExceptionFocus(TRUE, &times) != NO_ERROR ||
+        DosCreateThread(&reader, SignalThenRead, readEnd, 0, StackSize) != NO_ERROR)
+        return 2;
+    static std::vector<char> bytes(PipeWrite, 'x');
+    ULONG written = 0;
+    const APIRET result = DosWrite(shared, bytes.data(), bytes.size(), &written);
+    DosWaitThread(&reader, DCWW_WAIT);
+    DosUnsetExceptionHandler(&registration);
+    return result == NO_ERROR && written == PipeWrite && pipeRead == PipeWrite && isHandled &&
+                   failures == 0
+               ? 0
+               : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "PIPE") == 0)
         return CloseUnderWaitingWrite();
-    constexpr ULONG Replace = OPEN_ACTION_REPLACE_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW;
+    if (argc > 1 && std::strcmp(argv[1], "HANDLER") == 0)
+        return CloseFromHandlerUnderWrite();
     constexpr ULONG Keep = OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW;
     if (Open("TARGET.0", shared, Replace) != NO_ERROR)
         return 2;
