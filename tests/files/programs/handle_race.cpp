@@ -99,11 +99,12 @@ void SignalThenRead(ULONG readEnd) {
     PIB* process = nullptr;
     DosGetInfoBlocks(nullptr, &process);
     DosSleep(WriterStart);
+    // Without the signal, the close from here lets the test end all the same.
     if (DosSendSignalException(process->pib_ulpid, XCPT_SIGNAL_INTR) != NO_ERROR) {
         ++failures;
-        return;
+        DosClose(shared);
     }
-    while (!isHandled)
+    while (!isHandled && failures == 0)
         DosSleep(1);
     static char buffer[0x10000];
     ULONG total = 0;
