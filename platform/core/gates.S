@@ -131,7 +131,11 @@ Function Gate16
     movl %esi, %ss
     movl %ebp, %esp
     LeaveLayer
-    popl %gs
+    movl %gs, %eax              // a load costs more than the comparison, and GS is rarely changed
+    cmpw %ax, (%esp)
+    je 1f
+    movw (%esp), %gs
+1:  popl %eax
     popl %es
     popl %ds
     popal

@@ -15,7 +15,8 @@ struct StackBounds {
     ULONG top;
 };
 
-struct Thread {
+// A thread writes its own row on every call that may wait, so no two rows share a cache line.
+struct alignas(64) Thread {
     TID id;
     std::atomic<bool> isAlive;
     std::atomic<ULONG> endCount; // tells apart the threads that have had this id

@@ -61,7 +61,7 @@ void SetAppending(OpenFile& file, bool appending) {
 }
 
 template <class UInt>
-APIRET Read(const FileReference& file, PVOID buffer, ULONG size, UInt* actual) {
+APIRET Read(const OpenFile* file, PVOID buffer, ULONG size, UInt* actual) {
     if (!WriteGuest(actual, UInt(0)))
         return ERROR_INVALID_PARAMETER;
     if (!file)
@@ -144,7 +144,7 @@ APIRET Write(const OpenFile* file, PCVOID buffer, ULONG size, UInt* actual) {
 }
 
 template <class Offset>
-APIRET Seek(const FileReference& file, LONGLONG distance, ULONG origin, Offset* position) {
+APIRET Seek(OpenFile* file, LONGLONG distance, ULONG origin, Offset* position) {
     if (!file)
         return ERROR_INVALID_HANDLE;
     if (origin > FILE_END)
@@ -196,15 +196,15 @@ APIRET ResetBuffer(UInt handle) {
 } // namespace
 
 APIRET DosRead(HFILE file, PVOID buffer, ULONG size, ULONG* actual) {
-    return Read(FindFile(file), buffer, size, actual);
+    return Read(FileInUse(file).get(), buffer, size, actual);
 }
 
 APIRET DosProtectRead(HFILE file, PVOID buffer, ULONG size, ULONG* actual, FHLOCK lock) {
-    return Read(FindProtectedFile(file, lock), buffer, size, actual);
+    return Read(FindProtectedFile(file, lock).get(), buffer, size, actual);
 }
 
 APIRET DosWrite(HFILE file, PCVOID buffer, ULONG size, ULONG* actual) {
-    return Write(FindFile(file).get(), buffer, size, actual);
+    return Write(FileInUse(file).get(), buffer, size, actual);
 }
 
 APIRET DosProtectWrite(HFILE file, PCVOID buffer, ULONG size, ULONG* actual, FHLOCK lock) {
@@ -216,20 +216,20 @@ APIRET DosPutMessage(HFILE file, ULONG size, PCSZ message) {
 }
 
 APIRET DosSetFilePtr(HFILE file, LONG distance, ULONG origin, ULONG* position) {
-    return Seek(FindFile(file), distance, origin, position);
+    return Seek(FileInUse(file).get(), distance, origin, position);
 }
 
 APIRET DosProtectSetFilePtr(HFILE file, LONG distance, ULONG origin, ULONG* position, FHLOCK lock) {
-    return Seek(FindProtectedFile(file, lock), distance, origin, position);
+    return Seek(FindProtectedFile(file, lock).get(), distance, origin, position);
 }
 
 APIRET DosSetFilePtrL(HFILE file, LONGLONG distance, ULONG origin, LONGLONG* position) {
-    return Seek(FindFile(file), distance, origin, position);
+    return Seek(FileInUse(file).get(), distance, origin, position);
 }
 
 APIRET DosProtectSetFilePtrL(HFILE file, LONGLONG distance, ULONG origin, LONGLONG* position,
                              FHLOCK lock) {
-    return Seek(FindProtectedFile(file, lock), distance, origin, position);
+    return Seek(FindProtectedFile(file, lock).get(), distance, origin, position);
 }
 
 APIRET DosSetFileSizeL(HFILE file, LONGLONG size) {
@@ -253,11 +253,11 @@ APIRET DosResetBuffer(HFILE file) {
 }
 
 APIRET16 Dos16Read(USHORT file, Far16<void> buffer, USHORT size, Far16<USHORT> actual) {
-    return Read(FindFile(file), buffer.Flat(), size, actual.Flat());
+    return Read(FileInUse(file).get(), buffer.Flat(), size, actual.Flat());
 }
 
 APIRET16 Dos16Write(USHORT file, Pointer16 buffer, USHORT size, Far16<USHORT> actual) {
-    return Write(FindFile(file).get(), buffer.Flat(), size, actual.Flat());
+    return Write(FileInUse(file).get(), buffer.Flat(), size, actual.Flat());
 }
 
 APIRET16 Dos16PutMessage(USHORT file, USHORT size, Far16<const char> message) {
@@ -273,7 +273,7 @@ APIRET WriteToConsole(std::string_view text) {
 }
 
 APIRET16 Dos16ChgFilePtr(USHORT file, LONG distance, USHORT origin, Far16<ULONG> position) {
-    return Seek(FindFile(file), distance, origin, position.Flat());
+    return Seek(FileInUse(file).get(), distance, origin, position.Flat());
 }
 
 APIRET16 Dos16NewSize(USHORT file, ULONG size) {
