@@ -1,10 +1,14 @@
 // A 32-bit program whose threads read their ids from the local information segment through its
-// selector, as mixed 16-bit and 32-bit runtimes do, while the others do the same. Prints "checked"
-// when every read gave the reader's own id.
+// selector, as mixed 16-bit and 32-bit runtimes do, while the others do the same: loaded into a
+// segment register, converted by DosSelToFlat, and handed to the system as a 16:16 buffer. Prints
+// "checked" when every read gave the reader's own id.
 #include <atomic>
 
+#include "os2/files16.h"
 #include "os2/lib/call16.h"
 #include "os2/lib/text_file.h"
+#include "os2/memory.h"
+#include "os2/pipes.h"
 #include "os2/process.h"
 
 namespace {
@@ -42,13 +46,34 @@ ULONG OwnId() {
     return thread->tib_ptib2->tib2_ultid;
 }
 
+USHORT ConvertedTid() {
+    return *reinterpret_cast<const USHORT*>(DosSelToFlat(ULONG(localSegment) << 16 | TidOffset));
+}
+
+// What the system reads of a 16:16 buffer in the segment, through a pipe of the thread's own.
+USHORT WrittenTid() {
+    USHORT readEnd, writeEnd, count = 0, tid = 0;
+    if (Call16(Dos16MakePipe, ToFar16(&readEnd), ToFar16(&writeEnd), 0))
+        return 0;
+    if (Call16(Dos16Write, writeEnd, Pointer16{TidOffset, localSegment}, sizeof tid,
+               ToFar16(&count)) ||
+        Call16(Dos16Read, readEnd, ToFar16<void>(&tid), sizeof tid, ToFar16(&count)) ||
+        count != sizeof tid)
+        tid = 0;
+    Call16(Dos16Close, readEnd);
+    Call16(Dos16Close, writeEnd);
+    return tid;
+}
+
 void Check(ULONG) {
     const ULONG own = OwnId();
     for (ULONG round = 0; round < Rounds; ++round) {
-        if (ReadTid() != own)
+        if (ReadTid() != own || ConvertedTid() != own)
             ++mismatches;
         DosSleep(0);
     }
+    if (WrittenTid() != own)
+        ++mismatches;
 }
 
 } // namespace
