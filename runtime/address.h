@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "os2/memory.h"
 #include "os2/types.h"
 
 // It remembers its form, flat or 16:16, so one formatter body serves both. It cannot be followed:
@@ -23,8 +24,15 @@ public:
     bool Is16() const { return is16; }
     ULONG Bits() const { return bits; }
 
+    // Tiling holds for local selectors only. The system knows what a global one reaches, such as
+    // each thread's own local information segment.
     ULONG Linear() const {
-        return is16 ? reinterpret_cast<ULONG>(Pointer16::FromBits(bits).Flat()) : bits;
+        constexpr ULONG LocalSelector = 4 << 16;
+        if (!is16)
+            return bits;
+        if (bits & LocalSelector || bits >> 16 == 0)
+            return reinterpret_cast<ULONG>(Pointer16::FromBits(bits).Flat());
+        return DosSelToFlat(bits);
     }
 
     // The same place in the flat form.
