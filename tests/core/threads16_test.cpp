@@ -37,7 +37,8 @@ TEST(Threads16, EachThreadReadsItsOwnLocalInformation) {
 }
 
 // 32-bit code that loads the selector, as thunks do, or converts it, gets each thread's own too,
-// and so does the trace of a call that is given a pointer into it.
+// and so does the trace of a call that is given a pointer into it; also a thread that ran before
+// the program asked for the segment.
 TEST(Threads16, EachThreadReadsItsOwnLocalInformationFrom32BitCode) {
     Sandbox box;
     const Outcome plain = box.Run(box.Install(TestModule("core/THINFO32.EXE"), "PLAIN.EXE"));
@@ -47,7 +48,7 @@ TEST(Threads16, EachThreadReadsItsOwnLocalInformationFrom32BitCode) {
     const Outcome traced = box.Run(program);
     EXPECT_EQ(traced.out + traced.err, "checked\n");
     const std::string trace = ReadTrace(box, program);
-    for (const char* thread : {"1", "2", "3", "4"})
+    for (const char* thread : {"1", "2", "3", "4", "5"})
         EXPECT_THAT(trace, testing::ContainsRegex(std::string("000") + thread +
                                                   " \\| Dos16Write Entry[^\n]*\n[^\n]*\n[^\n]*"
                                                   ":0006\n[^\n]*:0006:  0" +
