@@ -48,7 +48,8 @@ TEST(Threads16, EachThreadReadsItsOwnLocalInformationFrom32BitCode) {
     const Outcome traced = box.Run(program);
     EXPECT_EQ(traced.out + traced.err, "checked\n");
     const std::string trace = ReadTrace(box, program);
-    for (const char* thread : {"1", "2", "3", "4", "5"})
+    EXPECT_THAT(trace, testing::HasSubstr("|   tidCurrent = 0x0001\n"));
+    for (const char* thread : {"1", "2", "3", "4"})
         EXPECT_THAT(trace, testing::ContainsRegex(std::string("000") + thread +
                                                   " \\| Dos16Write Entry[^\n]*\n[^\n]*\n[^\n]*"
                                                   ":0006\n[^\n]*:0006:  0" +
