@@ -346,22 +346,39 @@ void UseOwnLocalInfo() {
         ClearOwn(ownEntry);
 }
 
+namespace {
+
+// Probed once: the entry, with its flat place reserved, or -1.
+int PerThreadEntry() {
+    static const int found = [] {
+        int entry = -1;
+        if (!DescribeOwn(entry, &callersMark, sizeof callersMark))
+            return -1;
+        const bool isUsable = HaveThreadsOwnDescriptors(entry) &&
+                              AllocateMemoryAt(TileOf(SEL(entry << 3 | 3)), PageSize, PAG_READ);
+        ClearOwn(entry);
+        return isUsable ? entry : -1;
+    }();
+    return found;
+}
+
+} // namespace
+
+void KeepPlaceForLocalInfo() {
+    PerThreadEntry();
+}
+
 SEL HideLocalInfoSegment() {
     if (!GiveThreadsLocalInfo())
         return 0;
-    int entry = -1;
-    if (DescribeOwn(entry, &callersMark, sizeof callersMark)) {
+    if (const int entry = PerThreadEntry(); entry >= 0) {
         const SEL selector = SEL(entry << 3 | 3);
-        // Where a program already has that place, it would read its own memory there.
-        if (HaveThreadsOwnDescriptors(entry) &&
-            AllocateMemoryAt(TileOf(selector), PageSize, PAG_READ)) {
-            tiledPlace = TileOf(selector);
-            ownEntry = entry;
-            if (InstallOwnDescriptor())
-                return LocalInfoSelector = selector;
-            ownEntry = -1;
-        }
-        ClearOwn(entry);
+        tiledPlace = TileOf(selector);
+        ownEntry = entry;
+        if (InstallOwnDescriptor())
+            return LocalInfoSelector = selector;
+        ownEntry = -1;
+        tiledPlace = 0;
     }
     const ULONG tile = AddressOf(&LocalInfoSegment());
     MakeTileAbsent(tile);

@@ -19,6 +19,11 @@ struct Thread;
 // pointer with it is the calling thread's own copy.
 extern "C" SEL LocalInfoSelector;
 
+// Keeps the flat place that tiling gives the global selector for the segment, where the kernel
+// gives threads descriptors of their own: 16-bit programs allocate their segments among the lowest
+// tiles, and would otherwise have taken it by the time that they ask for the segment.
+void KeepPlaceForLocalInfo();
+
 // Makes the selector of the process's local information segment reach each thread's own copy, and
 // returns it; 0 when there is no memory for the copies.
 SEL HideLocalInfoSegment();
