@@ -24,16 +24,9 @@ public:
     bool Is16() const { return is16; }
     ULONG Bits() const { return bits; }
 
-    // Tiling holds for local selectors only. The system knows what a global one reaches, such as
-    // each thread's own local information segment.
-    ULONG Linear() const {
-        constexpr ULONG LocalSelector = 4 << 16;
-        if (!is16)
-            return bits;
-        if (bits & LocalSelector || bits >> 16 == 0)
-            return reinterpret_cast<ULONG>(Pointer16::FromBits(bits).Flat());
-        return DosSelToFlat(bits);
-    }
+    // The system turns a 16:16 pointer into a flat one: tiling does not hold for every selector,
+    // such as that of each thread's own local information segment.
+    ULONG Linear() const { return is16 ? DosSelToFlat(bits) : bits; }
 
     // The same place in the flat form.
     Address Flat() const { return FromBits(Linear(), false); }
