@@ -32,11 +32,13 @@
 
 namespace {
 
-// Tickets count round in 30 bits, so that a slot's mark can tell each ticket of a round apart.
-// nextTicket has the count below a bit that catches its carry, and the gate, which is closed while
+// Tickets count round in 29 bits, so that a slot's mark can tell each ticket of a round apart.
+// nextTicket has the count below a bit that catches its carry; the file's lock, so that a thread
+// alone in tracing takes its ticket and the file in one step; and the gate, which is closed while
 // a sole record is open: a ticket taken then is void.
-constexpr ULONG TicketMask = 0x3FFFFFFF;
-constexpr ULONG Carry = 0x40000000;
+constexpr ULONG TicketMask = 0x1FFFFFFF;
+constexpr ULONG Carry = 0x20000000;
+constexpr ULONG FileTaken = 0x40000000;
 constexpr ULONG Gate = 0x80000000;
 
 constexpr ULONG SlotCount = 0x1000;
@@ -66,7 +68,7 @@ struct alignas(64) DrainedEnd {
 
 alignas(64) std::atomic<ULONG> nextTicket;
 alignas(64) std::atomic<ULONG> doneTicket; // the first whose record is not yet in the file
-alignas(64) std::atomic<TID> fileOwner;    // the thread that writes the file, or 0
+alignas(64) std::atomic<TID> fileOwner;    // the thread that holds FileTaken, once it has noted it
 std::atomic<TID> soleOwner;
 ULONG soleTicket = 0;
 Slot* slots = nullptr;             // SlotCount of them
@@ -84,14 +86,6 @@ char spareModuleName[CCHMAXPATH]; // for threads without a buffer
 
 // Text written outside any record is dropped here.
 char scratch[2 * WriteRoom];
-
-void Discard(Sink& sink);
-struct DroppingRecord : ThreadRecord {
-    constexpr DroppingRecord() {
-        sink = {.next = scratch, .end = std::end(scratch), .drain = Discard, .textMode = true};
-    }
-};
-constinit DroppingRecord beforeStart;
 
 void Discard(Sink& sink) {
     sink.next = scratch;
@@ -149,10 +143,19 @@ void GiveUp(ULONG ticket) {
     }
 }
 
+// Between the lock and its owner's name lies no call to the system, where alone a thread can be
+// stopped inside a record.
 bool TakeFile() {
-    TID expected = 0;
-    return fileOwner.load(std::memory_order_relaxed) == 0 &&
-           fileOwner.compare_exchange_strong(expected, Self());
+    if (nextTicket.load(std::memory_order_relaxed) & FileTaken ||
+        nextTicket.fetch_or(FileTaken) & FileTaken)
+        return false;
+    fileOwner.store(Self(), std::memory_order_relaxed);
+    return true;
+}
+
+void LetGoOfFile() {
+    fileOwner.store(0, std::memory_order_relaxed);
+    nextTicket.fetch_and(~FileTaken);
 }
 
 // The thread whose record has this ticket, if one says so. One that is taking a ticket may be about
@@ -219,7 +222,7 @@ void Drain() {
 // A record published while this thread held the file found the file taken, and is left to it.
 void ReleaseFile() {
     do {
-        fileOwner.exchange(0);
+        LetGoOfFile();
     } while (IsReady(doneTicket.load(std::memory_order_acquire)) && TakeFile() && (Drain(), true));
 }
 
@@ -250,7 +253,7 @@ void Recover(ULONG rounds) {
         return;
     const TID self = Self();
     TID holder = fileOwner;
-    if (holder != 0 && holder != self && !WillComeBack(holder) &&
+    if (holder != 0 && holder != self && nextTicket & FileTaken && !WillComeBack(holder) &&
         fileOwner.compare_exchange_strong(holder, self)) {
         TakeOverFileOf(holder);
         Drain();
@@ -258,7 +261,7 @@ void Recover(ULONG rounds) {
     }
     const ULONG next = nextTicket;
     const TID sole = soleOwner;
-    if (next & Gate && sole != self && fileOwner == 0 && !WillComeBack(sole)) {
+    if (next & Gate && !(next & FileTaken) && sole != self && !WillComeBack(sole)) {
         GiveUp(soleTicket);
         OpenGate();
     }
@@ -300,7 +303,8 @@ ULONG TakeSoleTicket() {
         } else {
             // Named before the gate closes, so that there is always someone to look for.
             soleOwner = Self();
-            if (nextTicket.compare_exchange_weak(next, ((ticket + 1) & TicketMask) | Gate)) {
+            if (nextTicket.compare_exchange_weak(next, ((ticket + 1) & TicketMask) | Gate |
+                                                           (next & FileTaken))) {
                 soleTicket = ticket;
                 soleOwner = Self();
                 return ticket;
@@ -375,7 +379,7 @@ void Open(ThreadRecord& record, bool isSole) {
     record.knownPageCount = 0;
     record.hasExit = false;
     record.isSole = isSole;
-    if (hasEnded || !slots) [[unlikely]] {
+    if (hasEnded || !IsLogFileOpen()) [[unlikely]] {
         DiscardFromNowOn(record);
         return;
     }
@@ -389,23 +393,33 @@ void Open(ThreadRecord& record, bool isSole) {
         Await([&] { return RoomInBuffer(record) >= Reserve; });
 
     // Until the ticket is noted, a ticket that nobody claims may be this thread's.
-    record.phase.store(RecordPhase::Taking);
+    record.phase.store(RecordPhase::Taking, std::memory_order_release);
+
+    // A thread that finds no other in tracing takes its ticket and the file at once. That is worth
+    // a look for a thread whose records mostly find it so, and only now and then for the others:
+    // every look reads a line that the drainer writes.
+    constexpr ULONG LookInterval = 16;
+    if (isBuffered && (record.wasDirect || ++record.sinceLook % LookInterval == 0)) {
+        ULONG next = nextTicket.load(std::memory_order_relaxed);
+        const ULONG ticket = next & TicketMask;
+        record.wasDirect =
+            !(next & (Gate | FileTaken)) && doneTicket.load(std::memory_order_acquire) == ticket &&
+            nextTicket.compare_exchange_strong(next, ((ticket + 1) & TicketMask) | FileTaken);
+        if (record.wasDirect) {
+            fileOwner.store(Self(), std::memory_order_relaxed);
+            record.ticket.store(ticket, std::memory_order_relaxed);
+            StartDirect(record);
+            return;
+        }
+    }
+
     const ULONG ticket = isSole ? TakeSoleTicket() : TakeTicket();
     record.ticket.store(ticket, std::memory_order_relaxed);
-
-    // Whether its turn has come is worth a look for a thread whose records mostly find it so,
-    // and only now and then for the others: every look reads a line that the drainer writes.
-    constexpr ULONG LookInterval = 16;
     if (!isBuffered) {
         record.phase.store(RecordPhase::Buffered, std::memory_order_release);
         AwaitTurn(record);
         StartDirect(record);
-    } else if ((record.wasDirect || ++record.sinceLook % LookInterval == 0) &&
-               doneTicket.load(std::memory_order_acquire) == ticket && TakeFile()) {
-        record.wasDirect = true;
-        StartDirect(record);
     } else {
-        record.wasDirect = false;
         StartBuffered(record);
     }
 }
@@ -467,13 +481,21 @@ void Publish(ThreadRecord& record, bool wasLeft = false) {
 }
 
 void CloseDirect(ThreadRecord& record) {
-    doneTicket.store((record.ticket + 1) & TicketMask, std::memory_order_release);
+    const ULONG done = (record.ticket + 1) & TicketMask;
+    doneTicket.store(done, std::memory_order_release);
     record.phase.store(RecordPhase::Closed, std::memory_order_release);
     DiscardFromNowOn(record);
     if (record.isSole) {
         record.isSole = false;
         OpenGate();
     }
+
+    // No ticket taken since: nothing to copy.
+    fileOwner.store(0, std::memory_order_relaxed);
+    ULONG alone = done | FileTaken;
+    if (nextTicket.compare_exchange_strong(alone, done))
+        return;
+    fileOwner.store(Self(), std::memory_order_relaxed);
     Drain();
     ReleaseFile();
 }
@@ -515,6 +537,8 @@ void TakeBackFile() {
 void Begin(bool isSole) {
     TIB2& thread = CurrentTib2();
     HoldSignals(thread);
+    if (!threadRecords) [[unlikely]]
+        SetUpRecords();
     ThreadRecord& record = threadRecords[thread.tib2_ultid];
     if (record.phase.load(std::memory_order_relaxed) != RecordPhase::Closed) [[unlikely]]
         CloseAbandonedRecord();
@@ -525,12 +549,13 @@ void Begin(bool isSole) {
 
 } // namespace
 
-ThreadRecord* threadRecords = &beforeStart;
-ULONG threadRecordMask = 0;
+ThreadRecord* threadRecords = nullptr;
 
 // The tables lie out of the way of the program's memory, as the runtime's heap does: in the
 // runtime's own data they would move every block that the program allocates.
 void SetUpRecords() {
+    if (threadRecords)
+        return;
     void* const memory = HeapMemory(ThreadIdLimit * (sizeof(ThreadRecord) + sizeof(DrainedEnd)) +
                                     SlotCount * sizeof(Slot));
     if (!memory)
@@ -538,7 +563,6 @@ void SetUpRecords() {
     threadRecords = static_cast<ThreadRecord*>(memory);
     drainedEnds = reinterpret_cast<DrainedEnd*>(threadRecords + ThreadIdLimit);
     slots = reinterpret_cast<Slot*>(drainedEnds + ThreadIdLimit);
-    threadRecordMask = ThreadIdLimit - 1;
 }
 
 TID CurrentThreadId() {

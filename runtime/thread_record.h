@@ -39,12 +39,11 @@ struct alignas(64) ThreadRecord {
 };
 static_assert(sizeof(ThreadRecord) == 64);
 
-// By thread id, once the runtime has started; until then one record, which drops what it gets.
+// By thread id. The table is made as the first record begins, since no thread writes outside one.
 extern ThreadRecord* threadRecords;
-extern ULONG threadRecordMask;
 
 inline ThreadRecord& CurrentRecord() {
-    return threadRecords[CurrentTib2().tib2_ultid & threadRecordMask];
+    return threadRecords[CurrentTib2().tib2_ultid];
 }
 
 inline Sink& RecordSink() {
