@@ -41,7 +41,7 @@ constexpr ULONG Carry = 0x20000000;
 constexpr ULONG FileTaken = 0x40000000;
 constexpr ULONG Gate = 0x80000000;
 
-constexpr ULONG SlotCount = 0x1000;
+constexpr ULONG SlotCount = 0x4000;
 constexpr ULONG GivenUp = 0x80000000; // in a slot's mark
 constexpr ULONG HasExit = 0x80000000; // in a slot's length
 
@@ -123,12 +123,15 @@ bool WillComeBack(TID thread) {
            DosSetPriority(PRTYS_THREAD, PRTYC_NOCHANGE, 0, thread) != ERROR_INVALID_THREADID;
 }
 
+// A thread that is waited for may be waiting for a processor, which yielding gives it; sleeping is
+// for one that takes longer.
 void Pause(ULONG& rounds) {
     constexpr ULONG Spins = 64;
+    constexpr ULONG Yields = 512;
     if (++rounds < Spins)
         __builtin_ia32_pause();
     else
-        DosSleep(rounds < 2 * Spins ? 0 : 1);
+        DosSleep(rounds < Yields ? 0 : 1);
 }
 
 bool IsReady(ULONG ticket) {
@@ -145,8 +148,9 @@ void GiveUp(ULONG ticket) {
 
 // Between the lock and its owner's name lies no call to the system, where alone a thread can be
 // stopped inside a record.
+// fileOwner is read first: it changes far less often than the tickets beside the lock.
 bool TakeFile() {
-    if (nextTicket.load(std::memory_order_relaxed) & FileTaken ||
+    if (fileOwner.load(std::memory_order_relaxed) != 0 ||
         nextTicket.fetch_or(FileTaken) & FileTaken)
         return false;
     fileOwner.store(Self(), std::memory_order_relaxed);
@@ -292,24 +296,25 @@ ULONG TakeTicket() {
     }
 }
 
-// Closes the gate as it takes the ticket, once no other sole record is open.
+// Closes the gate, once no other sole record is open, and then takes a ticket: a thread that
+// compared and exchanged could wait for ever while others take tickets. Those taken in between
+// are void.
 ULONG TakeSoleTicket() {
-    ULONG next = nextTicket.load(std::memory_order_relaxed);
-    for (ULONG rounds = 0;; next = nextTicket.load(std::memory_order_relaxed)) {
-        const ULONG ticket = next & TicketMask;
-        if (next & Gate) {
+    for (ULONG rounds = 0;;) {
+        const ULONG before = nextTicket.fetch_or(Gate);
+        if (before & Gate) {
             Pause(rounds);
             HelpOut(rounds);
-        } else {
-            // Named before the gate closes, so that there is always someone to look for.
-            soleOwner = Self();
-            if (nextTicket.compare_exchange_weak(next, ((ticket + 1) & TicketMask) | Gate |
-                                                           (next & FileTaken))) {
-                soleTicket = ticket;
-                soleOwner = Self();
-                return ticket;
-            }
+            continue;
         }
+        soleOwner = Self();
+        const ULONG ticket = nextTicket.fetch_add(1) & TicketMask;
+        if (ticket == TicketMask)
+            nextTicket.fetch_and(~Carry);
+        for (ULONG taken = before & TicketMask; taken != ticket; taken = (taken + 1) & TicketMask)
+            GiveUp(taken);
+        soleTicket = ticket;
+        return ticket;
     }
 }
 
@@ -379,7 +384,7 @@ void Open(ThreadRecord& record, bool isSole) {
     record.knownPageCount = 0;
     record.hasExit = false;
     record.isSole = isSole;
-    if (hasEnded || !IsLogFileOpen()) [[unlikely]] {
+    if (hasEnded) [[unlikely]] {
         DiscardFromNowOn(record);
         return;
     }
@@ -444,12 +449,15 @@ void Publish(ThreadRecord& record, bool wasLeft = false) {
         Slot& slot = SlotOf(ticket);
         ULONG mark = slot.mark.load();
         const ULONG age = (ticket + 1 - (mark & ~GivenUp)) & TicketMask;
+        // A plain store does not hold the thread up while the slot's line comes over from the
+        // drainer. Giving up the ticket meanwhile would take a thread that is still running for
+        // gone, which is not done: then the record could be lost here without notice.
         if (distance < SlotCount && age != 0 && age < TicketMask / 2) {
             slot.owner = &record;
             slot.end = record.head;
             slot.length = length | (record.hasExit ? HasExit : 0);
-            if (slot.mark.compare_exchange_strong(mark, ticket + 1))
-                break;
+            slot.mark.store(ticket + 1, std::memory_order_release);
+            break;
         }
         // Given up for lost while this thread was held up: the record takes a new place.
         if (wasLeft) {
