@@ -7,6 +7,7 @@
 #include "platform/core/address_space.h"
 #include "platform/core/guest_memory.h"
 #include "platform/system/code_page.h"
+#include "platform/window/metafiles.h"
 #include "platform/window/spaces.h"
 
 using namespace pm;
@@ -185,20 +186,28 @@ BOOL GpiSetCharSet(HPS handle, LONG id) {
             return Fail(PMERR_INV_SETID);
         space.text.font = id;
         space.glyphs.clear();
+        Record(space, 0x38, {char(id)});
         return TRUE;
     });
 }
 
 BOOL GpiSetCharAngle(HPS handle, const GRADIENTL* angle) {
-    return SetStyle(handle, &TextStyle::angle, angle);
+    return SetStyle(handle, &TextStyle::angle, angle) &&
+           RecordTo(handle, 0x34, [](const Space& space) {
+               return LongsData({space.text.angle.x, space.text.angle.y});
+           });
 }
 
 BOOL GpiSetCharBox(HPS handle, const SIZEF* box) {
-    return SetStyle(handle, &TextStyle::box, box);
+    return SetStyle(handle, &TextStyle::box, box) && RecordTo(handle, 0x33, [](const Space& space) {
+               return LongsData({space.text.box.cx / FixedOne, space.text.box.cy / FixedOne});
+           });
 }
 
 BOOL GpiSetCharShear(HPS handle, const POINTL* shear) {
-    return SetStyle(handle, &TextStyle::shear, shear);
+    return SetStyle(handle, &TextStyle::shear, shear) &&
+           RecordTo(handle, 0x35,
+                    [](const Space& space) { return PointsData({space.text.shear}); });
 }
 
 namespace {
@@ -273,6 +282,7 @@ LONG GpiCharStringAt(HPS handle, const POINTL* start, LONG length, const CHAR* t
     return WithSpace(handle, [&](Space& space) -> LONG {
         if (!IsText(text, length) || !ReadGuest(start, space.drawing.position))
             return Fail(PMERR_INV_LENGTH_OR_COUNT);
+        RecordText(space, true, text, length);
         return DrawText(space, {text, size_t(length)}, nullptr);
     });
 }
@@ -281,6 +291,7 @@ LONG GpiCharString(HPS handle, LONG length, const CHAR* text) {
     return WithSpace(handle, [&](Space& space) -> LONG {
         if (!IsText(text, length))
             return Fail(PMERR_INV_LENGTH_OR_COUNT);
+        RecordText(space, false, text, length);
         return DrawText(space, {text, size_t(length)}, nullptr);
     });
 }

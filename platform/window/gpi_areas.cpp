@@ -1,6 +1,7 @@
 // Areas and paths: outlines that lines and curves define, then filled, stroked or clipped to.
 #include "os2/gpi_regions.h"
 #include "platform/core/guest_memory.h"
+#include "platform/window/metafiles.h"
 #include "platform/window/spaces.h"
 
 namespace pm {
@@ -67,6 +68,8 @@ BOOL GpiBeginArea(HPS handle, ULONG options) {
         if (space.drawing.path)
             return Fail(PMERR_INV_IN_PATH);
         space.drawing.area = Outline{{}, options};
+        Record(space, 0x68,
+               {char((options & BA_BOUNDARY ? 0x40 : 0) | (options & BA_WINDING ? 0x20 : 0))});
         space.drawing.inFigure = false;
         return TRUE;
     });
@@ -77,6 +80,7 @@ LONG GpiEndArea(HPS handle) {
         if (!space.drawing.area)
             return Fail(PMERR_NOT_IN_AREA);
         const Outline area = *std::exchange(space.drawing.area, std::nullopt);
+        Record(space, 0x60);
         std::optional<Canvas> canvas = CanvasOf(space);
         if (!canvas)
             return GPI_ERROR;

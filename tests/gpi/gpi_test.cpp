@@ -234,7 +234,8 @@ std::string Metafile(const std::string& orders, size_t cut) {
 }
 
 // A metafile is the file's bytes, which the program can read and change; played, its orders draw
-// what the same calls draw, and a wrong option or order is an error.
+// what the same calls draw, whether it was made by hand or recorded from them, and a wrong option
+// or order is an error.
 TEST(Metafiles, AMetafileIsBytesThatDrawWhatItsOrdersSay) {
     using namespace std::string_literals;
     Sandbox sandbox;
@@ -272,6 +273,7 @@ TEST(Metafiles, AMetafileIsBytesThatDrawWhatItsOrdersSay) {
                            ".rrrrrr.........\n"
                            "................\n"
                            "text pels some, pels unlike those drawn 0\n"
+                           "recorded some, saved 1, played 1: many pels set, 0 unlike those drawn\n"
                            "suppressed: 1 0, 0 pels set\n"
                            "reset: 1 0, 28 pels set\n"
                            "bad reset: 0 20C2, 0 pels set\n"

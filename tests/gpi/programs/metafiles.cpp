@@ -106,6 +106,83 @@ void Picture() {
     Close(drawn);
 }
 
+// One of each kind of primitive, with the attributes that orders carry.
+void DrawEverything(HPS space) {
+    POINTL point{2, 2};
+    GpiSetColor(space, CLR_RED);
+    GpiMove(space, &point);
+    point = {20, 12};
+    GpiBox(space, DRO_OUTLINEFILL, &point, 6, 6);
+    GpiSetColor(space, CLR_BLUE);
+    GpiSetLineType(space, LINETYPE_DOT);
+    const POINTL run[] = {{30, 2}, {40, 12}, {50, 2}};
+    GpiPolyLine(space, 3, run);
+    GpiSetLineType(space, LINETYPE_SOLID);
+    GpiSetLineWidth(space, 2 * FixedOne);
+    point = {60, 20};
+    GpiLine(space, &point);
+    GpiSetAttrMode(space, AM_PRESERVE);
+    GpiSetColor(space, CLR_BLACK);
+    GpiSetAttrMode(space, AM_NOPRESERVE);
+    const ARCPARAMS arc{2, 1, 0, 0};
+    GpiSetArcParams(space, &arc);
+    point = {12, 30};
+    GpiMove(space, &point);
+    GpiFullArc(space, DRO_OUTLINE, 4 * FixedOne);
+    point = {30, 30};
+    GpiMove(space, &point);
+    GpiFullArc(space, DRO_FILL, 3 * FixedOne);
+    GpiPop(space, 1);
+    point = {45, 30};
+    GpiPartialArc(space, &point, 5 * FixedOne, 0, 90 * FixedOne);
+    const POINTL curve[] = {{50, 40}, {60, 30}, {62, 45}};
+    GpiPolySpline(space, 3, curve);
+    const POINTL fillet[] = {{5, 46}, {20, 40}, {25, 47}};
+    GpiPolyFillet(space, 3, fillet);
+    GpiSetMix(space, FM_XOR);
+    GpiSetMarker(space, MARKSYM_SOLIDSQUARE);
+    const POINTL markers[] = {{35, 44}, {40, 44}};
+    GpiPolyMarker(space, 2, markers);
+    GpiSetMix(space, FM_OVERPAINT);
+    GpiSetPattern(space, PATSYM_HALFTONE);
+    GpiBeginArea(space, BA_BOUNDARY);
+    const POINTL triangle[] = {{54, 4}, {62, 4}, {58, 12}};
+    GpiMove(space, &triangle[2]);
+    GpiPolyLine(space, 3, triangle);
+    GpiEndArea(space);
+    GpiSetPattern(space, PATSYM_DEFAULT);
+    const SIZEF box{12 * FixedOne, 12 * FixedOne};
+    GpiSetCharBox(space, &box);
+    point = {22, 16};
+    GpiCharStringAt(space, &point, 2, "Ab");
+    GpiCharString(space, 1, "c");
+}
+
+// Drawn into a metafile, saved, loaded and played, the picture is the one drawn directly.
+void Recorded() {
+    const HDC device = DevOpenDC(anchor, OD_METAFILE, "*", 0, nullptr, NULLHANDLE);
+    SIZEL page{0, 0};
+    const HPS space = GpiCreatePS(anchor, device, &page, PU_PELS | GPIT_MICRO | GPIA_ASSOC);
+    DrawEverything(space);
+    GpiAssociate(space, NULLHANDLE);
+    const HMF recorded = DevCloseDC(device);
+    GpiDestroyPS(space);
+    const BOOL saved = GpiSaveMetaFile(recorded, "recorded.met");
+    Scene played = Open(64, 48), drawn = Open(64, 48);
+    const LONG result = Play(played, "recorded.met");
+    DrawEverything(drawn.space);
+    LONG set = 0, differ = 0;
+    for (LONG y = 0; y < played.height; ++y)
+        for (LONG x = 0; x < played.width; ++x) {
+            set += PelAt(drawn, x, y) != 0xFFFFFF;
+            differ += PelAt(played, x, y) != PelAt(drawn, x, y);
+        }
+    Print("recorded %s, saved %lu, played %ld: %s pels set, %ld unlike those drawn\n",
+          recorded ? "some" : "none", saved, result, set > 400 ? "many" : "few", differ);
+    Close(played);
+    Close(drawn);
+}
+
 // Wrong options and wrong metafiles, each played into a fresh picture.
 void Errors() {
     struct Case {
@@ -157,6 +234,7 @@ int main(int, char**) {
     const BOOL again = GpiDeleteMetaFile(metafile);
     Print("deleted %lu, again %lu %lX\n", deleted, again, Error());
     Picture();
+    Recorded();
     Errors();
     return 0;
 }
