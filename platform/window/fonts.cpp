@@ -377,6 +377,7 @@ BOOL GpiSetCharMode(HPS handle, LONG mode) {
         if (mode < CM_DEFAULT || mode > CM_MODE3)
             return Fail(PMERR_INV_CHAR_MODE_ATTR);
         space.drawing.attributes.charMode = mode;
+        Record(space, 0x39, {char(mode)});
         return TRUE;
     });
 }
@@ -392,6 +393,7 @@ BOOL GpiSetCharDirection(HPS handle, LONG direction) {
         if (direction < CHDIRN_DEFAULT || direction > CHDIRN_BOTTOMTOP)
             return Fail(PMERR_INV_CHAR_DIRECTION_ATTR);
         space.drawing.attributes.charDirection = direction;
+        Record(space, 0x3A, {char(direction)});
         return TRUE;
     });
 }

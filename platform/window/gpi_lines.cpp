@@ -275,6 +275,8 @@ LONG GpiPolyLine(HPS handle, LONG count, const POINTL* from) {
 LONG GpiPolyLineDisjoint(HPS handle, LONG count, const POINTL* from) {
     return WithPoints(handle, count, from, [](Space& space, const std::vector<POINTL>& points) {
         for (size_t index = 0; index + 1 < points.size(); index += 2) {
+            Record(space, 0x21, PointsData({points[index]}));
+            Record(space, 0x81, PointsData({points[index + 1]}));
             space.drawing.position = points[index];
             space.drawing.inFigure = false;
             if (Draw(space, {PointOf(points[index + 1])}, false) == GPI_ERROR)

@@ -190,6 +190,21 @@ Played PlayOrder(HPS space, const Order& order) {
                                            (value & 0x20 ? BA_WINDING : 0)));
     case 0x60:
         return done(GpiEndArea(space));
+    case 0x39:
+        return set(GpiSetCharMode(space, value));
+    case 0x3A:
+        return set(GpiSetCharDirection(space, value));
+    case 0xD0:
+        return set(GpiBeginPath(space, LongAt(data, 2)));
+    case 0x7F:
+        return set(GpiEndPath(space));
+    case 0x7D:
+        return set(GpiCloseFigure(space));
+    case 0xD7:
+        return done(
+            GpiFillPath(space, LongAt(data, 2), value & 0x40 ? FPATH_WINDING : FPATH_ALTERNATE));
+    case 0xD4:
+        return done(GpiOutlinePath(space, LongAt(data, 2), 0));
     case 0xC0:
     case 0x80: {
         const size_t at = given ? 2 + sizeof(POINTL) : 2;

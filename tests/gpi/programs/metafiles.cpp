@@ -156,6 +156,25 @@ void DrawEverything(HPS space) {
     point = {22, 16};
     GpiCharStringAt(space, &point, 2, "Ab");
     GpiCharString(space, 1, "c");
+    GpiSetCharDirection(space, CHDIRN_RIGHTLEFT);
+    point = {62, 16};
+    GpiCharStringAt(space, &point, 1, "d");
+    GpiSetCharDirection(space, CHDIRN_DEFAULT);
+    const POINTL pairs[] = {{0, 40}, {10, 36}, {0, 36}, {10, 40}};
+    GpiPolyLineDisjoint(space, 4, pairs);
+    GpiBeginPath(space, 1);
+    const POINTL diamond[] = {{44, 12}, {48, 16}, {44, 20}, {40, 16}};
+    GpiMove(space, &diamond[3]);
+    GpiPolyLine(space, 3, diamond);
+    GpiCloseFigure(space);
+    GpiEndPath(space);
+    GpiFillPath(space, 1, FPATH_WINDING);
+    GpiBeginPath(space, 1);
+    GpiMove(space, &diamond[0]);
+    point = {56, 24};
+    GpiLine(space, &point);
+    GpiEndPath(space);
+    GpiOutlinePath(space, 1, 0);
 }
 
 // Drawn into a metafile, saved, loaded and played, the picture is the one drawn directly.
