@@ -496,6 +496,7 @@ LONG GpiImage(HPS handle, LONG format, const SIZEL* size, LONG length, const BYT
         std::vector<BYTE> bits(length);
         if (!ReadGuest(bits.data(), data, length))
             return Fail(PMERR_INV_IMAGE_DATA_LENGTH);
+        RecordImage(space, extent, bits);
         std::optional<Canvas> canvas = CanvasOf(space);
         if (!canvas)
             return GPI_ERROR;

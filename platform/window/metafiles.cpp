@@ -9,6 +9,7 @@
 #include "os2/gpi_drawing.h"
 #include "os2/gpi_metafiles.h"
 #include "os2/gpi_text.h"
+#include "platform/core/address_space.h"
 #include "platform/core/guest_memory.h"
 #include "platform/files/paths.h"
 #include "platform/window/metafile_orders.h"
@@ -118,9 +119,28 @@ LONG BoxControl(BYTE flags) {
 
 enum class Played { Drawn, Failed, Unknown };
 
+// An image comes as its size, then a row an order, then its end.
+struct Image {
+    SIZEL size;
+    std::string rows;
+};
+
+// The bits go to GpiImage in memory of the program's, since they may be more than a stack holds.
+LONG DrawImage(HPS space, const Image& image) {
+    const SIZEL size = image.size;
+    void* bits = AllocateMemory(std::max<ULONG>(image.rows.size(), 1));
+    if (!bits)
+        return GPI_ERROR;
+    std::copy(image.rows.begin(), image.rows.end(), static_cast<char*>(bits));
+    const LONG result =
+        GpiImage(space, 0, &size, LONG(image.rows.size()), static_cast<const BYTE*>(bits));
+    FreeMemory(bits);
+    return result;
+}
+
 // Hands one order to the entry that draws it. The set orders whose code has 0x40 added push the
 // attribute first, as GpiSetAttrMode(AM_PRESERVE) has the entries do.
-Played PlayOrder(HPS space, const Order& order) {
+Played PlayOrder(HPS space, const Order& order, std::optional<Image>& image) {
     const std::string& data = order.data;
     const BYTE value = data.empty() ? 0 : BYTE(data[0]);
     const auto done = [](LONG result) {
@@ -190,6 +210,27 @@ Played PlayOrder(HPS space, const Order& order) {
                                            (value & 0x20 ? BA_WINDING : 0)));
     case 0x60:
         return done(GpiEndArea(space));
+    case 0xD1:
+    case 0x91: {
+        const size_t at = given ? sizeof(POINTL) : 0;
+        const POINTL start = PointAt(data, 0);
+        if (data.size() < at + 6 || data[at] != 0 || (given && !GpiMove(space, &start)))
+            return Played::Failed;
+        image = Image{{USHORT(ShortAt(data, at + 2)), USHORT(ShortAt(data, at + 4))}, {}};
+        return Played::Drawn;
+    }
+    case 0x92:
+        if (!image)
+            return Played::Failed;
+        image->rows += data;
+        return Played::Drawn;
+    case 0x93: {
+        if (!image)
+            return Played::Failed;
+        const LONG result = DrawImage(space, *image);
+        image.reset();
+        return done(result);
+    }
     case 0x39:
         return set(GpiSetCharMode(space, value));
     case 0x3A:
@@ -355,6 +396,18 @@ void RecordText(const Space& space, bool at, const CHAR* text, LONG length) {
     }
 }
 
+void RecordImage(const Space& space, SIZEL size, const std::vector<BYTE>& bits) {
+    const size_t rowBytes = (size.cx + 7) / 8;
+    if (rowBytes > 0xFF)
+        return;
+    Record(space, 0x91,
+           {0, 0, char(size.cx), char(size.cx >> 8), char(size.cy), char(size.cy >> 8)});
+    for (size_t row = 0; row < size_t(size.cy); ++row)
+        Record(space, 0x92,
+               {reinterpret_cast<const char*>(bits.data()) + row * rowBytes, rowBytes});
+    Record(space, 0x93);
+}
+
 std::string LongsData(std::initializer_list<LONG> values) {
     std::string data;
     for (const LONG value : values)
@@ -476,8 +529,9 @@ LONG GpiPlayMetaFile(HPS space, HMF handle, LONG count, const LONG* given, LONG*
     const LONG mode = GpiQueryAttrMode(space);
     bool unknown = false;
     Played played = Played::Drawn;
+    std::optional<Image> image;
     for (const Order& order : *orders) {
-        played = PlayOrder(space, order);
+        played = PlayOrder(space, order, image);
         if (played == Played::Failed)
             break;
         unknown |= played == Played::Unknown;

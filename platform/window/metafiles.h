@@ -20,6 +20,10 @@ void Record(const Space& space, BYTE code, const std::string& data = {});
 // A string at the current position, which a string at a given position has just set.
 void RecordText(const Space& space, bool at, const CHAR* text, LONG length);
 
+// An image at the current position, a row an order; one whose rows are longer than an order
+// holds goes unrecorded.
+void RecordImage(const Space& space, SIZEL size, const std::vector<BYTE>& bits);
+
 // The same for an entry that has let go of the lock, with data taken from the space as the call
 // left it. True, so that it can follow a call that succeeded: `return Set(...) && RecordTo(...)`.
 bool RecordTo(HPS handle, BYTE code, const std::function<std::string(const Space&)>& data);

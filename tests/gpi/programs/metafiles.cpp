@@ -175,6 +175,11 @@ void DrawEverything(HPS space) {
     GpiLine(space, &point);
     GpiEndPath(space);
     GpiOutlinePath(space, 1, 0);
+    point = {50, 46};
+    GpiMove(space, &point);
+    const BYTE image[] = {0xF0, 0x0F, 0x99, 0xFF};
+    const SIZEL imageSize{8, 4};
+    GpiImage(space, 0, &imageSize, sizeof image, image);
 }
 
 // Drawn into a metafile, saved, loaded and played, the picture is the one drawn directly.
