@@ -1,8 +1,10 @@
-// What the drawing entries need of metafiles: a presentation space associated with a metafile
-// device records each call as the drawing order that plays it back.
+// Metafiles as the window system shares them: a presentation space associated with a metafile
+// device records each call as the drawing order that plays it back. All of these expect the lock
+// to be held.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/window/spaces.h"
@@ -17,15 +19,17 @@ inline bool IsMetafileDevice(const Device& device) {
 // only for calls that succeeded, with the values that the program gave.
 void Record(const Space& space, BYTE code, const std::string& data = {});
 
-// A string at the current position, which a string at a given position has just set.
+// A string of the program's; one at a given position (`at`) starts at the current position, where
+// its entry has just put it.
 void RecordText(const Space& space, bool at, const CHAR* text, LONG length);
 
 // An image at the current position, a row an order; one whose rows are longer than an order
 // holds goes unrecorded.
 void RecordImage(const Space& space, SIZEL size, const std::vector<BYTE>& bits);
 
-// The same for an entry that has let go of the lock, with data taken from the space as the call
-// left it. True, so that it can follow a call that succeeded: `return Set(...) && RecordTo(...)`.
+// The same for an entry that has let go of the lock, which this takes, with data taken from the
+// space as the call left it. True, so that it can follow a call that succeeded: `return Set(...) &&
+// RecordTo(...)`.
 bool RecordTo(HPS handle, BYTE code, const std::function<std::string(const Space&)>& data);
 
 // Orders hold their numbers in the byte order of this machine, four bytes each.
@@ -34,5 +38,11 @@ std::string PointsData(const std::vector<POINTL>& points);
 
 // The metafile of a document whose graphics data holds the orders.
 HMF NewMetafile(const std::string& orders);
+
+// A new handle for the bytes of a metafile.
+HMF KeepMetafile(std::string bytes);
+
+// A copy of the bytes; none, with PMERR_INV_HMF, for an unknown handle.
+std::optional<std::string> BytesOfMetafile(HMF handle);
 
 } // namespace pm
