@@ -307,6 +307,9 @@ LONG GpiCharStringPosAt(HPS handle, const POINTL* start, const RECTL* rectangle,
             return Fail(PMERR_INV_CHAR_POS_OPTIONS);
         if (start && !ReadGuest(start, space.drawing.position))
             return Fail(PMERR_INV_COORDINATE);
+        // Only a plain string has an order known to hold it.
+        if (options == 0)
+            RecordText(space, start != nullptr, text, length);
         std::vector<LONG> steps;
         if (options & CHS_VECTOR) {
             steps.resize(length);

@@ -156,6 +156,7 @@ void DrawEverything(HPS space) {
     point = {22, 16};
     GpiCharStringAt(space, &point, 2, "Ab");
     GpiCharString(space, 1, "c");
+    GpiCharStringPos(space, nullptr, 0, 1, "e", nullptr);
     GpiSetCharDirection(space, CHDIRN_RIGHTLEFT);
     point = {62, 16};
     GpiCharStringAt(space, &point, 1, "d");
