@@ -291,12 +291,15 @@ LONG GpiBox(HPS handle, LONG control, const POINTL* corner, LONG horizontal, LON
         POINTL to;
         if (!ReadGuest(corner, to))
             return Fail(PMERR_INV_COORDINATE);
-        Record(space, 0x80,
-               std::string{
-                   char((control & DRO_FILL ? 0x40 : 0) | (control & DRO_OUTLINE ? 0x20 : 0)), 0} +
-                   PointsData({to}) + LongsData({horizontal, vertical}));
-        return DrawShape(space, BoxPoints(space.drawing.position, to, horizontal, vertical),
-                         control);
+        const LONG result =
+            DrawShape(space, BoxPoints(space.drawing.position, to, horizontal, vertical), control);
+        if (result != GPI_ERROR)
+            Record(
+                space, 0x80,
+                std::string{
+                    char((control & DRO_FILL ? 0x40 : 0) | (control & DRO_OUTLINE ? 0x20 : 0)), 0} +
+                    PointsData({to}) + LongsData({horizontal, vertical}));
+        return result;
     });
 }
 
