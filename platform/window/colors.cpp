@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/guest_memory.h"
+#include "platform/window/metafiles.h"
 #include "platform/window/spaces.h"
 
 namespace pm {
@@ -188,8 +189,15 @@ BOOL SetColorAttribute(HPS handle, LONG color, bool isBackground) {
 
 } // namespace
 
+// The order of one byte holds the colors of the default table, the longer one any index that fits
+// in two bytes. An RGB color has no order of its own and goes unrecorded.
 BOOL GpiSetColor(HPS handle, LONG color) {
-    return SetColorAttribute(handle, color, false);
+    const bool isByte = color > 0 && color <= 0xFF, isShort = color >= -0x8000 && color <= 0x7FFF;
+    return SetColorAttribute(handle, color, false) &&
+           (!isShort || RecordTo(handle, isByte ? 0x0A : 0x26, [&](const Space&) {
+               return isByte ? std::string{char(color)}
+                             : std::string{char(color), char(color >> 8)};
+           }));
 }
 
 LONG GpiQueryColor(HPS handle) {
@@ -213,6 +221,7 @@ BOOL GpiSetMix(HPS handle, LONG mix) {
         if (!IsMix(mix))
             return Fail(PMERR_INV_MIX_ATTR);
         space.drawing.attributes.mix = mix;
+        Record(space, 0x0C, {char(mix)});
         return TRUE;
     });
 }
@@ -228,6 +237,7 @@ BOOL GpiSetBackMix(HPS handle, LONG mix) {
         if (!IsMix(mix))
             return Fail(PMERR_INV_BACKGROUND_MIX_ATTR);
         space.drawing.attributes.backMix = mix;
+        Record(space, 0x0D, {char(mix)});
         return TRUE;
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/core/address_space.h"
 #include "platform/core/guest_memory.h"
 #include "platform/system/code_page.h"
+#include "platform/window/metafiles.h"
 #include "platform/window/spaces.h"
 
 using namespace pm;
@@ -185,20 +186,28 @@ BOOL GpiSetCharSet(HPS handle, LONG id) {
             return Fail(PMERR_INV_SETID);
         space.text.font = id;
         space.glyphs.clear();
+        Record(space, 0x38, {char(id)});
         return TRUE;
     });
 }
 
 BOOL GpiSetCharAngle(HPS handle, const GRADIENTL* angle) {
-    return SetStyle(handle, &TextStyle::angle, angle);
+    return SetStyle(handle, &TextStyle::angle, angle) &&
+           RecordTo(handle, 0x34, [](const Space& space) {
+               return LongsData({space.text.angle.x, space.text.angle.y});
+           });
 }
 
 BOOL GpiSetCharBox(HPS handle, const SIZEF* box) {
-    return SetStyle(handle, &TextStyle::box, box);
+    return SetStyle(handle, &TextStyle::box, box) && RecordTo(handle, 0x33, [](const Space& space) {
+               return LongsData({space.text.box.cx / FixedOne, space.text.box.cy / FixedOne});
+           });
 }
 
 BOOL GpiSetCharShear(HPS handle, const POINTL* shear) {
-    return SetStyle(handle, &TextStyle::shear, shear);
+    return SetStyle(handle, &TextStyle::shear, shear) &&
+           RecordTo(handle, 0x35,
+                    [](const Space& space) { return PointsData({space.text.shear}); });
 }
 
 namespace {
@@ -273,6 +282,7 @@ LONG GpiCharStringAt(HPS handle, const POINTL* start, LONG length, const CHAR* t
     return WithSpace(handle, [&](Space& space) -> LONG {
         if (!IsText(text, length) || !ReadGuest(start, space.drawing.position))
             return Fail(PMERR_INV_LENGTH_OR_COUNT);
+        RecordText(space, true, text, length);
         return DrawText(space, {text, size_t(length)}, nullptr);
     });
 }
@@ -281,6 +291,7 @@ LONG GpiCharString(HPS handle, LONG length, const CHAR* text) {
     return WithSpace(handle, [&](Space& space) -> LONG {
         if (!IsText(text, length))
             return Fail(PMERR_INV_LENGTH_OR_COUNT);
+        RecordText(space, false, text, length);
         return DrawText(space, {text, size_t(length)}, nullptr);
     });
 }
@@ -296,6 +307,9 @@ LONG GpiCharStringPosAt(HPS handle, const POINTL* start, const RECTL* rectangle,
             return Fail(PMERR_INV_CHAR_POS_OPTIONS);
         if (start && !ReadGuest(start, space.drawing.position))
             return Fail(PMERR_INV_COORDINATE);
+        // Only a plain string has an order known to hold it.
+        if (options == 0)
+            RecordText(space, start != nullptr, text, length);
         std::vector<LONG> steps;
         if (options & CHS_VECTOR) {
             steps.resize(length);
@@ -366,6 +380,7 @@ BOOL GpiSetCharMode(HPS handle, LONG mode) {
         if (mode < CM_DEFAULT || mode > CM_MODE3)
             return Fail(PMERR_INV_CHAR_MODE_ATTR);
         space.drawing.attributes.charMode = mode;
+        Record(space, 0x39, {char(mode)});
         return TRUE;
     });
 }
@@ -381,6 +396,7 @@ BOOL GpiSetCharDirection(HPS handle, LONG direction) {
         if (direction < CHDIRN_DEFAULT || direction > CHDIRN_BOTTOMTOP)
             return Fail(PMERR_INV_CHAR_DIRECTION_ATTR);
         space.drawing.attributes.charDirection = direction;
+        Record(space, 0x3A, {char(direction)});
         return TRUE;
     });
 }

@@ -1,6 +1,7 @@
 // Areas and paths: outlines that lines and curves define, then filled, stroked or clipped to.
 #include "os2/gpi_regions.h"
 #include "platform/core/guest_memory.h"
+#include "platform/window/metafiles.h"
 #include "platform/window/spaces.h"
 
 namespace pm {
@@ -67,6 +68,8 @@ BOOL GpiBeginArea(HPS handle, ULONG options) {
         if (space.drawing.path)
             return Fail(PMERR_INV_IN_PATH);
         space.drawing.area = Outline{{}, options};
+        Record(space, 0x68,
+               {char((options & BA_BOUNDARY ? 0x40 : 0) | (options & BA_WINDING ? 0x20 : 0))});
         space.drawing.inFigure = false;
         return TRUE;
     });
@@ -77,6 +80,7 @@ LONG GpiEndArea(HPS handle) {
         if (!space.drawing.area)
             return Fail(PMERR_NOT_IN_AREA);
         const Outline area = *std::exchange(space.drawing.area, std::nullopt);
+        Record(space, 0x60);
         std::optional<Canvas> canvas = CanvasOf(space);
         if (!canvas)
             return GPI_ERROR;
@@ -104,6 +108,7 @@ BOOL GpiBeginPath(HPS handle, LONG path) {
         if (space.drawing.area)
             return Fail(PMERR_INV_IN_AREA);
         space.drawing.path = Outline{};
+        Record(space, 0xD0, std::string(2, '\0') + LongsData({path}));
         space.drawing.endedPath.reset();
         space.drawing.inFigure = false;
         return TRUE;
@@ -115,6 +120,7 @@ BOOL GpiEndPath(HPS handle) {
         if (!space.drawing.path)
             return Fail(PMERR_NOT_IN_PATH);
         space.drawing.endedPath = std::exchange(space.drawing.path, std::nullopt);
+        Record(space, 0x7F, {'\0'});
         space.drawing.inFigure = false;
         return TRUE;
     });
@@ -125,6 +131,7 @@ BOOL GpiCloseFigure(HPS handle) {
         Drawing& drawing = space.drawing;
         if (!drawing.path)
             return Fail(PMERR_NOT_IN_PATH);
+        Record(space, 0x7D, {'\0'});
         if (drawing.inFigure && !drawing.path->figures.empty()) {
             Figure& figure = drawing.path->figures.back();
             figure.closed = true;
@@ -144,6 +151,10 @@ LONG GpiFillPath(HPS handle, LONG path, LONG options) {
         std::optional<Outline> outline = TakePath(space, path);
         if (!outline)
             return GPI_ERROR;
+        // An exclusive fill has no order that is known to hold it, and goes unrecorded.
+        if (!(options & FPATH_EXCL))
+            Record(space, 0xD7,
+                   std::string{char(options & FPATH_WINDING ? 0x40 : 0), 0} + LongsData({path}));
         std::optional<Canvas> canvas = CanvasOf(space);
         if (!canvas)
             return GPI_ERROR;
@@ -159,7 +170,12 @@ LONG GpiStrokePath(HPS handle, LONG path, ULONG) {
 }
 
 LONG GpiOutlinePath(HPS handle, LONG path, LONG) {
-    return WithSpace(handle, [&](Space& space) { return Stroke(space, path); });
+    return WithSpace(handle, [&](Space& space) {
+        const LONG result = Stroke(space, path);
+        if (result != GPI_ERROR)
+            Record(space, 0xD4, std::string(2, '\0') + LongsData({path}));
+        return result;
+    });
 }
 
 // Path 0 takes the clip path away.

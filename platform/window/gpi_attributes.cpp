@@ -4,6 +4,7 @@
 
 #include "os2/gpi_bundles.h"
 #include "platform/core/guest_memory.h"
+#include "platform/window/metafiles.h"
 #include "platform/window/spaces.h"
 
 using namespace pm;
@@ -65,7 +66,8 @@ void ResetDrawing(Space& space, bool all) {
 BOOL GpiSetLineType(HPS handle, LONG type) {
     return SetAttribute(handle, type >= LINETYPE_DEFAULT && type <= LINETYPE_ALTERNATE,
                         PMERR_INV_LINE_TYPE_ATTR,
-                        [&](Attributes& attributes) { attributes.lineType = type; });
+                        [&](Attributes& attributes) { attributes.lineType = type; }) &&
+           RecordTo(handle, 0x18, [type](const Space&) { return std::string{char(type)}; });
 }
 
 LONG GpiQueryLineType(HPS handle) {
@@ -75,7 +77,9 @@ LONG GpiQueryLineType(HPS handle) {
 // A cosmetic width is in multiples of the normal width of one pel.
 BOOL GpiSetLineWidth(HPS handle, FIXED width) {
     return SetAttribute(handle, width >= 0, PMERR_INV_LINE_WIDTH_ATTR,
-                        [&](Attributes& attributes) { attributes.lineWidth = width; });
+                        [&](Attributes& attributes) { attributes.lineWidth = width; }) &&
+           RecordTo(handle, 0x19,
+                    [width](const Space&) { return std::string{char(width / FixedOne)}; });
 }
 
 FIXED GpiQueryLineWidth(HPS handle) {
@@ -84,10 +88,12 @@ FIXED GpiQueryLineWidth(HPS handle) {
 }
 
 BOOL GpiSetPattern(HPS handle, LONG pattern) {
-    return SetAttribute(
-        handle,
-        (pattern >= PATSYM_DEFAULT && pattern <= PATSYM_DIAGHATCH) || pattern == PATSYM_BLANK,
-        PMERR_INV_PATTERN_ATTR, [&](Attributes& attributes) { attributes.pattern = pattern; });
+    return SetAttribute(handle,
+                        (pattern >= PATSYM_DEFAULT && pattern <= PATSYM_DIAGHATCH) ||
+                            pattern == PATSYM_BLANK,
+                        PMERR_INV_PATTERN_ATTR,
+                        [&](Attributes& attributes) { attributes.pattern = pattern; }) &&
+           RecordTo(handle, 0x28, [pattern](const Space&) { return std::string{char(pattern)}; });
 }
 
 LONG GpiQueryPattern(HPS handle) {
@@ -117,6 +123,7 @@ BOOL GpiPop(HPS handle, LONG count) {
                 return Fail(PMERR_PRIMITIVE_STACK_EMPTY);
             drawing.attributes = drawing.pushed.back();
             drawing.pushed.pop_back();
+            Record(space, 0x3F, {'\0'});
         }
         space.color = drawing.attributes.color;
         return TRUE;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/core/guest_memory.h"
+#include "platform/window/metafiles.h"
 #include "platform/window/spaces.h"
 
 namespace pm {
@@ -230,6 +231,7 @@ BOOL MoveTo(HPS handle, const POINTL* point) {
         if (!ReadGuest(point, to))
             return Fail(PMERR_INV_COORDINATE);
         space.drawing.position = to;
+        Record(space, 0x21, PointsData({to}));
         // In an area or a path a move ends the figure.
         space.drawing.inFigure = false;
         return TRUE;
@@ -254,12 +256,14 @@ BOOL GpiQueryCurrentPosition(HPS handle, POINTL* point) {
 
 LONG GpiLine(HPS handle, const POINTL* point) {
     return WithPoints(handle, 1, point, [](Space& space, const std::vector<POINTL>& points) {
+        Record(space, 0x81, PointsData(points));
         return Draw(space, {PointOf(points[0])}, false);
     });
 }
 
 LONG GpiPolyLine(HPS handle, LONG count, const POINTL* from) {
     return WithPoints(handle, count, from, [](Space& space, const std::vector<POINTL>& points) {
+        Record(space, 0x81, PointsData(points));
         std::vector<Point> run;
         for (const POINTL point : points)
             run.push_back(PointOf(point));
@@ -271,6 +275,8 @@ LONG GpiPolyLine(HPS handle, LONG count, const POINTL* from) {
 LONG GpiPolyLineDisjoint(HPS handle, LONG count, const POINTL* from) {
     return WithPoints(handle, count, from, [](Space& space, const std::vector<POINTL>& points) {
         for (size_t index = 0; index + 1 < points.size(); index += 2) {
+            Record(space, 0x21, PointsData({points[index]}));
+            Record(space, 0x81, PointsData({points[index + 1]}));
             space.drawing.position = points[index];
             space.drawing.inFigure = false;
             if (Draw(space, {PointOf(points[index + 1])}, false) == GPI_ERROR)
@@ -285,15 +291,25 @@ LONG GpiBox(HPS handle, LONG control, const POINTL* corner, LONG horizontal, LON
         POINTL to;
         if (!ReadGuest(corner, to))
             return Fail(PMERR_INV_COORDINATE);
-        return DrawShape(space, BoxPoints(space.drawing.position, to, horizontal, vertical),
-                         control);
+        const LONG result =
+            DrawShape(space, BoxPoints(space.drawing.position, to, horizontal, vertical), control);
+        if (result != GPI_ERROR)
+            Record(
+                space, 0x80,
+                std::string{
+                    char((control & DRO_FILL ? 0x40 : 0) | (control & DRO_OUTLINE ? 0x20 : 0)), 0} +
+                    PointsData({to}) + LongsData({horizontal, vertical}));
+        return result;
     });
 }
 
 BOOL GpiSetArcParams(HPS handle, const ARCPARAMS* parameters) {
     return WithSpace(handle, [&](Space& space) -> BOOL {
-        return ReadGuest(parameters, space.drawing.attributes.arc) ||
-               Fail(PMERR_INV_LENGTH_OR_COUNT);
+        ARCPARAMS& arc = space.drawing.attributes.arc;
+        if (!ReadGuest(parameters, arc))
+            return Fail(PMERR_INV_LENGTH_OR_COUNT);
+        Record(space, 0x22, LongsData({arc.lP, arc.lQ, arc.lR, arc.lS}));
+        return TRUE;
     });
 }
 
@@ -312,6 +328,12 @@ LONG GpiFullArc(HPS handle, LONG control, FIXED multiplier) {
             EllipsePoints(space.drawing.attributes.arc, PointOf(space.drawing.position),
                           double(multiplier) / FixedOne, 0, 2 * std::numbers::pi);
         points.pop_back(); // the same as the first
+        // A filled arc is the arc alone in an area.
+        if (control != DRO_OUTLINE)
+            Record(space, 0x68, {char(control == DRO_OUTLINEFILL ? 0x40 : 0)});
+        Record(space, 0x87, LongsData({multiplier}));
+        if (control != DRO_OUTLINE)
+            Record(space, 0x60);
         return DrawShape(space, points, control);
     });
 }
@@ -322,6 +344,7 @@ LONG GpiPartialArc(HPS handle, const POINTL* center, FIXED multiplier, FIXED sta
         POINTL middle;
         if (!ReadGuest(center, middle))
             return Fail(PMERR_INV_COORDINATE);
+        Record(space, 0xA3, PointsData({middle}) + LongsData({multiplier, start, sweep}));
         const std::vector<Point> points =
             EllipsePoints(space.drawing.attributes.arc, PointOf(middle),
                           double(multiplier) / FixedOne, Radians(start), Radians(sweep));
@@ -358,6 +381,7 @@ LONG GpiPointArc(HPS handle, const POINTL* from) {
 // Cubic curves: each three points are two controls and an end.
 LONG GpiPolySpline(HPS handle, LONG count, const POINTL* from) {
     return WithPoints(handle, count, from, [](Space& space, const std::vector<POINTL>& points) {
+        Record(space, 0xA5, PointsData(points));
         std::vector<Point> run{PointOf(space.drawing.position)};
         size_t index = 0;
         for (; index + 2 < points.size(); index += 3)
@@ -373,6 +397,7 @@ LONG GpiPolySpline(HPS handle, LONG count, const POINTL* from) {
 // A curve that touches each line between the points at its middle.
 LONG GpiPolyFillet(HPS handle, LONG count, const POINTL* from) {
     return WithPoints(handle, count, from, [](Space& space, const std::vector<POINTL>& points) {
+        Record(space, 0x85, PointsData(points));
         std::vector<Point> run{PointOf(space.drawing.position)};
         for (size_t index = 0; index + 1 < points.size(); ++index) {
             const Point control = PointOf(points[index]);
@@ -390,6 +415,7 @@ LONG GpiPolyFillet(HPS handle, LONG count, const POINTL* from) {
 
 LONG GpiMarker(HPS handle, const POINTL* point) {
     return WithPoints(handle, 1, point, [](Space& space, const std::vector<POINTL>& points) {
+        Record(space, 0x82, PointsData(points));
         std::optional<Canvas> canvas = CanvasOf(space);
         return canvas ? DrawMarker(space, *canvas, points[0]) : GPI_ERROR;
     });
@@ -397,6 +423,7 @@ LONG GpiMarker(HPS handle, const POINTL* point) {
 
 LONG GpiPolyMarker(HPS handle, LONG count, const POINTL* from) {
     return WithPoints(handle, count, from, [](Space& space, const std::vector<POINTL>& points) {
+        Record(space, 0x82, PointsData(points));
         std::optional<Canvas> canvas = CanvasOf(space);
         if (!canvas)
             return GPI_ERROR;
@@ -411,6 +438,7 @@ BOOL GpiSetMarker(HPS handle, LONG symbol) {
         if ((symbol < MARKSYM_DEFAULT || symbol > MARKSYM_SMALLCIRCLE) && symbol != MARKSYM_BLANK)
             return Fail(PMERR_INV_MARKER_SYMBOL_ATTR);
         space.drawing.attributes.marker = symbol;
+        Record(space, 0x29, {char(symbol)});
         return TRUE;
     });
 }
@@ -471,6 +499,7 @@ LONG GpiImage(HPS handle, LONG format, const SIZEL* size, LONG length, const BYT
         std::vector<BYTE> bits(length);
         if (!ReadGuest(bits.data(), data, length))
             return Fail(PMERR_INV_IMAGE_DATA_LENGTH);
+        RecordImage(space, extent, bits);
         std::optional<Canvas> canvas = CanvasOf(space);
         if (!canvas)
             return GPI_ERROR;

@@ -1,5 +1,4 @@
-// Metafiles, kept as the bytes of their structured fields. Their drawing orders are not
-// interpreted here, so a metafile cannot be played.
+// Metafiles, kept as the bytes of their structured fields, and their files.
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -7,15 +6,14 @@
 #include "os2/gpi_metafiles.h"
 #include "platform/core/guest_memory.h"
 #include "platform/files/paths.h"
-#include "platform/window/spaces.h"
+#include "platform/window/metafile_orders.h"
+#include "platform/window/metafiles.h"
 
 using namespace pm;
 
 namespace {
 
 constexpr LONG LargestMetafile = 0x4000000;
-constexpr BYTE BeginDocument[] = {0xD3, 0xA8, 0xA8};
-constexpr size_t FieldIdAt = 2; // after the length of the first structured field
 
 std::map<HMF, std::string> metafiles;
 
@@ -24,12 +22,6 @@ std::optional<std::string> HostPathOf(PCSZ file) {
     if (!file || !ReadGuestString(file, name) || ToHostPath(name, host) != NO_ERROR)
         return std::nullopt;
     return host;
-}
-
-bool IsMetafile(const std::string& bytes) {
-    return bytes.size() >= FieldIdAt + sizeof BeginDocument &&
-           std::equal(std::begin(BeginDocument), std::end(BeginDocument), bytes.begin() + FieldIdAt,
-                      [](BYTE a, char b) { return a == BYTE(b); });
 }
 
 template <class Body>
@@ -47,6 +39,25 @@ bool IsRange(const std::string& bytes, LONG offset, LONG length) {
 
 } // namespace
 
+namespace pm {
+
+HMF KeepMetafile(std::string bytes) {
+    const HMF handle = NewHandle();
+    metafiles[handle] = std::move(bytes);
+    return handle;
+}
+
+std::optional<std::string> BytesOfMetafile(HMF handle) {
+    const auto found = metafiles.find(handle);
+    if (found == metafiles.end()) {
+        Fail(PMERR_INV_HMF);
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+} // namespace pm
+
 HMF GpiLoadMetaFile(HAB, PCSZ file) {
     const Locked locked;
     const std::optional<std::string> host = HostPathOf(file);
@@ -58,9 +69,7 @@ HMF GpiLoadMetaFile(HAB, PCSZ file) {
     std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     if (bytes.size() > LargestMetafile || !IsMetafile(bytes))
         return Fail(PMERR_INV_METAFILE);
-    const HMF handle = NewHandle();
-    metafiles[handle] = std::move(bytes);
-    return handle;
+    return KeepMetafile(std::move(bytes));
 }
 
 BOOL GpiSaveMetaFile(HMF handle, PCSZ file) {
@@ -112,14 +121,4 @@ BOOL GpiSetMetaFileBits(HMF handle, LONG offset, LONG length, const BYTE* data) 
         bytes.replace(offset, length, taken);
         return TRUE;
     });
-}
-
-// The drawing orders of a metafile are not known here, so none can be drawn.
-LONG GpiPlayMetaFile(HPS space, HMF handle, LONG, const LONG*, LONG*, LONG, PSZ) {
-    const Locked locked;
-    if (!FindSpace(space))
-        return GPI_ERROR;
-    if (!metafiles.contains(handle))
-        return Fail(PMERR_INV_HMF, GPI_ERROR);
-    return Fail(PMERR_INV_METAFILE, GPI_ERROR);
 }

@@ -6,6 +6,7 @@
 #include "os2/gpi_bitmaps.h"
 #include "platform/core/address_space.h"
 #include "platform/core/guest_memory.h"
+#include "platform/window/metafiles.h"
 #include "platform/window/queues.h"
 
 namespace pm {
@@ -85,6 +86,9 @@ Device* FindDevice(HDC handle) {
 Picture* TargetOf(const Space& space) {
     if (const WindowPointer window = space.window.lock())
         return &window->picture;
+    if (const auto device = devices.find(space.drawing.device);
+        device != devices.end() && IsMetafileDevice(device->second))
+        return &device->second.unseen;
     if (space.bitmap)
         if (Bitmap* bitmap = FindBitmap(space.bitmap))
             return &bitmap->picture;
@@ -123,13 +127,14 @@ HDC DevOpenDC(HAB, LONG type, PCSZ, LONG, PCVOID, HDC) {
     if (!ConnectToDesktop())
         return Fail(PMERR_NOT_IN_A_PM_SESSION);
     const Locked locked;
-    // A memory device and an information device about the screen need no driver. There is no
-    // printer, and so no driver for a queued or direct device; metafiles are not kept.
-    if (type != OD_MEMORY && type != OD_INFO)
+    // Memory, metafile and information devices need no driver. There is no printer, and so no
+    // driver for a queued or direct device.
+    if (type != OD_MEMORY && type != OD_INFO && type != OD_METAFILE && type != OD_METAFILE_NOQUERY)
         return Fail(type == OD_QUEUED || type == OD_DIRECT ? PMERR_INV_DRIVER_NAME
                                                            : PMERR_INV_DC_TYPE);
     const HDC device = NewHandle();
     devices[device] = {{}, type};
+    devices[device].unseen = FilledPicture(1, 1, {});
     return device;
 }
 
@@ -141,8 +146,10 @@ LHANDLE DevCloseDC(HDC handle) {
     if (device->space)
         if (Space* space = FindSpace(device->space))
             space->drawing.device = NULLHANDLE;
+    // Closing a metafile device gives what it recorded.
+    const LHANDLE result = IsMetafileDevice(*device) ? NewMetafile(device->orders) : DEV_OK;
     devices.erase(handle);
-    return DEV_OK;
+    return result;
 }
 
 HPS GpiCreatePS(HAB, HDC handle, SIZEL* size, ULONG options) {

@@ -40,7 +40,9 @@ struct SavedState {
 struct Device {
     std::weak_ptr<Window> window; // a memory device has none
     LONG type;
-    HPS space = NULLHANDLE; // associated with it
+    HPS space = NULLHANDLE;  // associated with it
+    std::string orders = {}; // that a metafile device has recorded
+    Picture unseen = {};     // where a metafile device draws, to keep positions and bounds
 };
 
 struct Bitmap {

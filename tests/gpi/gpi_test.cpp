@@ -213,18 +213,95 @@ TEST(Window, AClientsOriginIsItsBottomLeftCorner) {
     EXPECT_EQ(program.Finish().exitCode, 0);
 }
 
-// A metafile is the file's bytes, which the program can read and change.
-TEST(Metafiles, TheBytesOfAMetafileCanBeReadAndChanged) {
-    Sandbox sandbox;
+// A structured field: its length, its identifier, no flags and a sequence number of 0.
+std::string Field(const std::string& id, const std::string& data) {
+    const size_t length = 8 + data.size();
+    return std::string{char(length >> 8), char(length)} + id + std::string(3, '\0') + data;
+}
+
+std::string Point(LONG x, LONG y) {
+    std::string bytes;
+    for (const LONG value : {x, y})
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += char(value >> shift);
+    return bytes;
+}
+
+// A document whose graphics data holds the orders, cut in two fields at `cut`.
+std::string Metafile(const std::string& orders, size_t cut) {
+    return Field("\xD3\xA8\xA8", "") + Field("\xD3\xEE\xBB", orders.substr(0, cut)) +
+           Field("\xD3\xEE\xBB", orders.substr(cut)) + Field("\xD3\xA9\xA8", "");
+}
+
+// The metafiles that the program plays: a picture and wrong ones, written order by order.
+void WriteMetafiles(Sandbox& sandbox) {
+    using namespace std::string_literals;
     WriteFile(sandbox.Folder() / "plain.txt", "no metafile");
-    WriteFile(sandbox.Folder() / "picture.met", std::string("\x00\x08\xD3\xA8\xA8\x00\x00\x01", 8));
-    const Outcome outcome = sandbox.Run(TestModule("gpi/METAFILES.EXE"));
-    EXPECT_EQ(outcome.out, "plain 0 209D\n"
-                           "length 8\n"
-                           "set 1, got 1: 00 00 AB CD, length 9\n"
-                           "past 0 209E\n"
-                           "played 0 207F\n"
-                           "deleted 1, again 0 207E\n");
+    WriteFile(sandbox.Folder() / "bytes.met", "\x00\x08\xD3\xA8\xA8\x00\x00\x01"s);
+    const std::string box = "\x0A\x02" // red
+                            "\xC0\x12\x20\x00"s +
+                            Point(1, 1) + Point(6, 4); // outlined box
+    const std::string orders = box +
+                               "\x0A\x01" // blue
+                               "\xC1\x10" +
+                               Point(0, 7) + Point(11, 7) + // line
+                               "\x26\x02\xFF\xFF"           // black
+                               "\xC3\x0A" +
+                               Point(1, 10) + "Hi"; // string
+    WriteFile(sandbox.Folder() / "picture.met", Metafile(orders, 9));
+    WriteFile(sandbox.Folder() / "cut.met", "\x00\x20\xD3\xA8\xA8\x00\x00\x00"s);
+    WriteFile(sandbox.Folder() / "unknown.met", Metafile(box + "\xE1\x02\x01\x01", 2));
+}
+
+const std::string MetafilesOutput =
+    "plain 0 209D\n"
+    "length 8\n"
+    "set 1, got 1: 00 00 AB CD, length 9\n"
+    "past 0 209E\n"
+    "played 0 207F\n"
+    "deleted 1, again 0 207E\n"
+    "played 1\n"
+    "................\n"
+    "bbbbbbbbbbbb....\n"
+    "................\n"
+    "................\n"
+    ".rrrrrr.........\n"
+    ".r....r.........\n"
+    ".r....r.........\n"
+    ".rrrrrr.........\n"
+    "................\n"
+    "text pels some, pels unlike those drawn 0\n"
+    "recorded some, saved 1, played 1: many pels set, 0 unlike those drawn\n"
+    "suppressed: 1 0, 0 pels set\n"
+    "reset: 1 0, 28 pels set\n"
+    "bad reset: 0 20C2, 0 pels set\n"
+    "bad load type: 0 20B8, 0 pels set\n"
+    "bad count: 0 2092, 0 pels set\n"
+    "cut short: 0 209D, 0 pels set\n"
+    "unknown order: 0 20A2, 16 pels set\n";
+
+// A metafile is the file's bytes, which the program can read and change; played, its orders draw
+// what the same calls draw, whether it was made by hand or recorded from them, and a wrong option
+// or order is an error.
+TEST(Metafiles, AMetafileIsBytesThatDrawWhatItsOrdersSay) {
+    Sandbox sandbox;
+    Screen screen{sandbox};
+    WriteMetafiles(sandbox);
+    EXPECT_EQ(sandbox.Run(TestModule("gpi/METAFILES.EXE")).out, MetafilesOutput);
+}
+
+TEST(Metafiles, TracedTheyDrawTheSameAndTheCallsAreInTheTrace) {
+    Sandbox sandbox;
+    Screen screen{sandbox};
+    WriteMetafiles(sandbox);
+    const fs::path copy = sandbox.Install(TestModule("gpi/METAFILES.EXE"));
+    ASSERT_EQ(sandbox.RunTool("varnok", {"-ON", "-ALL", copy.filename()}).exitCode, 0);
+    SetOptions(sandbox, {{LevelOption, ContentsLevel}});
+    EXPECT_EQ(sandbox.Run(copy).out, MetafilesOutput);
+    const std::string trace = ReadTrace(sandbox, copy);
+    for (const char* part : {"Gpi32LoadMetaFile Entry", "Gpi32PlayMetaFile Exit",
+                             "Gpi32SaveMetaFile Entry", "Gpi32DeleteMetaFile Exit", "recorded.met"})
+        EXPECT_NE(trace.find(part), std::string::npos) << part;
 }
 
 } // namespace
