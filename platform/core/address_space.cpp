@@ -9,6 +9,7 @@
 #include <span>
 
 #include "os2/errors.h"
+#include "os2/exceptions.h"
 #include "platform/core/guest_memory.h"
 #include "platform/core/host_threads.h"
 #include "platform/core/process.h"
@@ -205,6 +206,30 @@ APIRET FreeMemory(void* base) {
 bool DisarmGuardPage(ULONG address) {
     const Page page = address < TiledLimit ? pages[address / PageSize] : 0;
     return (page & PAG_GUARD) && DosSetMem(PointerTo(address), 1, page & fPERM) == NO_ERROR;
+}
+
+// The host reports a fault some time after the access, and another thread may change the page in
+// between: a guard page that it made an ordinary one, or a page that it committed, was not there
+// for the access and is there now. OS/2 decides under the lock that DosSetMem takes, and so must
+// this, or the program is shown an access violation for memory that it may read. The host's
+// protection is set from the table in both cases, so that an access that is made again cannot
+// fault for ever where the two disagree.
+FaultKind ClassifyFault(ULONG address, ULONG access) {
+    if (address >= TiledLimit)
+        return FaultKind::Violation;
+    const std::lock_guard lock(mutex);
+    Page& page = pages[address / PageSize];
+    const bool isGuard = (page & (PAG_COMMIT | PAG_GUARD)) == (PAG_COMMIT | PAG_GUARD);
+    const Page needed = access == XCPT_WRITE_ACCESS  ? Page(PAG_WRITE)
+                        : access == XCPT_READ_ACCESS ? Page(fPERM)
+                                                     : 0;
+    if (!isGuard && (needed == 0 || !IsAccessible(page, needed)))
+        return FaultKind::Violation;
+    const Page now = page & ~PAG_GUARD;
+    if (mprotect(PointerTo(address & -PageSize), PageSize, HostProtection(now, now & Shared)) != 0)
+        return FaultKind::Violation;
+    page = now;
+    return isGuard ? FaultKind::GuardPage : FaultKind::Stale;
 }
 
 bool IsReadable(const void* address, ULONG size) {

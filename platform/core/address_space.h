@@ -66,6 +66,15 @@ APIRET QueryPages(PCVOID pointer, ULONG* size, ULONG* flags);
 // Makes a guard page an ordinary one; false when it was none.
 bool DisarmGuardPage(ULONG address);
 
+enum class FaultKind {
+    GuardPage, // which is now an ordinary one
+    Stale,     // the page allows the access now: the access is to be made again
+    Violation,
+};
+
+// What a page fault at `address` was, by the XCPT_ access of its report.
+FaultKind ClassifyFault(ULONG address, ULONG access);
+
 // Checks of what a caller passed, without a host system call. An empty range always passes. So do
 // the layer's own stack and static data, but not its heap, so that one entry can call another.
 bool IsReadable(const void* address, ULONG size);

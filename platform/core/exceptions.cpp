@@ -218,7 +218,10 @@ void RaiseFault(Report report, const CONTEXTRECORD& context) {
         const ULONG address = report.ExceptionInfo[1];
         if (FetchSharedPage(address))
             ResumeContext(&context, false);
-        if (DisarmGuardPage(address))
+        const FaultKind kind = ClassifyFault(address, report.ExceptionInfo[0]);
+        if (kind == FaultKind::Stale)
+            ResumeContext(&context, false);
+        if (kind == FaultKind::GuardPage)
             report.ExceptionNum = XCPT_GUARD_PAGE_VIOLATION;
         else if (report.ExceptionInfo[0] == XCPT_UNKNOWN_ACCESS)
             RecogniseRangeCheck(report, context);

@@ -25,8 +25,10 @@ TEST_F(Handlers, SeeTheProgramsOwnExceptionsInARecord) {
             EXPECT_EQ(match[1], match[2]);
             guardPages = std::stoul(match[1]);
 
-            // Each of the handler's calls is traced whole.
+            // The stack grew under the tracer's read, which went on to the end of the name; and
+            // each of the handler's calls is traced whole.
             const std::string trace = ReadTrace(*this, Folder() / "HANDED.EXE");
+            EXPECT_EQ(Occurrences(trace, "Remaining information lost"), 0u);
             EXPECT_EQ(Occurrences(trace, "Dos32RaiseException Exit"),
                       how == "raise" ? guardPages : 0);
         }

@@ -48,7 +48,9 @@ TEST_F(Racing, AFaultInARecordEndsTheRecordAndNotTheProgram) {
         bool hasCutDump = false;
         bool hasCutString = false;
         bool hasCut16 = false;
-        for (int run = 0; run < 20 && !(hasCutDump && hasCutString && hasCut16); ++run) {
+        // A fault that arrives after the other thread has made the page an ordinary one again is
+        // no fault at all, so guard pages cut fewer records than their number suggests.
+        for (int run = 0; run < 60 && !(hasCutDump && hasCutString && hasCut16); ++run) {
             fs::remove(Folder() / "RACING.TRC");
             const Outcome outcome =
                 Sandbox::Run(Folder() / "RACING.EXE", {std::to_string(calls), how});

@@ -20,7 +20,8 @@ TEST_P(Alone, MeetsItsExpectations) {
 INSTANTIATE_TEST_SUITE_P(Memory, Alone,
                          testing::Values("Errors", "AgainstAModel", "Growth", "Sparse", "Anywhere",
                                          "Serialized", "Segments", "Beep", "ThreadLocal",
-                                         "SystemObjects", "GuardPages", "TimerOnTakenMemory"),
+                                         "SystemObjects", "GuardPages", "GuardPagesChanging",
+                                         "TimerOnTakenMemory"),
                          [](const auto& test) { return test.param; });
 
 TEST(SubAllocation, APoolInSharedMemoryIsOneHeapForEveryProcess) {

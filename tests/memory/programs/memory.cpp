@@ -496,6 +496,36 @@ void GuardPages() {
     OK(DosUnsetExceptionHandler(&registration));
 }
 
+// One thread turns a page into a guard page and back while another reads and writes it. Each of
+// its accesses either meets the guard, which the handler hears of, or goes through: a fault that
+// arrives after the guard is gone is no access violation.
+volatile BYTE* togglePage = nullptr;
+volatile bool isToggling = true;
+
+void TogglePage(ULONG) {
+    while (isToggling) {
+        DosSetMem(const_cast<BYTE*>(togglePage), PageSize, ReadWrite | PAG_GUARD);
+        DosSetMem(const_cast<BYTE*>(togglePage), PageSize, ReadWrite);
+    }
+}
+
+void GuardPagesChanging() {
+    EXCEPTIONREGISTRATIONRECORD registration{nullptr, CountGuards};
+    OK(DosSetExceptionHandler(&registration));
+    togglePage = Allocate(PageSize);
+    TID toggler = 0;
+    OK(DosCreateThread(&toggler, TogglePage, 0, CREATE_READY, 0x4000));
+    // Where os2run took such a fault for a violation, it came within a few milliseconds.
+    const ULONG start = Milliseconds();
+    while (Milliseconds() - start < 300)
+        for (ULONG i = 0; i < PageSize; ++i)
+            togglePage[i] = togglePage[(i + 1) % PageSize] + 1;
+    isToggling = false;
+    OK(DosWaitThread(&toggler, DCWW_WAIT));
+    EXPECT(guardsSeen != 0, true);
+    OK(DosUnsetExceptionHandler(&registration));
+}
+
 // The timer's own thread clears the semaphore, wherever the program has put it.
 void TimerOnTakenMemory() {
     BYTE* const block = Allocate(PageSize);
@@ -515,6 +545,7 @@ const struct {
 } Roles[] = {
     {"TimerOnTakenMemory", TimerOnTakenMemory},
     {"GuardPages", GuardPages},
+    {"GuardPagesChanging", GuardPagesChanging},
     {"SystemObjects", SystemObjects},
     {"ThreadLocal", ThreadLocal},
     {"Errors", Errors},
