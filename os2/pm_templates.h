@@ -6,7 +6,9 @@
 inline constexpr USHORT RT_POINTER = 1;
 inline constexpr USHORT RT_MENU = 3;
 inline constexpr USHORT RT_DIALOG = 4;
+inline constexpr USHORT RT_STRING = 5;
 inline constexpr USHORT RT_ACCELTABLE = 8;
+inline constexpr USHORT RT_MESSAGE = 10;
 inline constexpr USHORT RT_HELPTABLE = 18;
 inline constexpr USHORT RT_HELPSUBTABLE = 19;
 
@@ -18,6 +20,11 @@ enum class ControlClass : USHORT {
     EntryField = 0x06,
     Mle = 0x0A,
     SpinButton = 0x20,
+    ComboBox = 0x02,
+    ListBox = 0x07,
+    ScrollBar = 0x08,
+    TitleBar = 0x09,
+    Menu = 0x04,
 };
 
 // Offsets count from the start of the template. An item's children follow it.

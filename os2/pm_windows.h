@@ -112,3 +112,115 @@ ENTRY(PMWIN, 765) BOOL WinInvalidateRect(HWND window, const RECTL* rectangle, BO
 ENTRY(PMWIN, 703) HPS WinBeginPaint(HWND window, HPS space, RECTL* update);
 ENTRY(PMWIN, 738) BOOL WinEndPaint(HPS space);
 ENTRY(PMWIN, 743) BOOL WinFillRect(HPS space, const RECTL* rectangle, LONG color);
+
+inline constexpr HWND HWND_OBJECT = 2;
+inline constexpr HWND HWND_BOTTOM = 4;
+
+inline constexpr ULONG FID_SYSMENU = 0x8002;
+inline constexpr ULONG FID_TITLEBAR = 0x8003;
+inline constexpr ULONG FID_MINMAX = 0x8004;
+inline constexpr ULONG FID_VERTSCROLL = 0x8006;
+inline constexpr ULONG FID_HORZSCROLL = 0x8007;
+
+// A class named by its number, as a pointer with 0xFFFF in its high word.
+inline constexpr ULONG PredefinedClassMark = 0xFFFF0000;
+
+inline constexpr LONG QW_NEXT = 0;
+inline constexpr LONG QW_PREV = 1;
+inline constexpr LONG QW_TOP = 2;
+inline constexpr LONG QW_BOTTOM = 3;
+inline constexpr LONG QW_OWNER = 4;
+inline constexpr LONG QW_NEXTTOP = 6;
+inline constexpr LONG QW_PREVTOP = 7;
+inline constexpr LONG QW_FRAMEOWNER = 8;
+
+inline constexpr LONG QWS_USER = 0;
+inline constexpr LONG QWS_ID = -1;
+inline constexpr LONG QWL_STYLE = -2;
+inline constexpr LONG QWP_PFNWP = -3;
+inline constexpr LONG QWL_HMQ = -4;
+
+struct OS2_PACKED CREATESTRUCT {
+    PVOID pPresParams;
+    PVOID pCtlData;
+    ULONG id;
+    HWND hwndInsertBehind;
+    HWND hwndOwner;
+    LONG cy;
+    LONG cx;
+    LONG y;
+    LONG x;
+    ULONG flStyle;
+    PSZ pszText;
+    PSZ pszClass;
+    HWND hwndParent;
+};
+static_assert(sizeof(CREATESTRUCT) == 52);
+
+ENTRY(PMWIN, 909)
+HWND WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG style, LONG x, LONG y, LONG cx,
+                     LONG cy, HWND owner, HWND behind, ULONG id, PVOID controlData,
+                     PVOID presentationParameters);
+ENTRY(PMWIN, 925) BOOL WinQueryClassInfo(HAB anchor, PCSZ className, CLASSINFO* info);
+ENTRY(PMWIN, 805) LONG WinQueryClassName(HWND window, LONG size, PSZ buffer);
+ENTRY(PMWIN, 929) PFNWP WinSubclassWindow(HWND window, PFNWP procedure);
+
+ENTRY(PMWIN, 772) BOOL WinIsWindow(HAB anchor, HWND window);
+ENTRY(PMWIN, 773) BOOL WinIsWindowEnabled(HWND window);
+ENTRY(PMWIN, 775) BOOL WinIsWindowVisible(HWND window);
+ENTRY(PMWIN, 774) BOOL WinIsWindowShowing(HWND window);
+ENTRY(PMWIN, 768) BOOL WinIsChild(HWND window, HWND parent);
+ENTRY(PMWIN, 800) HAB WinQueryAnchorBlock(HWND window);
+ENTRY(PMWIN, 838) BOOL WinQueryWindowProcess(HWND window, PID* process, TID* thread);
+ENTRY(PMWIN, 813) HWND WinQueryDesktopWindow(HAB anchor, HDC device);
+ENTRY(PMWIN, 820) HWND WinQueryObjectWindow(HWND desktop);
+ENTRY(PMWIN, 865) BOOL WinSetParent(HWND window, HWND parent, BOOL redraw);
+ENTRY(PMWIN, 864) BOOL WinSetOwner(HWND window, HWND owner);
+
+ENTRY(PMWIN, 843) ULONG WinQueryWindowULong(HWND window, LONG index);
+ENTRY(PMWIN, 844) USHORT WinQueryWindowUShort(HWND window, LONG index);
+ENTRY(PMWIN, 878) BOOL WinSetWindowULong(HWND window, LONG index, ULONG value);
+ENTRY(PMWIN, 879) BOOL WinSetWindowUShort(HWND window, LONG index, USHORT value);
+ENTRY(PMWIN, 842) LONG WinQueryWindowTextLength(HWND window);
+
+ENTRY(PMWIN, 799) HWND WinQueryActiveWindow(HWND desktop);
+ENTRY(PMWIN, 851) BOOL WinSetActiveWindow(HWND desktop, HWND window);
+ENTRY(PMWIN, 817) HWND WinQueryFocus(HWND desktop);
+
+using HENUM = LHANDLE;
+ENTRY(PMWIN, 702) HENUM WinBeginEnumWindows(HWND parent);
+ENTRY(PMWIN, 756) HWND WinGetNextWindow(HENUM enumeration);
+ENTRY(PMWIN, 737) BOOL WinEndEnumWindows(HENUM enumeration);
+
+ENTRY(PMWIN, 788)
+LONG WinMapWindowPoints(HWND from, HWND to, POINTL* points, LONG count);
+ENTRY(PMWIN, 900) HWND WinWindowFromPoint(HWND parent, const POINTL* point, BOOL children);
+
+ENTRY(PMWIN, 757) HPS WinGetPS(HWND window);
+ENTRY(PMWIN, 848) BOOL WinReleasePS(HPS space);
+ENTRY(PMWIN, 766) BOOL WinInvalidateRegion(HWND window, LHANDLE region, BOOL children);
+ENTRY(PMWIN, 831) BOOL WinQueryUpdateRect(HWND window, RECTL* rectangle);
+ENTRY(PMWIN, 895) BOOL WinValidateRect(HWND window, const RECTL* rectangle, BOOL children);
+ENTRY(PMWIN, 892) BOOL WinUpdateWindow(HWND window);
+ENTRY(PMWIN, 736) BOOL WinEnableWindowUpdate(HWND window, BOOL enable);
+ENTRY(PMWIN, 767) BOOL WinInvertRect(HPS space, const RECTL* rectangle);
+ENTRY(PMWIN, 731)
+BOOL WinDrawBorder(HPS space, const RECTL* rectangle, LONG cx, LONG cy, LONG foreground,
+                   LONG background, ULONG flags);
+ENTRY(PMWIN, 913)
+LONG WinDrawText(HPS space, LONG length, PCSZ text, RECTL* rectangle, LONG foreground,
+                 LONG background, ULONG flags);
+
+inline constexpr ULONG DB_INTERIOR = 0x0008;
+
+inline constexpr ULONG DT_LEFT = 0x0000;
+inline constexpr ULONG DT_QUERYEXTENT = 0x0002;
+inline constexpr ULONG DT_UNDERSCORE = 0x0010;
+inline constexpr ULONG DT_STRIKEOUT = 0x0020;
+inline constexpr ULONG DT_TEXTATTRS = 0x0040;
+inline constexpr ULONG DT_EXTERNALLEADING = 0x0080;
+inline constexpr ULONG DT_RIGHT = 0x0200;
+inline constexpr ULONG DT_TOP = 0x0000;
+inline constexpr ULONG DT_BOTTOM = 0x0800;
+inline constexpr ULONG DT_HALFTONE = 0x1000;
+inline constexpr ULONG DT_ERASERECT = 0x8000;

@@ -208,6 +208,7 @@ WindowPointer CreateControl(Window& dialog, ULONG id, const ViewPlan& plan) {
     default:
         break;
     }
+    control->builtIn = control->procedure;
     return control;
 }
 

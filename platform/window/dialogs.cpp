@@ -115,6 +115,8 @@ WindowPointer CreateDialog(HWND owner, ULONG id, Box box, const std::string& tit
     if (const WindowPointer window = owner > HWND_DESKTOP ? FindWindow(owner) : nullptr)
         dialog->owner = TopLevelOf(*window).handle;
     dialog->procedure = DefaultDialogProcedure;
+    dialog->builtIn = DefaultDialogProcedure;
+    dialog->className = "#1";
     dialog->onInput = [](Window& window, const Input&) { // only Escape comes here
         Post(window, {WM_COMMAND, MPFROMLONG(DID_CANCEL), MPFROMLONG(CMDSRC_ACCELERATOR)});
     };

@@ -5,6 +5,8 @@
 #include "os2/pm_help.h"
 #include "os2/pm_menus.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
+#include "platform/window/classes.h"
 #include "platform/window/menus.h"
 #include "platform/window/placement.h"
 #include "platform/window/queues.h"
@@ -15,8 +17,6 @@ namespace {
 
 constexpr int ShellWidth = 640;
 constexpr int ShellHeight = 420;
-
-std::map<std::string, PFNWP> classes;
 
 MRESULT FrameProcedure(Window& frame, const Message& message) {
     const bool isForClient =
@@ -74,51 +74,54 @@ bool LoadParts(Window& frame, ULONG flags, HMODULE module, ULONG id) {
            (!(flags & FCF_ICON) || LoadIcon(frame.handle, module, id));
 }
 
-// Null when the procedure refuses.
-WindowPointer CreateClient(Window& frame, PFNWP procedure) {
-    const int top = FindChild(frame, FID_MENU) ? MenuBarHeight : 0;
-    const WindowPointer client = CreateWindow(
-        &frame, FID_CLIENT, {ViewKind::Canvas, {0, top, ShellWidth, ShellHeight - top}});
-    client->procedure = GuestProcedure(procedure);
-    return Send(*client, {WM_CREATE}) ? nullptr : client;
+} // namespace
+
+WindowPointer CreateFrame(ULONG style, ULONG flags, const std::string& title, HMODULE module,
+                          ULONG id, Box box) {
+    const WindowPointer frame =
+        CreateWindow(nullptr, id, {ViewKind::Frame, box, title, style & ~WS_VISIBLE});
+    frame->className = "#1";
+    frame->procedure = FrameProcedure;
+    frame->builtIn = FrameProcedure;
+    frame->onInput = FrameInput{};
+    if (!LoadParts(*frame, flags, module, id)) {
+        DestroyWindow(*frame);
+        return nullptr;
+    }
+    return frame;
 }
 
-} // namespace
 } // namespace pm
 
 using namespace pm;
 
-// Every client is painted again when its size changes, and has room for QWL_USER.
-BOOL WinRegisterClass(HAB, PCSZ name, PFNWP procedure, ULONG, ULONG) {
-    const Locked locked;
-    if (!IsReadableString(name) || !procedure)
-        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
-    classes[name] = procedure;
-    return TRUE;
-}
-
-HWND WinCreateStdWindow(HWND, ULONG style, ULONG* frameFlags, PCSZ clientClass, PCSZ title, ULONG,
-                        HMODULE module, ULONG id, HWND* clientHandle) {
+HWND WinCreateStdWindow(HWND, ULONG style, ULONG* frameFlags, PCSZ clientClass, PCSZ title,
+                        ULONG clientStyle, HMODULE module, ULONG id, HWND* clientHandle) {
     const Locked locked;
     if (!CurrentQueue())
         return Fail(PMERR_NO_MSG_QUEUE);
-    if (!IsReadable(frameFlags) || !IsWritable(clientHandle) || !IsReadableString(clientClass) ||
-        !classes.contains(clientClass))
+    ULONG flags;
+    const std::string name = ClassNameOf(clientClass);
+    const WindowClass* kind = name.empty() ? nullptr : FindClass(name);
+    if (!ReadGuest(frameFlags, flags) || (clientClass && !kind))
         return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
 
-    const WindowPointer frame = CreateWindow(
-        nullptr, id,
-        {ViewKind::Frame, CenteredOnScreen(ShellWidth, ShellHeight), TextOrNothing(title), style});
-    frame->procedure = FrameProcedure;
-    frame->onInput = FrameInput{};
-    const WindowPointer client = LoadParts(*frame, *frameFlags, module, id)
-                                     ? CreateClient(*frame, classes[clientClass])
-                                     : nullptr;
-    if (!client) {
+    const WindowPointer frame = CreateFrame(style, flags, TextOrNothing(title), module, id,
+                                            CenteredOnScreen(ShellWidth, ShellHeight));
+    if (!frame)
+        return NULLHANDLE;
+    const Box inside = ClientBoxOf(*frame);
+    const WindowPointer client = kind ? CreateOfClass(frame.get(), name, *kind, FID_CLIENT,
+                                                      clientStyle | WS_VISIBLE, inside, "", nullptr)
+                                      : nullptr;
+    if (kind && !client) {
         DestroyWindow(*frame);
         return NULLHANDLE;
     }
-    *clientHandle = client->handle;
+    if (clientHandle && !WriteGuest(clientHandle, client ? client->handle : NULLHANDLE)) {
+        DestroyWindow(*frame);
+        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    }
     if (style & WS_VISIBLE)
         ShowWindow(*frame);
     return frame->handle;

@@ -23,6 +23,13 @@ int Flipped(const Window& window, int y, int height) {
            height;
 }
 
+// Where the parent lies among the views of the top level window: its children are placed there.
+Box OriginOfParent(const Window& window) {
+    return window.parent && window.parent->parent ? BoxInTopLevel(*window.parent) : Box{};
+}
+
+} // namespace
+
 // Relative to the parent's bottom left corner.
 std::optional<Box> PositionOf(HWND handle) {
     if (handle == HWND_DESKTOP && ConnectToDesktop())
@@ -31,9 +38,20 @@ std::optional<Box> PositionOf(HWND handle) {
     if (!window)
         return std::nullopt;
     Box box = OnDesktop()->Where(handle);
-    box.y = Flipped(*window, box.y, box.height);
+    const Box origin = OriginOfParent(*window);
+    box.x -= origin.x;
+    box.y = Flipped(*window, box.y - origin.y, box.height);
     return box;
 }
+
+void PlaceWindow(Window& window, Box box) {
+    const Box origin = OriginOfParent(window);
+    box.y = Flipped(window, box.y, box.height) + origin.y;
+    box.x += origin.x;
+    OnDesktop()->Place(window.handle, box);
+}
+
+namespace {
 
 template <class Result, class Convert>
 BOOL QueryPosition(HWND handle, Result* result, Convert convert) {
@@ -48,23 +66,52 @@ BOOL QueryPosition(HWND handle, Result* result, Convert convert) {
 
 } // namespace
 
+Box BoxInTopLevel(const Window& window) {
+    if (!window.parent) {
+        const Box box = OnDesktop()->Where(window.handle);
+        return {0, 0, box.width, box.height};
+    }
+    return OnDesktop()->Where(window.handle);
+}
+
 Box CenteredOnScreen(int width, int height) {
     const Box screen = Screen();
     return {(screen.width - width) / 2, (screen.height - height) / 2, width, height};
 }
 
-void UpdateClientSize(Window& frame) {
-    const WindowPointer client = FindChild(frame, FID_CLIENT);
-    if (!client)
+Box ClientBoxOf(Window& frame) {
+    const Box box = OnDesktop()->Where(frame.handle);
+    const int top = FindChild(frame, FID_MENU) ? MenuBarHeight : 0;
+    return {0, top, box.width, std::max(box.height - top, 0)};
+}
+
+void UpdatePictureSize(Window& window) {
+    if (window.kind != ViewKind::Canvas || window.destroyed)
         return;
-    const Box box = OnDesktop()->Where(client->handle);
-    Picture& picture = client->picture;
+    const Box box = OnDesktop()->Where(window.handle);
+    Picture& picture = window.picture;
     if (box.width == picture.width && box.height == picture.height)
         return;
     const MPARAM before = MPFROM2SHORT(picture.width, picture.height);
     picture = FilledPicture(box.width, box.height, ColorOf(SYSCLR_WINDOW));
-    client->invalid = Whole(picture);
-    Send(*client, {WM_SIZE, before, MPFROM2SHORT(box.width, box.height)});
+    window.invalid = Whole(picture);
+    Send(window, {WM_SIZE, before, MPFROM2SHORT(box.width, box.height)});
+}
+
+// The menu bar keeps its height, and the client gets the rest.
+void UpdateClientSize(Window& frame) {
+    if (frame.kind == ViewKind::Frame) {
+        const Box box = OnDesktop()->Where(frame.handle);
+        if (const WindowPointer menu = FindChild(frame, FID_MENU))
+            OnDesktop()->Place(menu->handle, {0, 0, box.width, MenuBarHeight});
+        if (const WindowPointer client = FindChild(frame, FID_CLIENT))
+            OnDesktop()->Place(client->handle, ClientBoxOf(frame));
+    }
+    for (const WindowPointer& window : WindowsWhere(
+             [&](const Window& candidate) { return candidate.kind == ViewKind::Canvas; })) {
+        if (&TopLevelOf(*window) == &frame)
+            UpdatePictureSize(*window);
+    }
 }
 
 } // namespace pm
@@ -93,8 +140,7 @@ BOOL WinSetWindowPos(HWND handle, HWND, LONG x, LONG y, LONG cx, LONG cy, ULONG 
             if (flags & SWP_SIZE)
                 box = {box.x, box.y, std::clamp<int>(cx, 1, LargestSize),
                        std::clamp<int>(cy, 1, LargestSize)};
-            box.y = Flipped(window, box.y, box.height);
-            OnDesktop()->Place(handle, box);
+            PlaceWindow(window, box);
             UpdateClientSize(window);
         }
         if (flags & SWP_SHOW)

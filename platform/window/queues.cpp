@@ -13,6 +13,7 @@
 #include "platform/core/address_space.h"
 #include "platform/core/threads.h"
 #include "platform/window/help.h"
+#include "platform/window/painting.h"
 #include "platform/window/spaces.h"
 
 namespace pm {
@@ -132,6 +133,7 @@ std::optional<QMSG> NextMessage(Queue& queue, const std::function<bool()>& isDon
         ReleaseDesktop(queue);
         if (const WindowPointer window = FirstWindowWhere(needsPaint))
             return Stamped(window->handle, {WM_PAINT});
+        PresentChanges();
         Sleep(queue);
     }
     return std::nullopt;

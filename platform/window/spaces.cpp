@@ -35,13 +35,6 @@ RECTL Intersection(const RECTL& first, const RECTL& second) {
             std::min(+first.xRight, +second.xRight), std::min(+first.yTop, +second.yTop)};
 }
 
-RECTL Union(const RECTL& first, const RECTL& second) {
-    if (IsEmpty(first) || IsEmpty(second))
-        return IsEmpty(first) ? second : first;
-    return {std::min(+first.xLeft, +second.xLeft), std::min(+first.yBottom, +second.yBottom),
-            std::max(+first.xRight, +second.xRight), std::max(+first.yTop, +second.yTop)};
-}
-
 bool IsSelected(HBITMAP bitmap) {
     return std::ranges::any_of(spaces, [&](auto& entry) { return entry.second.bitmap == bitmap; });
 }
@@ -85,12 +78,24 @@ Space* FindSpace(HPS handle) {
 }
 
 Picture* TargetOf(const Space& space) {
-    if (const WindowPointer window = space.window.lock())
+    if (const WindowPointer window = space.window.lock()) {
+        window->unshown = true;
         return &window->picture;
+    }
     if (space.bitmap)
         return &bitmaps.at(space.bitmap);
     Fail(PMERR_NO_BITMAP_SELECTED);
     return nullptr;
+}
+
+HPS CreateSpaceFor(Window& window) {
+    Space space;
+    space.window = window.weak_from_this();
+    return Add(spaces, space);
+}
+
+void DestroySpace(HPS handle) {
+    spaces.erase(handle);
 }
 
 RECTL Clipped(const Space& space, const Picture& target, RECTL area) {
@@ -145,47 +150,6 @@ BOOL GpiDestroyPS(HPS handle) {
 BOOL GpiSetColor(HPS handle, LONG color) {
     return WithSpace(handle, [&](Space& space) {
         space.color = color;
-        return TRUE;
-    });
-}
-
-BOOL WinInvalidateRect(HWND handle, const RECTL* rectangle, BOOL) {
-    return WithWindow(handle, [&](Window& window) {
-        if (rectangle && !IsReadable(rectangle))
-            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
-        const RECTL whole = Whole(window.picture);
-        window.invalid = Union(window.invalid, rectangle ? Intersection(*rectangle, whole) : whole);
-        Wake(window);
-        return TRUE;
-    });
-}
-
-// The program brings its own space. What it draws reaches the screen with WinEndPaint.
-HPS WinBeginPaint(HWND handle, HPS spaceHandle, RECTL* update) {
-    return WithWindow(handle, [&](Window& window) {
-        Space* space = FindSpace(spaceHandle);
-        const RECTL invalid = std::exchange(window.invalid, {});
-        if (!space || space->window.lock().get() != &window)
-            return Fail(PMERR_INV_HPS);
-        space->clip = invalid;
-        if (update && IsWritable(update))
-            *update = invalid;
-        return spaceHandle;
-    });
-}
-
-BOOL WinEndPaint(HPS handle) {
-    return WithSpace(handle, [](Space& space) {
-        const WindowPointer window = space.window.lock();
-        if (!window || !space.clip)
-            return Fail(PMERR_INV_HPS);
-        const Picture& picture = window->picture;
-        const RECTL area = Clipped(space, picture, Whole(picture));
-        if (!IsEmpty(area))
-            OnDesktop()->Present(window->handle, picture,
-                                 {int(area.xLeft), int(picture.height - area.yTop),
-                                  int(area.xRight - area.xLeft), int(area.yTop - area.yBottom)});
-        space.clip.reset();
         return TRUE;
     });
 }

@@ -21,10 +21,6 @@ std::map<HWND, WindowPointer>& Table() {
     return table;
 }
 
-std::vector<WindowPointer> ChildrenOf(const Window& parent) {
-    return WindowsWhere([&](const Window& window) { return window.parent.get() == &parent; });
-}
-
 void UpdateEnabled(const Window& window) {
     OnDesktop()->Enable(window.handle, !(window.style & WS_DISABLED) && !window.blockedCount);
 }
@@ -71,7 +67,11 @@ WindowPointer FirstWindowWhere(const std::function<bool(const Window&)>& conditi
 }
 
 Window& TopLevelOf(Window& window) {
-    return window.parent ? *window.parent : window;
+    return window.parent ? TopLevelOf(*window.parent) : window;
+}
+
+std::vector<WindowPointer> ChildrenOf(const Window& parent) {
+    return WindowsWhere([&](const Window& window) { return window.parent.get() == &parent; });
 }
 
 WindowPointer CreateWindow(Window* parent, ULONG id, const ViewPlan& plan) {
@@ -84,8 +84,18 @@ WindowPointer CreateWindow(Window* parent, ULONG id, const ViewPlan& plan) {
     window->parent = parent ? parent->shared_from_this() : nullptr;
     window->queue = CurrentQueue();
     window->procedure = DefaultProcedure;
+    window->builtIn = DefaultProcedure;
+    window->words.resize(sizeof(ULONG));
     Table()[window->handle] = window;
-    OnDesktop()->Create(window->handle, parent ? parent->handle : NULLHANDLE, window->group, plan);
+    // The desktop knows only top level windows and the views in them.
+    ViewPlan placed = plan;
+    if (parent && parent->parent) {
+        const Box origin = BoxInTopLevel(*parent);
+        placed.box.x += origin.x;
+        placed.box.y += origin.y;
+    }
+    OnDesktop()->Create(window->handle, parent ? TopLevelOf(*parent).handle : NULLHANDLE,
+                        window->group, placed);
     if (plan.style & WS_DISABLED)
         UpdateEnabled(*window);
     return window;
@@ -158,7 +168,7 @@ using namespace pm;
 
 MRESULT WinDefWindowProc(HWND handle, ULONG message, MPARAM first, MPARAM second) {
     return WithWindow(handle, [&](Window& window) {
-        return DefaultProcedure(window, {message, first, second});
+        return window.builtIn(window, {message, first, second});
     });
 }
 

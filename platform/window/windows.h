@@ -2,7 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "os2/pm_windows.h"
 #include "platform/window/system.h"
@@ -36,6 +39,14 @@ struct Window : std::enable_shared_from_this<Window> {
     std::shared_ptr<Queue> queue;
     bool destroyed = false;
     PVOID userData = nullptr;
+    std::string className;         // as the program named it: "#1" for a frame
+    std::vector<BYTE> words;       // the class's window words, of which QWL_USER is the first
+    HWND ownerOfTree = NULLHANDLE; // the owner that WinSetOwner gave a child
+    std::map<ULONG, std::string> presentationParameters;
+    bool unshown = false;           // drawn on since it was last shown
+    bool updating = true;           // WinEnableWindowUpdate
+    PFNWP guestProcedure = nullptr; // the program's, where it gave one
+    Procedure builtIn;              // what WinDefWindowProc does for it
 
     // Both run on the window's own thread.
     Procedure procedure;
@@ -61,6 +72,10 @@ WindowPointer FindChild(const Window& parent, ULONG id);
 std::vector<WindowPointer> WindowsWhere(const std::function<bool(const Window&)>& condition);
 WindowPointer FirstWindowWhere(const std::function<bool(const Window&)>& condition);
 Window& TopLevelOf(Window& window);
+std::vector<WindowPointer> ChildrenOf(const Window& parent);
+
+// Relative to the top level window's top left corner, as the desktop places views.
+Box BoxInTopLevel(const Window& window);
 
 // The window belongs to the calling thread, which must have a queue.
 WindowPointer CreateWindow(Window* parent, ULONG id, const ViewPlan& plan);

@@ -42,7 +42,7 @@ TopLevel::TopLevel(const View& model, Box bounds) : Viewing(model, bounds) {
     end();
     callback([](Fl_Widget* widget, void*) { Report(ViewOf(widget), Gesture::Close); });
     if (view.kind == ViewKind::Frame) {
-        resizable(this);
+        resizable(nullptr); // the window system lays out the parts
         size_range(1, 1);
     } else {
         box(FL_UP_BOX); // with no window manager, nothing else sets a dialog off
@@ -110,18 +110,12 @@ int TopLevel::handle(int event) {
     return 1;
 }
 
-// The menu bar keeps its height, and the client gets the rest.
+// The window system lays out the parts, which FLTK must leave where they are.
 void TopLevel::resize(int x, int y, int width, int height) {
     const bool resized = width != w() || height != h();
     Fl_Double_Window::resize(x, y, width, height);
     if (!resized || view.kind != ViewKind::Frame)
         return;
-    for (int index = 0, top = 0; index < children(); ++index) {
-        Fl_Widget* part = child(index);
-        const bool isBar = ViewOf(part).kind == ViewKind::MenuBar;
-        part->resize(0, top, width, isBar ? MenuBarHeight : std::max(height - top, 0));
-        top += part->h();
-    }
     redraw();
     Report(view, Gesture::Resize);
 }

@@ -1,0 +1,212 @@
+// Painting: the update region of each window, the spaces that paint it, and what reaches the
+// screen.
+#include "platform/window/painting.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "platform/core/guest_memory.h"
+#include "platform/window/queues.h"
+#include "platform/window/spaces.h"
+
+namespace pm {
+namespace {
+
+// The spaces that the window system lent, which go back with WinEndPaint or WinReleasePS.
+std::set<HPS>& Lent() {
+    static auto& lent = *new std::set<HPS>;
+    return lent;
+}
+
+RECTL Union(const RECTL& first, const RECTL& second) {
+    if (IsEmpty(first) || IsEmpty(second))
+        return IsEmpty(first) ? second : first;
+    return {std::min(first.xLeft, second.xLeft), std::min(first.yBottom, second.yBottom),
+            std::max(first.xRight, second.xRight), std::max(first.yTop, second.yTop)};
+}
+
+RECTL Intersection(const RECTL& first, const RECTL& second) {
+    return {std::max(first.xLeft, second.xLeft), std::max(first.yBottom, second.yBottom),
+            std::min(first.xRight, second.xRight), std::min(first.yTop, second.yTop)};
+}
+
+bool Contains(const RECTL& outer, const RECTL& inner) {
+    return outer.xLeft <= inner.xLeft && outer.yBottom <= inner.yBottom &&
+           outer.xRight >= inner.xRight && outer.yTop >= inner.yTop;
+}
+
+void Invalidate(Window& window, const RECTL& area, bool children) {
+    window.invalid = Union(window.invalid, Intersection(area, Whole(window.picture)));
+    if (children) {
+        for (const WindowPointer& child : ChildrenOf(window))
+            Invalidate(*child, Whole(child->picture), true);
+    }
+    Wake(window);
+}
+
+// What is left of the update region once `area` is painted. A remainder that is not a rectangle
+// stays whole, which only paints a little more than needed.
+RECTL Validated(const RECTL& invalid, const RECTL& area) {
+    if (Contains(area, invalid))
+        return {};
+    RECTL left = invalid;
+    const bool spansWidth = area.xLeft <= invalid.xLeft && area.xRight >= invalid.xRight;
+    const bool spansHeight = area.yBottom <= invalid.yBottom && area.yTop >= invalid.yTop;
+    if (spansWidth && area.yBottom <= invalid.yBottom && area.yTop > invalid.yBottom)
+        left.yBottom = area.yTop;
+    else if (spansWidth && area.yTop >= invalid.yTop && area.yBottom < invalid.yTop)
+        left.yTop = area.yBottom;
+    else if (spansHeight && area.xLeft <= invalid.xLeft && area.xRight > invalid.xLeft)
+        left.xLeft = area.xRight;
+    else if (spansHeight && area.xRight >= invalid.xRight && area.xLeft < invalid.xRight)
+        left.xRight = area.xLeft;
+    return left;
+}
+
+HPS Lend(Window& window) {
+    const HPS space = CreateSpaceFor(window);
+    Lent().insert(space);
+    return space;
+}
+
+BOOL GiveBack(HPS handle, bool painting) {
+    Space* space = FindSpace(handle);
+    if (!space)
+        return FALSE;
+    if (painting && !space->clip)
+        return Fail(PMERR_INV_HPS);
+    if (const WindowPointer window = space->window.lock())
+        PresentChanges(*window);
+    space->clip.reset();
+    if (Lent().erase(handle))
+        DestroySpace(handle);
+    return TRUE;
+}
+
+} // namespace
+
+void PresentChanges(Window& window) {
+    if (!window.unshown || !window.updating || window.destroyed || window.picture.pels.empty())
+        return;
+    window.unshown = false;
+    OnDesktop()->Present(window.handle, window.picture,
+                         {0, 0, window.picture.width, window.picture.height});
+}
+
+void PresentChanges() {
+    const std::shared_ptr<Queue> queue = CurrentQueue();
+    for (const WindowPointer& window : WindowsWhere(
+             [&](const Window& window) { return window.unshown && window.queue == queue; }))
+        PresentChanges(*window);
+}
+
+} // namespace pm
+
+using namespace pm;
+
+BOOL WinInvalidateRect(HWND handle, const RECTL* rectangle, BOOL children) {
+    RECTL area;
+    if (rectangle && !ReadGuest(rectangle, area))
+        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    return WithWindow(handle, [&](Window& window) {
+        Invalidate(window, rectangle ? area : Whole(window.picture), children);
+        return TRUE;
+    });
+}
+
+// The region's bounds are the colleague of the drawing code; a whole window is always enough.
+BOOL WinInvalidateRegion(HWND handle, LHANDLE, BOOL children) {
+    return WithWindow(handle, [&](Window& window) {
+        Invalidate(window, Whole(window.picture), children);
+        return TRUE;
+    });
+}
+
+BOOL WinQueryUpdateRect(HWND handle, RECTL* rectangle) {
+    return WithWindow(handle, [&](Window& window) {
+        if (rectangle && !WriteGuest(rectangle, IsEmpty(window.invalid) ? RECTL{} : window.invalid))
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        return BOOL(!IsEmpty(window.invalid));
+    });
+}
+
+BOOL WinValidateRect(HWND handle, const RECTL* rectangle, BOOL children) {
+    RECTL area;
+    if (rectangle && !ReadGuest(rectangle, area))
+        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    return WithWindow(handle, [&](Window& window) {
+        window.invalid = rectangle ? Validated(window.invalid, area) : RECTL{};
+        if (children) {
+            for (const WindowPointer& child : ChildrenOf(window))
+                child->invalid = {};
+        }
+        return TRUE;
+    });
+}
+
+// Paints the window and its children now, rather than when the queue is next empty.
+BOOL WinUpdateWindow(HWND handle) {
+    return WithWindow(handle, [&](Window& window) {
+        std::vector<WindowPointer> pending{window.shared_from_this()};
+        while (!pending.empty()) {
+            const WindowPointer next = pending.back();
+            pending.pop_back();
+            if (!IsEmpty(next->invalid) && !next->destroyed)
+                Send(*next, {WM_PAINT});
+            for (const WindowPointer& child : ChildrenOf(*next))
+                pending.push_back(child);
+        }
+        return TRUE;
+    });
+}
+
+// While updating is off, what is drawn stays off the screen, which then shows it all at once.
+BOOL WinEnableWindowUpdate(HWND handle, BOOL enable) {
+    return WithWindow(handle, [&](Window& window) {
+        window.updating = enable;
+        for (const WindowPointer& child : ChildrenOf(window))
+            child->updating = enable;
+        if (enable) {
+            window.unshown = true;
+            PresentChanges(window);
+            for (const WindowPointer& child : ChildrenOf(window)) {
+                child->unshown = true;
+                PresentChanges(*child);
+            }
+        }
+        return TRUE;
+    });
+}
+
+// Without a space of the program's own, the window system lends one.
+HPS WinBeginPaint(HWND handle, HPS spaceHandle, RECTL* update) {
+    return WithWindow(handle, [&](Window& window) {
+        const RECTL invalid = std::exchange(window.invalid, {});
+        if (!spaceHandle)
+            spaceHandle = Lend(window);
+        Space* space = FindSpace(spaceHandle);
+        if (!space || space->window.lock().get() != &window)
+            return Fail(PMERR_INV_HPS);
+        space->clip = invalid;
+        if (update && !WriteGuest(update, invalid))
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        return spaceHandle;
+    });
+}
+
+BOOL WinEndPaint(HPS handle) {
+    const Locked locked;
+    return GiveBack(handle, true);
+}
+
+HPS WinGetPS(HWND handle) {
+    return WithWindow(handle, [&](Window& window) { return Lend(window); });
+}
+
+BOOL WinReleasePS(HPS handle) {
+    const Locked locked;
+    if (!Lent().contains(handle))
+        return Fail(PMERR_INV_HPS);
+    return GiveBack(handle, false);
+}
