@@ -113,3 +113,30 @@ ENTRY(PMWIN, 912) MRESULT WinDispatchMsg(HAB anchor, QMSG* message);
 ENTRY(PMWIN, 919) BOOL WinPostMsg(HWND window, ULONG message, MPARAM first, MPARAM second);
 ENTRY(PMWIN, 920) MRESULT WinSendMsg(HWND window, ULONG message, MPARAM first, MPARAM second);
 ENTRY(PMWIN, 911) MRESULT WinDefWindowProc(HWND window, ULONG message, MPARAM first, MPARAM second);
+
+inline constexpr ULONG PM_NOREMOVE = 0x0000;
+inline constexpr ULONG PM_REMOVE = 0x0001;
+
+inline constexpr ULONG BMSG_POST = 0x0000;
+inline constexpr ULONG BMSG_SEND = 0x0001;
+inline constexpr ULONG BMSG_POSTQUEUE = 0x0002;
+inline constexpr ULONG BMSG_DESCENDANTS = 0x0004;
+inline constexpr ULONG BMSG_FRAMEONLY = 0x0008;
+
+ENTRY(PMWIN, 918)
+BOOL WinPeekMsg(HAB anchor, QMSG* message, HWND filter, ULONG first, ULONG last, ULONG options);
+ENTRY(PMWIN, 902) BOOL WinPostQueueMsg(HMQ queue, ULONG message, MPARAM first, MPARAM second);
+ENTRY(PMWIN, 901)
+BOOL WinBroadcastMsg(HWND parent, ULONG message, MPARAM first, MPARAM second, ULONG options);
+ENTRY(PMWIN, 824) BOOL WinQueryQueueInfo(HMQ queue, MQINFO* info, ULONG size);
+ENTRY(PMWIN, 705) BOOL WinCancelShutdown(HMQ queue, BOOL always);
+ENTRY(PMWIN, 761) BOOL WinInSendMsg(HAB anchor);
+
+ENTRY(PMWIN, 884) ULONG WinStartTimer(HAB anchor, HWND window, ULONG id, ULONG milliseconds);
+ENTRY(PMWIN, 885) BOOL WinStopTimer(HAB anchor, HWND window, ULONG id);
+ENTRY(PMWIN, 750) ULONG WinGetCurrentTime(HAB anchor);
+
+// The semaphore waits of a thread with a queue, which answer sent messages while they wait.
+ENTRY(PMWIN, 978) APIRET WinWaitEventSem(LHANDLE event, ULONG timeout);
+ENTRY(PMWIN, 979) APIRET WinRequestMutexSem(LHANDLE mutex, ULONG timeout);
+ENTRY(PMWIN, 980) APIRET WinWaitMuxWaitSem(LHANDLE muxWait, ULONG timeout, ULONG* user);

@@ -1,6 +1,8 @@
 #include "platform/window/windows.h"
 
+#include <cstring>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/core/address_space.h"
@@ -38,6 +40,16 @@ void ChangeBlockedCount(const std::vector<HWND>& handles, int change) {
 
 Window::~Window() {
     OnDesktop()->Destroy(handle);
+}
+
+HWND& ActiveWindow() {
+    static HWND active;
+    return active;
+}
+
+HWND& FocusWindow() {
+    static HWND focus;
+    return focus;
 }
 
 WindowPointer FindWindow(HWND handle) {
@@ -131,12 +143,17 @@ void BlockOthers(Window& modal) {
 
 // The others listen again first, so that one of them gets the keyboard.
 void HideWindow(Window& window) {
+    window.style &= ~WS_VISIBLE;
     ChangeBlockedCount(std::exchange(window.blocks, {}), -1);
     OnDesktop()->Hide(window.handle);
 }
 
 void ShowWindow(Window& window) {
     UpdateClientSize(window);
+    if (!window.destroyed)
+        window.style |= WS_VISIBLE;
+    if (!window.parent && !window.destroyed)
+        ActiveWindow() = window.handle;
     if (!window.destroyed)
         OnDesktop()->Show(window.handle,
                           Table().contains(window.owner) ? window.owner : NULLHANDLE);
@@ -181,14 +198,6 @@ BOOL WinDestroyWindow(HWND handle) {
     });
 }
 
-HWND WinQueryWindow(HWND handle, LONG relation) {
-    return WithWindow(handle, [&](Window& window) {
-        if (relation != QW_PARENT)
-            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
-        return window.parent ? window.parent->handle : HWND_DESKTOP;
-    });
-}
-
 HWND WinWindowFromID(HWND handle, ULONG id) {
     return WithWindow(handle, [&](Window& parent) {
         const WindowPointer child = FindChild(parent, id);
@@ -196,19 +205,83 @@ HWND WinWindowFromID(HWND handle, ULONG id) {
     });
 }
 
+// A positive index is a byte offset into the class's window words.
+template <class T>
+std::optional<T> ReadWord(Window& window, LONG index) {
+    T value{};
+    if (index == QWL_USER && sizeof(T) == sizeof(PVOID) && window.words.size() >= sizeof(T))
+        std::memcpy(&value, window.words.data(), sizeof value);
+    else if (index >= 0 && size_t(index) + sizeof(T) <= window.words.size())
+        std::memcpy(&value, window.words.data() + index, sizeof value);
+    else if (index == QWS_ID)
+        value = T(window.id);
+    else if (index == QWL_STYLE)
+        value = T(window.style);
+    else if (index == QWL_HMQ)
+        value = T(0x40000000 | ThreadOfQueue(*window.queue));
+    else if (index == QWP_PFNWP)
+        value = T(reinterpret_cast<uintptr_t>(window.guestProcedure));
+    else
+        return std::nullopt;
+    return value;
+}
+
+template <class T>
+BOOL WriteWord(Window& window, LONG index, T value) {
+    if (index >= 0 && size_t(index) + sizeof(T) <= window.words.size()) {
+        std::memcpy(window.words.data() + index, &value, sizeof value);
+        return TRUE;
+    }
+    if (index == QWS_ID) {
+        window.id = value;
+        return TRUE;
+    }
+    if (index == QWL_STYLE) {
+        const ULONG before = window.style;
+        window.style = value;
+        if ((before ^ window.style) & WS_DISABLED)
+            EnableWindow(window, !(window.style & WS_DISABLED));
+        return TRUE;
+    }
+    return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+}
+
 PVOID WinQueryWindowPtr(HWND handle, LONG index) {
     return WithWindow(handle, [&](Window& window) {
-        return index == QWL_USER ? window.userData : MPFROMLONG(Fail(PMERR_PARAMETER_OUT_OF_RANGE));
+        const std::optional<ULONG> value = ReadWord<ULONG>(window, index);
+        return value ? reinterpret_cast<PVOID>(*value)
+                     : MPFROMLONG(Fail(PMERR_PARAMETER_OUT_OF_RANGE));
     });
 }
 
 BOOL WinSetWindowPtr(HWND handle, LONG index, PVOID pointer) {
     return WithWindow(handle, [&](Window& window) {
-        if (index != QWL_USER)
-            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
-        window.userData = pointer;
-        return TRUE;
+        return WriteWord(window, index, ULONG(reinterpret_cast<uintptr_t>(pointer)));
     });
+}
+
+ULONG WinQueryWindowULong(HWND handle, LONG index) {
+    return WithWindow(handle, [&](Window& window) {
+        return ReadWord<ULONG>(window, index).value_or(Fail(PMERR_PARAMETER_OUT_OF_RANGE));
+    });
+}
+
+USHORT WinQueryWindowUShort(HWND handle, LONG index) {
+    return WithWindow(handle, [&](Window& window) {
+        return ReadWord<USHORT>(window, index).value_or(Fail(PMERR_PARAMETER_OUT_OF_RANGE));
+    });
+}
+
+BOOL WinSetWindowULong(HWND handle, LONG index, ULONG value) {
+    return WithWindow(handle, [&](Window& window) { return WriteWord(window, index, value); });
+}
+
+BOOL WinSetWindowUShort(HWND handle, LONG index, USHORT value) {
+    return WithWindow(handle, [&](Window& window) { return WriteWord(window, index, value); });
+}
+
+LONG WinQueryWindowTextLength(HWND handle) {
+    return WithWindow(handle, [&](Window&) { return LONG(OnDesktop()->Text(handle).size()); });
 }
 
 LONG WinQueryWindowText(HWND handle, LONG size, PSZ buffer) {
@@ -247,7 +320,9 @@ BOOL WinEnableWindow(HWND handle, BOOL enable) {
 }
 
 BOOL WinSetFocus(HWND, HWND handle) {
-    return WithWindow(handle, [&](Window&) {
+    return WithWindow(handle, [&](Window& window) {
+        FocusWindow() = handle;
+        ActiveWindow() = TopLevelOf(window).handle;
         OnDesktop()->Focus(handle);
         return TRUE;
     });

@@ -38,7 +38,6 @@ struct Window : std::enable_shared_from_this<Window> {
     HWND owner = NULLHANDLE;
     std::shared_ptr<Queue> queue;
     bool destroyed = false;
-    PVOID userData = nullptr;
     std::string className;         // as the program named it: "#1" for a frame
     std::vector<BYTE> words;       // the class's window words, of which QWL_USER is the first
     HWND ownerOfTree = NULLHANDLE; // the owner that WinSetOwner gave a child
@@ -64,6 +63,10 @@ struct Window : std::enable_shared_from_this<Window> {
     Picture picture;
     RECTL invalid = {};
 };
+
+// The top level window that was last shown or activated, and the window with the keyboard.
+HWND& ActiveWindow();
+HWND& FocusWindow();
 
 // Sets the thread's last error when there is no such window.
 WindowPointer FindWindow(HWND handle);
