@@ -119,3 +119,17 @@ struct OS2_PACKED FONTDLG {
     USHORT usReserved;
 };
 static_assert(sizeof(FONTDLG) == 168);
+
+ENTRY(PMWIN, 859) BOOL WinSetDlgItemText(HWND dialog, ULONG id, PCSZ text);
+ENTRY(PMWIN, 815) ULONG WinQueryDlgItemText(HWND dialog, ULONG id, LONG size, PSZ buffer);
+ENTRY(PMWIN, 816) LONG WinQueryDlgItemTextLength(HWND dialog, ULONG id);
+ENTRY(PMWIN, 858) BOOL WinSetDlgItemShort(HWND dialog, ULONG id, USHORT value, BOOL isSigned);
+ENTRY(PMWIN, 814)
+BOOL WinQueryDlgItemShort(HWND dialog, ULONG id, SHORT* result, BOOL isSigned);
+ENTRY(PMWIN, 787) BOOL WinMapDlgPoints(HWND dialog, POINTL* points, ULONG count, BOOL toWindow);
+
+inline constexpr ULONG WA_WARNING = 0;
+inline constexpr ULONG WA_NOTE = 1;
+inline constexpr ULONG WA_ERROR = 2;
+
+ENTRY(PMWIN, 701) BOOL WinAlarm(HWND desktop, ULONG style);

@@ -8,3 +8,5 @@
 inline constexpr ULONG MM_QUERYITEMATTR = 0x0191;
 inline constexpr ULONG MM_SETITEMATTR = 0x0192;
 inline constexpr ULONG MM_QUERYITEMRECT = 0x0194;
+
+ENTRY(PMWIN, 778) HWND WinLoadMenu(HWND owner, HMODULE module, ULONG id);

@@ -131,6 +131,10 @@ public:
 
     virtual void Present(HWND canvas, const Picture& picture, Box changed) = 0;
 
+    // One of the SPTR_ shapes, in every window; 0 hides the pointer. Where it is on the screen.
+    virtual void SetPointer(int shape) = 0;
+    virtual Box PointerPosition() = 0;
+
     // The room that text needs when it is wrapped to a width. A long word makes it wider.
     virtual Box Measure(const std::string& text, int width) = 0;
     virtual Glyph Render(char character, const Transform& transform, bool hollow) = 0;

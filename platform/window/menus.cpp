@@ -2,6 +2,7 @@
 
 #include "os2/pm_menus.h"
 #include "platform/core/address_space.h"
+#include "platform/window/placement.h"
 #include "platform/window/queues.h"
 #include "platform/window/resources.h"
 
@@ -85,3 +86,26 @@ bool LoadMenu(Window& frame, HMODULE module, ULONG id) {
 }
 
 } // namespace pm
+
+using namespace pm;
+
+// A frame's menu bar takes the place of the one it had.
+HWND WinLoadMenu(HWND owner, HMODULE module, ULONG id) {
+    return WithWindow(owner, [&](Window& frame) -> HWND {
+        if (frame.kind != ViewKind::Frame)
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        const WindowPointer before = FindChild(frame, FID_MENU);
+        if (before)
+            before->id = 0;
+        if (!LoadMenu(frame, module, id)) {
+            if (before)
+                before->id = FID_MENU;
+            return NULLHANDLE;
+        }
+        if (before)
+            DestroyWindow(*before);
+        UpdateClientSize(frame);
+        const WindowPointer menu = FindChild(frame, FID_MENU);
+        return menu ? menu->handle : NULLHANDLE;
+    });
+}

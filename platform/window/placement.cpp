@@ -81,7 +81,8 @@ Box CenteredOnScreen(int width, int height) {
 
 Box ClientBoxOf(Window& frame) {
     const Box box = OnDesktop()->Where(frame.handle);
-    const int top = FindChild(frame, FID_MENU) ? MenuBarHeight : 0;
+    const WindowPointer menu = FindChild(frame, FID_MENU);
+    const int top = menu && menu->style & WS_VISIBLE ? MenuBarHeight : 0;
     return {0, top, box.width, std::max(box.height - top, 0)};
 }
 
@@ -158,11 +159,36 @@ BOOL WinShowWindow(HWND handle, BOOL show) {
 }
 
 LONG WinQuerySysValue(HWND, LONG index) {
+    constexpr LONG ScreenWidth = 20, ScreenHeight = 21, FullScreenWidth = 36, FullScreenHeight = 37,
+                   IconWidth = 38, IconHeight = 39, PointerWidth = 40, PointerHeight = 41,
+                   MouseButtons = 43, MousePresent = 48, DoubleClickTime = 1;
+    constexpr LONG IconSize = 32, DoubleClickMilliseconds = 500, ButtonCount = 3;
     switch (index) {
     case SV_CXBORDER:
         return 0;
     case SV_CYMENU:
         return MenuBarHeight + 1; // with the line that it shares with the title bar
+    case ScreenWidth:
+    case FullScreenWidth:
+    case ScreenHeight:
+    case FullScreenHeight: {
+        const Locked locked;
+        if (!ConnectToDesktop())
+            return Fail(PMERR_NOT_IN_A_PM_SESSION);
+        const Box screen = Screen();
+        return index == ScreenWidth || index == FullScreenWidth ? screen.width : screen.height;
+    }
+    case IconWidth:
+    case IconHeight:
+    case PointerWidth:
+    case PointerHeight:
+        return IconSize;
+    case MouseButtons:
+        return ButtonCount;
+    case MousePresent:
+        return TRUE;
+    case DoubleClickTime:
+        return DoubleClickMilliseconds;
     default:
         return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
     }

@@ -1,6 +1,7 @@
 // How windows relate: parents, owners, siblings in their order, and enumerating them.
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/core/guest_memory.h"
 #include "platform/core/process.h"
@@ -142,13 +143,19 @@ BOOL WinSetParent(HWND handle, HWND parentHandle, BOOL) {
         if (parentHandle == HWND_DESKTOP || parentHandle == HWND_OBJECT) {
             if (!window.parent)
                 return TRUE;
-            HideWindow(window); // it leaves the view of its frame
+            // It stays among the views of its frame, out of sight, until it comes back.
+            window.parked = window.style & WS_VISIBLE;
+            HideWindow(window);
+            UpdateClientSize(TopLevelOf(window));
             return TRUE;
         }
         const WindowPointer parent = FindWindow(parentHandle);
         if (!parent || !window.parent || &TopLevelOf(*parent) != &TopLevelOf(window))
             return Fail(PMERR_INVALID_HWND);
         window.parent = parent;
+        if (std::exchange(window.parked, false))
+            ShowWindow(window);
+        UpdateClientSize(TopLevelOf(window));
         return TRUE;
     });
 }

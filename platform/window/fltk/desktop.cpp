@@ -167,6 +167,22 @@ public:
                       changed.height);
     }
 
+    void SetPointer(int shape) override {
+        static constexpr Fl_Cursor Shapes[] = {
+            FL_CURSOR_NONE, FL_CURSOR_DEFAULT, FL_CURSOR_INSERT, FL_CURSOR_WAIT, FL_CURSOR_MOVE,
+            FL_CURSOR_MOVE, FL_CURSOR_NWSE,    FL_CURSOR_NESW,   FL_CURSOR_WE,   FL_CURSOR_NS};
+        const Fl_Cursor cursor =
+            size_t(shape) < std::size(Shapes) ? Shapes[shape] : FL_CURSOR_DEFAULT;
+        for (Fl_Window* window = Fl::first_window(); window; window = Fl::next_window(window))
+            window->cursor(cursor);
+    }
+
+    Box PointerPosition() override {
+        Box box;
+        Fl::get_mouse(box.x, box.y);
+        return box;
+    }
+
     Box Measure(const std::string& text, int width) override {
         Box box{.width = width};
         fl_font(FL_HELVETICA, TextSize);
