@@ -91,7 +91,8 @@ WindowPointer CreateWindow(Window* parent, ULONG id, const ViewPlan& plan) {
     window->handle = ++lastHandle;
     window->id = id;
     window->kind = plan.kind;
-    window->style = plan.style;
+    // A view starts hidden only at the top level.
+    window->style = parent ? plan.style | WS_VISIBLE : plan.style & ~WS_VISIBLE;
     window->group = plan.style & WS_GROUP ? ++lastGroup : lastGroup;
     window->parent = parent ? parent->shared_from_this() : nullptr;
     window->queue = CurrentQueue();
