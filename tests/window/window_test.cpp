@@ -21,6 +21,39 @@ TEST(WindowSystem, MessagesRunOnTheWindowsThreadAndOutliveIt) {
                                                                  "posted 0: 81001\n");
 }
 
+// The client gets WM_CREATE, then WM_SIZE, and paints once it is shown; a timer's ticks come
+// after that, and what a space lent by WinGetPS drew is on the screen once it is given back.
+TEST(WindowSystem, WindowsOfTheProgramsClassesPaintWithLentSpacesAndTimers) {
+    Sandbox sandbox;
+    Screen screen(sandbox);
+    Process program = sandbox.Start(TestModule("window/PAINTER.EXE"));
+    screen.Await("Painter");
+    ASSERT_TRUE(WaitUntil([&] { return program.Output().find("child 5") != std::string::npos; }));
+    // The frame's bottom left corner is at 100,100; its client fills it.
+    const auto pel = [pels = screen.Pels()](int x, int yFromBottom) {
+        return pels[(Screen::Height - 1 - yFromBottom) * Screen::Width + x];
+    };
+    EXPECT_EQ(pel(150, 150), 0x000000u); // the left half, from WinGetPS
+    EXPECT_EQ(pel(250, 150), 0xC62828u); // the right half, painted red
+    EXPECT_EQ(pel(125, 125), 0x1747B8u); // the child, 10 pels in from the corner
+    EXPECT_EQ(pel(105, 105), 0x000000u);
+    screen.Press("alt+F4");
+    const Outcome outcome = program.Finish();
+    EXPECT_EQ(outcome.out, "create, id 8008\n"
+                           "size 640x420\n"
+                           "size 200x100\n"
+                           "error 81003: A parameter is out of range.\n"
+                           "freed 1, then none 1\n"
+                           "paint 0,0 200x100\n"
+                           "timer 7\n"
+                           "timer 7\n"
+                           "released 1, again 0\n"
+                           "word 77, child 5\n"
+                           "close\n"
+                           "quit\n");
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
 class Reporter : public testing::Test {
 protected:
     struct Case {

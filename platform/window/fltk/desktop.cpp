@@ -163,8 +163,9 @@ public:
         const int first = changed.y * picture.width;
         std::copy_n(picture.pels.begin() + first, changed.height * picture.width,
                     shown.pels.begin() + first);
-        canvas.damage(FL_DAMAGE_ALL, canvas.x() + changed.x, canvas.y() + changed.y, changed.width,
-                      changed.height);
+        // Through the window, so that the views that lie over this one are drawn again too.
+        canvas.window()->damage(FL_DAMAGE_ALL, canvas.x() + changed.x, canvas.y() + changed.y,
+                                changed.width, changed.height);
     }
 
     void SetPointer(int shape) override {
