@@ -45,6 +45,12 @@ HWND Neighbour(const Window& window, int step) {
     return index >= 0 && size_t(index) < siblings.size() ? siblings[index]->handle : NULLHANDLE;
 }
 
+HWND ActiveHandle() {
+    const WindowPointer active = FirstWindowWhere(
+        [](const Window& window) { return window.handle == ActiveWindow() && !window.destroyed; });
+    return active ? active->handle : NULLHANDLE;
+}
+
 bool IsShowing(const Window& window) {
     return window.style & WS_VISIBLE && (!window.parent || IsShowing(*window.parent));
 }
@@ -171,9 +177,7 @@ BOOL WinSetOwner(HWND handle, HWND owner) {
 
 HWND WinQueryActiveWindow(HWND) {
     const Locked locked;
-    const WindowPointer active = FirstWindowWhere(
-        [](const Window& window) { return window.handle == ActiveWindow() && !window.destroyed; });
-    return active ? active->handle : NULLHANDLE;
+    return ActiveHandle();
 }
 
 BOOL WinSetActiveWindow(HWND, HWND handle) {
@@ -189,9 +193,7 @@ HWND WinQueryFocus(HWND) {
     const Locked locked;
     const WindowPointer focus = FirstWindowWhere(
         [](const Window& window) { return window.handle == FocusWindow() && !window.destroyed; });
-    if (focus)
-        return focus->handle;
-    return WinQueryActiveWindow(HWND_DESKTOP);
+    return focus ? focus->handle : ActiveHandle();
 }
 
 HENUM WinBeginEnumWindows(HWND parent) {
