@@ -88,6 +88,7 @@ WindowPointer CreateOfClass(Window* parent, const std::string& name, const Windo
     window->words.resize(std::max<ULONG>(kind.dataSize, sizeof(ULONG)));
     window->guestProcedure = kind.procedure;
     window->procedure = GuestProcedure(kind.procedure);
+    window->created = false;
     if (!parent)
         HideWindow(*window);
     CREATESTRUCT values{nullptr,
@@ -108,6 +109,7 @@ WindowPointer CreateOfClass(Window* parent, const std::string& name, const Windo
         DestroyWindow(*window);
         return nullptr;
     }
+    window->created = true;
     UpdatePictureSize(*window);
     window->style |= style & WS_VISIBLE;
     if (!(style & WS_VISIBLE) && parent)

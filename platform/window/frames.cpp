@@ -106,8 +106,9 @@ HWND WinCreateStdWindow(HWND, ULONG style, ULONG* frameFlags, PCSZ clientClass, 
     if (!ReadGuest(frameFlags, flags) || (clientClass && !kind))
         return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
 
-    const WindowPointer frame = CreateFrame(style, flags, TextOrNothing(title), module, id,
-                                            CenteredOnScreen(ShellWidth, ShellHeight));
+    // Without the shell's position a frame has no size until the program gives it one.
+    const Box box = flags & FCF_SHELLPOSITION ? CenteredOnScreen(ShellWidth, ShellHeight) : Box{};
+    const WindowPointer frame = CreateFrame(style, flags, TextOrNothing(title), module, id, box);
     if (!frame)
         return NULLHANDLE;
     const Box inside = ClientBoxOf(*frame);

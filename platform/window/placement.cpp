@@ -87,7 +87,7 @@ Box ClientBoxOf(Window& frame) {
 }
 
 void UpdatePictureSize(Window& window) {
-    if (window.kind != ViewKind::Canvas || window.destroyed)
+    if (window.kind != ViewKind::Canvas || window.destroyed || !window.created)
         return;
     const Box box = OnDesktop()->Where(window.handle);
     Picture& picture = window.picture;
@@ -143,6 +143,8 @@ BOOL WinSetWindowPos(HWND handle, HWND, LONG x, LONG y, LONG cx, LONG cy, ULONG 
                        std::clamp<int>(cy, 1, LargestSize)};
             PlaceWindow(window, box);
             UpdateClientSize(window);
+            if (!window.parent && window.style & WS_VISIBLE)
+                ShowWindow(window); // it may have had no size to be shown with
         }
         if (flags & SWP_SHOW)
             ShowWindow(window);

@@ -40,7 +40,6 @@ TEST(WindowSystem, WindowsOfTheProgramsClassesPaintWithLentSpacesAndTimers) {
     screen.Press("alt+F4");
     const Outcome outcome = program.Finish();
     EXPECT_EQ(outcome.out, "create, id 8008\n"
-                           "size 640x420\n"
                            "size 200x100\n"
                            "error 81003: A parameter is out of range.\n"
                            "freed 1, then none 1\n"

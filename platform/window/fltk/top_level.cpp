@@ -49,8 +49,9 @@ TopLevel::TopLevel(const View& model, Box bounds) : Viewing(model, bounds) {
     }
 }
 
+// X has no window without pels; one that has none yet is shown once it has a size.
 void TopLevel::Show(TopLevel* owner) {
-    if (shown())
+    if (shown() || w() < 1 || h() < 1)
         return;
     if (!focused)
         focused = FirstTabStop(*this);
