@@ -140,3 +140,12 @@ ENTRY(PMWIN, 750) ULONG WinGetCurrentTime(HAB anchor);
 ENTRY(PMWIN, 978) APIRET WinWaitEventSem(LHANDLE event, ULONG timeout);
 ENTRY(PMWIN, 979) APIRET WinRequestMutexSem(LHANDLE mutex, ULONG timeout);
 ENTRY(PMWIN, 980) APIRET WinWaitMuxWaitSem(LHANDLE muxWait, ULONG timeout, ULONG* user);
+
+// The flags of WM_CHAR, in the low word of its first parameter.
+inline constexpr USHORT KC_CHAR = 0x0001;
+inline constexpr USHORT KC_VIRTUALKEY = 0x0002;
+inline constexpr USHORT KC_SCANCODE = 0x0004;
+inline constexpr USHORT KC_SHIFT = 0x0008;
+inline constexpr USHORT KC_CTRL = 0x0010;
+inline constexpr USHORT KC_ALT = 0x0020;
+inline constexpr USHORT KC_KEYUP = 0x0040;

@@ -82,6 +82,23 @@ inline constexpr USHORT AF_SHIFT = 0x0008;
 inline constexpr USHORT AF_CONTROL = 0x0010;
 inline constexpr USHORT AF_ALT = 0x0020;
 
+inline constexpr USHORT VK_BACKSPACE = 0x05;
+inline constexpr USHORT VK_TAB = 0x06;
+inline constexpr USHORT VK_BACKTAB = 0x07;
+inline constexpr USHORT VK_NEWLINE = 0x08;
+inline constexpr USHORT VK_ESC = 0x0F;
+inline constexpr USHORT VK_SPACE = 0x10;
+inline constexpr USHORT VK_PAGEUP = 0x11;
+inline constexpr USHORT VK_PAGEDOWN = 0x12;
+inline constexpr USHORT VK_END = 0x13;
+inline constexpr USHORT VK_HOME = 0x14;
+inline constexpr USHORT VK_LEFT = 0x15;
+inline constexpr USHORT VK_UP = 0x16;
+inline constexpr USHORT VK_RIGHT = 0x17;
+inline constexpr USHORT VK_DOWN = 0x18;
+inline constexpr USHORT VK_INSERT = 0x1A;
+inline constexpr USHORT VK_DELETE = 0x1B;
+inline constexpr USHORT VK_ENTER = 0x1E;
 inline constexpr USHORT VK_F1 = 0x20;
 
 struct OS2_PACKED ACCEL {

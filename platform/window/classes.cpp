@@ -89,6 +89,14 @@ WindowPointer CreateOfClass(Window* parent, const std::string& name, const Windo
     window->guestProcedure = kind.procedure;
     window->procedure = GuestProcedure(kind.procedure);
     window->created = false;
+    window->onInput = [](Window& target, const Input& input) {
+        if (input.gesture != Gesture::Pointer)
+            return;
+        const LONG x = input.x;
+        const LONG y = target.picture.height - 1 - input.y;
+        constexpr USHORT HitTestNormal = 0;
+        Post(target, {input.value, MPFROM2SHORT(SHORT(x), SHORT(y)), MPFROM2SHORT(HitTestNormal, 0)});
+    };
     if (!parent)
         HideWindow(*window);
     CREATESTRUCT values{nullptr,

@@ -79,12 +79,15 @@ enum class Gesture {
     Escape,
     Close,
     Resize,
+    Pointer, // the value is the WM_ message of a mouse button or a move
 };
 
 struct Input {
     HWND window;
     Gesture gesture;
     ULONG value = 0;
+    int x = 0; // of a pointer, from the top left of the view
+    int y = 0;
 };
 
 // Takes the em square to pels, with y upwards.

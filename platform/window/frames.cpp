@@ -53,6 +53,29 @@ struct FrameInput {
                 return Post(frame,
                             {WM_COMMAND, MPFROMLONG(entry.cmd), MPFROMLONG(CMDSRC_ACCELERATOR)});
         }
+        if (input.gesture == Gesture::Key)
+            PostCharacter(frame, USHORT(input.value), input.value >> 16);
+    }
+
+    // A key that is no accelerator goes to the window with the focus, or else to the client.
+    static void PostCharacter(Window& frame, USHORT flags, USHORT key) {
+        WindowPointer target = FindChild(frame, FID_CLIENT);
+        if (const WindowPointer focus = FirstWindowWhere([&](const Window& window) {
+                return window.handle == FocusWindow() &&
+                       &TopLevelOf(window) == &frame;
+            }))
+            target = focus;
+        if (!target)
+            return;
+        const USHORT fs = (flags & AF_CHAR ? KC_CHAR : 0) |
+                          (flags & AF_VIRTUALKEY ? KC_VIRTUALKEY : 0) |
+                          (flags & AF_SHIFT ? KC_SHIFT : 0) | (flags & AF_CONTROL ? KC_CTRL : 0) |
+                          (flags & AF_ALT ? KC_ALT : 0);
+        const USHORT character = flags & AF_CHAR ? key : 0;
+        const USHORT virtualKey = flags & AF_VIRTUALKEY ? key : 0;
+        constexpr ULONG RepeatCount = 1;
+        Post(*target, {WM_CHAR, MPFROMLONG(fs | RepeatCount << 16),
+                       MPFROM2SHORT(character, virtualKey)});
     }
 };
 

@@ -82,6 +82,10 @@ Window& TopLevelOf(Window& window) {
     return window.parent ? TopLevelOf(*window.parent) : window;
 }
 
+const Window& TopLevelOf(const Window& window) {
+    return window.parent ? TopLevelOf(*window.parent) : window;
+}
+
 std::vector<WindowPointer> ChildrenOf(const Window& parent) {
     return WindowsWhere([&](const Window& window) { return window.parent.get() == &parent; });
 }

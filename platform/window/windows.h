@@ -77,6 +77,7 @@ WindowPointer FindChild(const Window& parent, ULONG id);
 std::vector<WindowPointer> WindowsWhere(const std::function<bool(const Window&)>& condition);
 WindowPointer FirstWindowWhere(const std::function<bool(const Window&)>& condition);
 Window& TopLevelOf(Window& window);
+const Window& TopLevelOf(const Window& window);
 std::vector<WindowPointer> ChildrenOf(const Window& parent);
 
 // Relative to the top level window's top left corner, as the desktop places views.

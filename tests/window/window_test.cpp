@@ -37,6 +37,8 @@ TEST(WindowSystem, WindowsOfTheProgramsClassesPaintWithLentSpacesAndTimers) {
     EXPECT_EQ(pel(250, 150), 0xC62828u); // the right half, painted red
     EXPECT_EQ(pel(125, 125), 0x1747B8u); // the child, 10 pels in from the corner
     EXPECT_EQ(pel(105, 105), 0x000000u);
+    screen.Click(20, 30);
+    screen.Press("a shift+b ctrl+x Left");
     screen.Press("alt+F4");
     const Outcome outcome = program.Finish();
     EXPECT_EQ(outcome.out, "create, id 8008\n"
@@ -48,6 +50,11 @@ TEST(WindowSystem, WindowsOfTheProgramsClassesPaintWithLentSpacesAndTimers) {
                            "timer 7\n"
                            "released 1, again 0\n"
                            "word 77, child 5\n"
+                           "button 71 at 20,69\n"
+                           "char 1 61 0\n"
+                           "char 9 42 0\n"
+                           "char 11 78 0\n"
+                           "char 2 0 15\n"
                            "close\n"
                            "quit\n");
     EXPECT_EQ(outcome.exitCode, 0);

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "os2/pm_controls.h"
+#include "os2/pm_messages.h"
 #include "os2/pm_dialogs.h"
 #include "platform/window/fltk/text.h"
 #include "platform/window/fltk/theme.h"
@@ -76,8 +77,36 @@ struct Static : Viewing<Blank> {
     }
 };
 
+// The mouse over a canvas is the program's, which hears of each button and move.
 struct Canvas : Viewing<Blank> {
     using Viewing::Viewing;
+
+    int handle(int event) override {
+        constexpr ULONG ButtonDown = WM_BUTTON1DOWN, ButtonUp = WM_BUTTON1UP,
+                        DoubleClick = WM_BUTTON1DBLCLK, Move = WM_MOUSEMOVE;
+        constexpr ULONG MessagesPerButton = WM_BUTTON2DOWN - WM_BUTTON1DOWN;
+        const ULONG button = Fl::event_button() == FL_RIGHT_MOUSE ? 1 : 0;
+        ULONG message = 0;
+        switch (event) {
+        case FL_PUSH:
+            message = (Fl::event_clicks() ? DoubleClick : ButtonDown) + button * MessagesPerButton;
+            break;
+        case FL_RELEASE:
+            message = ButtonUp + button * MessagesPerButton;
+            break;
+        case FL_MOVE:
+        case FL_DRAG:
+            message = Move;
+            break;
+        case FL_ENTER:
+        case FL_LEAVE:
+            return 1;
+        default:
+            return Blank::handle(event);
+        }
+        Report(view, Gesture::Pointer, message, Fl::event_x() - x(), Fl::event_y() - y());
+        return 1;
+    }
 
     void draw() override {
         const Picture& picture = view.picture;

@@ -69,8 +69,8 @@ void Run(InputHandler handler) {
 
 } // namespace
 
-void Report(const View& view, Gesture gesture, ULONG value) {
-    reported.push_back({view.window, gesture, value});
+void Report(const View& view, Gesture gesture, ULONG value, int x, int y) {
+    reported.push_back({view.window, gesture, value, x, y});
     Fl::awake();
 }
 

@@ -38,4 +38,4 @@ Fl_Widget* CreateControl(const View& view, Box box);
 void ShowText(View& view);
 
 // Queues input for the window system, which gets it when FLTK is done with the present event.
-void Report(const View& view, Gesture gesture, ULONG value = 0);
+void Report(const View& view, Gesture gesture, ULONG value = 0, int x = 0, int y = 0);

@@ -64,6 +64,14 @@ MRESULT Client(HWND window, ULONG message, MPARAM first, MPARAM second) {
                   WinQueryWindowUShort(child, QWS_ID));
         }
         return nullptr;
+    case WM_BUTTON1DOWN:
+    case WM_BUTTON2UP:
+        Print("button %lX at %d,%d\n", message, SHORT(SHORT1FROMMP(first)),
+              SHORT(SHORT2FROMMP(first)));
+        return nullptr;
+    case WM_CHAR:
+        Print("char %X %X %X\n", SHORT1FROMMP(first), SHORT1FROMMP(second), SHORT2FROMMP(second));
+        return nullptr;
     case WM_CLOSE:
         Print("close\n");
         break;
