@@ -51,6 +51,7 @@ inline constexpr ULONG WM_SEM4 = 0x28;
 inline constexpr ULONG WM_INITMENU = 0x31;
 inline constexpr ULONG WM_MENUSELECT = 0x32;
 inline constexpr ULONG WM_MENUEND = 0x33;
+inline constexpr ULONG WM_UPDATEFRAME = 0x42;
 inline constexpr ULONG WM_MINMAXFRAME = 0x46;
 inline constexpr ULONG WM_ERASEBACKGROUND = 0x4F;
 inline constexpr ULONG WM_MOUSEMOVE = 0x70;

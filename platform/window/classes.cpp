@@ -95,7 +95,8 @@ WindowPointer CreateOfClass(Window* parent, const std::string& name, const Windo
         const LONG x = input.x;
         const LONG y = target.picture.height - 1 - input.y;
         constexpr USHORT HitTestNormal = 0;
-        Post(target, {input.value, MPFROM2SHORT(SHORT(x), SHORT(y)), MPFROM2SHORT(HitTestNormal, 0)});
+        Post(target,
+             {input.value, MPFROM2SHORT(SHORT(x), SHORT(y)), MPFROM2SHORT(HitTestNormal, 0)});
     };
     if (!parent)
         HideWindow(*window);

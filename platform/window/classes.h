@@ -23,6 +23,9 @@ std::string ClassNameOf(PCSZ name);
 WindowPointer CreateFrame(ULONG style, ULONG flags, const std::string& title, HMODULE module,
                           ULONG id, Box box);
 
+// Shows those of the frame's title bar, system menu and buttons that are still its children.
+void UpdateFrameControls(Window& frame);
+
 // A window of a program's class, which has been told WM_CREATE. Null when it refused.
 WindowPointer CreateOfClass(Window* parent, const std::string& name, const WindowClass& kind,
                             ULONG id, ULONG style, Box box, const std::string& text,

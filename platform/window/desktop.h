@@ -33,6 +33,7 @@ struct Picture {
 inline constexpr char FontName[] = "DejaVu Sans";
 inline constexpr int TextSize = 13;
 inline constexpr int MenuBarHeight = 28;
+inline constexpr int TitleBarHeight = 22;
 
 enum class ViewKind {
     Frame,
@@ -57,6 +58,7 @@ struct ViewPlan {
     Box box = {};
     std::string text = {};
     ULONG style = 0;
+    ULONG frameFlags = 0; // the FCF_ controls of a frame, which the desktop draws above it
 };
 
 struct MenuItem {
@@ -127,6 +129,7 @@ public:
     virtual void SetCheck(HWND button, bool checked) = 0;
     virtual void SetLines(HWND list, const std::vector<std::string>& lines, int selected) = 0;
     virtual void SetIcon(HWND window, const Picture& icon) = 0;
+    virtual void SetFrameControls(HWND frame, ULONG flags) = 0; // which FCF_ controls it shows
 
     virtual void SetMenu(HWND menuBar, const std::vector<MenuItem>& items) = 0;
     virtual void SetMenuAttributes(HWND menuBar, USHORT id, USHORT attributes) = 0;

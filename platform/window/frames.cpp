@@ -19,6 +19,11 @@ constexpr int ShellWidth = 640;
 constexpr int ShellHeight = 420;
 
 MRESULT FrameProcedure(Window& frame, const Message& message) {
+    if (message.id == WM_UPDATEFRAME) {
+        UpdateFrameControls(frame);
+        UpdateClientSize(frame);
+        return MPFROMLONG(TRUE);
+    }
     const bool isForClient =
         message.id == WM_COMMAND || message.id == WM_CLOSE || message.id == HM_QUERY_KEYS_HELP;
     const WindowPointer client = isForClient ? FindChild(frame, FID_CLIENT) : nullptr;
@@ -61,8 +66,7 @@ struct FrameInput {
     static void PostCharacter(Window& frame, USHORT flags, USHORT key) {
         WindowPointer target = FindChild(frame, FID_CLIENT);
         if (const WindowPointer focus = FirstWindowWhere([&](const Window& window) {
-                return window.handle == FocusWindow() &&
-                       &TopLevelOf(window) == &frame;
+                return window.handle == FocusWindow() && &TopLevelOf(window) == &frame;
             }))
             target = focus;
         if (!target)
@@ -74,8 +78,8 @@ struct FrameInput {
         const USHORT character = flags & AF_CHAR ? key : 0;
         const USHORT virtualKey = flags & AF_VIRTUALKEY ? key : 0;
         constexpr ULONG RepeatCount = 1;
-        Post(*target, {WM_CHAR, MPFROMLONG(fs | RepeatCount << 16),
-                       MPFROM2SHORT(character, virtualKey)});
+        Post(*target,
+             {WM_CHAR, MPFROMLONG(fs | RepeatCount << 16), MPFROM2SHORT(character, virtualKey)});
     }
 };
 
@@ -99,17 +103,47 @@ bool LoadParts(Window& frame, ULONG flags, HMODULE module, ULONG id) {
 
 } // namespace
 
+// The desktop draws a frame's title bar, system menu and buttons, and shows those that are still
+// the frame's children: a program may take them away, to the object window.
+void UpdateFrameControls(Window& frame) {
+    ULONG flags = 0;
+    const auto has = [&](ULONG id) {
+        const WindowPointer control = FindChild(frame, id);
+        return control && !control->parked;
+    };
+    if (has(FID_TITLEBAR))
+        flags |= FCF_TITLEBAR;
+    if (has(FID_SYSMENU))
+        flags |= FCF_SYSMENU;
+    if (has(FID_MINMAX))
+        flags |= frame.frameFlags & (FCF_MINBUTTON | FCF_MAXBUTTON);
+    OnDesktop()->SetFrameControls(frame.handle, flags);
+}
+
 WindowPointer CreateFrame(ULONG style, ULONG flags, const std::string& title, HMODULE module,
                           ULONG id, Box box) {
     const WindowPointer frame =
-        CreateWindow(nullptr, id, {ViewKind::Frame, box, title, style & ~WS_VISIBLE});
+        CreateWindow(nullptr, id, {ViewKind::Frame, box, title, style & ~WS_VISIBLE, flags});
     frame->className = "#1";
     frame->procedure = FrameProcedure;
     frame->builtIn = FrameProcedure;
     frame->onInput = FrameInput{};
+    frame->frameFlags = flags;
     if (!LoadParts(*frame, flags, module, id)) {
         DestroyWindow(*frame);
         return nullptr;
+    }
+    // The controls that the desktop draws are windows too, which stand for them.
+    const std::pair<ULONG, ULONG> controls[] = {{FCF_TITLEBAR, FID_TITLEBAR},
+                                                {FCF_SYSMENU, FID_SYSMENU},
+                                                {FCF_MINBUTTON | FCF_MAXBUTTON, FID_MINMAX}};
+    for (const auto& [flag, controlId] : controls) {
+        if (flags & flag) {
+            const WindowPointer control =
+                CreateWindow(frame.get(), controlId, {ViewKind::Text, {}, title});
+            control->className = controlId == FID_TITLEBAR ? "#9" : "#4";
+            OnDesktop()->Hide(control->handle);
+        }
     }
     return frame;
 }

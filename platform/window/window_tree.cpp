@@ -6,6 +6,7 @@
 #include "platform/core/guest_memory.h"
 #include "platform/core/process.h"
 #include "platform/core/threads.h"
+#include "platform/window/classes.h"
 #include "platform/window/placement.h"
 #include "platform/window/queues.h"
 
@@ -152,6 +153,7 @@ BOOL WinSetParent(HWND handle, HWND parentHandle, BOOL) {
             // It stays among the views of its frame, out of sight, until it comes back.
             window.parked = window.style & WS_VISIBLE;
             HideWindow(window);
+            UpdateFrameControls(TopLevelOf(window));
             UpdateClientSize(TopLevelOf(window));
             return TRUE;
         }
@@ -159,8 +161,11 @@ BOOL WinSetParent(HWND handle, HWND parentHandle, BOOL) {
         if (!parent || !window.parent || &TopLevelOf(*parent) != &TopLevelOf(window))
             return Fail(PMERR_INVALID_HWND);
         window.parent = parent;
-        if (std::exchange(window.parked, false))
+        if (std::exchange(window.parked, false) && window.kind != ViewKind::Text)
             ShowWindow(window);
+        else
+            window.style |= WS_VISIBLE;
+        UpdateFrameControls(TopLevelOf(window));
         UpdateClientSize(TopLevelOf(window));
         return TRUE;
     });

@@ -299,11 +299,17 @@ LONG WinQueryWindowText(HWND handle, LONG size, PSZ buffer) {
     });
 }
 
+// The title bar's text is the frame's.
 BOOL WinSetWindowText(HWND handle, PCSZ text) {
-    return WithWindow(handle, [&](Window&) {
+    return WithWindow(handle, [&](Window& window) {
         if (!IsReadableString(text))
             return Fail(PMERR_INVALID_STRING_PARM);
         OnDesktop()->SetText(handle, text);
+        if (window.id == FID_TITLEBAR && window.parent && window.parent->kind == ViewKind::Frame)
+            OnDesktop()->SetText(window.parent->handle, text);
+        else if (const WindowPointer title =
+                     window.kind == ViewKind::Frame ? FindChild(window, FID_TITLEBAR) : nullptr)
+            OnDesktop()->SetText(title->handle, text);
         return TRUE;
     });
 }

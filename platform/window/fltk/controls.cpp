@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "os2/pm_controls.h"
-#include "os2/pm_messages.h"
 #include "os2/pm_dialogs.h"
+#include "os2/pm_messages.h"
 #include "platform/window/fltk/text.h"
 #include "platform/window/fltk/theme.h"
 #include "platform/window/fltk/views.h"

@@ -25,7 +25,8 @@ public:
     void Unlock() override { UnlockAndWakeEventLoop(); }
 
     void Create(HWND window, HWND parent, int group, const ViewPlan& plan) override {
-        const View model{window, plan.kind, plan.style, group, {}};
+        View model{window, plan.kind, plan.style, group, {}};
+        model.frameFlags = plan.frameFlags;
         Fl_Widget* widget = !parent                          ? new TopLevel(model, plan.box)
                             : plan.kind == ViewKind::MenuBar ? new MenuBar(model, plan.box)
                                                              : CreateControl(model, plan.box);
@@ -90,9 +91,10 @@ public:
     void SetText(HWND window, const std::string& text) override {
         View& view = ViewOf(&Changed(window));
         view.text = text;
-        if (Fl_Window* top = view.widget->as_window())
+        if (Fl_Window* top = view.widget->as_window()) {
             top->copy_label(CodePageToUtf8(text).c_str());
-        else
+            static_cast<TopLevel*>(top)->Retitle();
+        } else
             ShowText(view);
     }
 
@@ -141,6 +143,10 @@ public:
             const Fl_RGB_Image image(&icon.pels[0].red, icon.width, icon.height, sizeof(Pel));
             Fl_Window::default_icon(&image); // the dialogs have it too
         }
+    }
+
+    void SetFrameControls(HWND frame, ULONG flags) override {
+        As<TopLevel>(frame).SetFrameControls(flags);
     }
 
     void SetMenu(HWND bar, const std::vector<MenuItem>& items) override {

@@ -131,11 +131,11 @@ void ReportKey(const TopLevel& frame) {
         USHORT code;
     };
     static constexpr VirtualKey VirtualKeys[] = {
-        {FL_BackSpace, VK_BACKSPACE}, {FL_Tab, VK_TAB},        {FL_Enter, VK_NEWLINE},
-        {FL_KP_Enter, VK_ENTER},      {FL_Escape, VK_ESC},     {FL_Page_Up, VK_PAGEUP},
-        {FL_Page_Down, VK_PAGEDOWN},  {FL_End, VK_END},        {FL_Home, VK_HOME},
-        {FL_Left, VK_LEFT},           {FL_Up, VK_UP},          {FL_Right, VK_RIGHT},
-        {FL_Down, VK_DOWN},           {FL_Insert, VK_INSERT},  {FL_Delete, VK_DELETE}};
+        {FL_BackSpace, VK_BACKSPACE}, {FL_Tab, VK_TAB},       {FL_Enter, VK_NEWLINE},
+        {FL_KP_Enter, VK_ENTER},      {FL_Escape, VK_ESC},    {FL_Page_Up, VK_PAGEUP},
+        {FL_Page_Down, VK_PAGEDOWN},  {FL_End, VK_END},       {FL_Home, VK_HOME},
+        {FL_Left, VK_LEFT},           {FL_Up, VK_UP},         {FL_Right, VK_RIGHT},
+        {FL_Down, VK_DOWN},           {FL_Insert, VK_INSERT}, {FL_Delete, VK_DELETE}};
     const int key = Fl::event_key();
     const char* text = Fl::event_text();
     if (key > FL_F && key <= FL_F + FunctionKeyCount)
@@ -143,7 +143,8 @@ void ReportKey(const TopLevel& frame) {
                       (VK_F1 + key - FL_F - 1) << 16 | AF_VIRTUALKEY | modifiers);
     for (const VirtualKey& known : VirtualKeys) {
         if (known.key == key)
-            return Report(frame.view, Gesture::Key, ULONG(known.code) << 16 | AF_VIRTUALKEY | modifiers);
+            return Report(frame.view, Gesture::Key,
+                          ULONG(known.code) << 16 | AF_VIRTUALKEY | modifiers);
     }
     if (key >= ' ' && key <= '~') {
         // The character as typed, with Shift, unless Ctrl or Alt leave only the key.

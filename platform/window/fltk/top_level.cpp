@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
+#include "os2/pm_styles.h"
+
 #include "platform/window/fltk/menu_bar.h"
+#include "platform/window/fltk/title_bar.h"
 
 namespace {
 
@@ -56,6 +59,10 @@ void TopLevel::Show(TopLevel* owner) {
     if (!focused)
         focused = FirstTabStop(*this);
     show();
+    if (!HasWindowManager() && (titleBar || (titleBar = CreateTitleBar(*this)))) {
+        FollowFrame(*titleBar, *this);
+        titleBar->show();
+    }
     if (owner && owner->shown())
         XSetTransientForHint(fl_display, fl_xid(this), fl_xid(owner));
     Activate();
@@ -67,6 +74,8 @@ void TopLevel::Hide() {
     // In this order no key falls between two windows.
     if (TopLevel* next = ActiveWindow(); next && wasLast)
         next->Activate();
+    if (titleBar)
+        titleBar->hide();
     hide();
 }
 
@@ -74,7 +83,30 @@ void TopLevel::Hide() {
 void TopLevel::Place(Box bounds) {
     if (shown() && HasWindowManager())
         bounds.y = std::max(bounds.y, decorated_h() - h() - (decorated_w() - w()) / 2);
+    else if (!HasWindowManager() && view.frameFlags & FCF_TITLEBAR)
+        bounds.y = std::max(bounds.y, TitleBarHeight);
     resize(bounds.x, bounds.y, bounds.width, bounds.height);
+}
+
+TopLevel::~TopLevel() {
+    if (titleBar)
+        Fl::delete_widget(titleBar);
+}
+
+void TopLevel::SetFrameControls(ULONG flags) {
+    view.frameFlags = flags;
+    if (titleBar && !(flags & (FCF_TITLEBAR | FCF_SYSMENU | FCF_MINBUTTON | FCF_MAXBUTTON))) {
+        Fl::delete_widget(titleBar);
+        titleBar = nullptr;
+    } else if (shown() && !HasWindowManager() && (titleBar || (titleBar = CreateTitleBar(*this)))) {
+        FollowFrame(*titleBar, *this);
+        titleBar->show();
+    }
+}
+
+void TopLevel::Retitle() {
+    if (titleBar)
+        titleBar->redraw();
 }
 
 void TopLevel::MoveToFront() {
@@ -86,7 +118,11 @@ void TopLevel::Activate() {
     if (!shown())
         return;
     MoveToFront();
+    if (titleBar && titleBar->shown())
+        XRaiseWindow(fl_display, fl_xid(titleBar));
     XRaiseWindow(fl_display, fl_xid(this));
+    for (TopLevel* window : onScreen)
+        window->Retitle();
     // A window manager may not have shown a new window yet, but will then focus it too.
     if (AttributesOf(fl_xid(this)).map_state == IsViewable)
         XSetInputFocus(fl_display, fl_xid(this), RevertToPointerRoot, CurrentTime);
@@ -115,6 +151,8 @@ int TopLevel::handle(int event) {
 void TopLevel::resize(int x, int y, int width, int height) {
     const bool resized = width != w() || height != h();
     Fl_Double_Window::resize(x, y, width, height);
+    if (titleBar)
+        FollowFrame(*titleBar, *this);
     if (!resized || view.kind != ViewKind::Frame)
         return;
     redraw();

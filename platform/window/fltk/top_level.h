@@ -8,6 +8,7 @@
 class TopLevel : public Viewing<Fl_Double_Window> {
 public:
     TopLevel(const View& model, Box bounds);
+    ~TopLevel() override;
 
     void Show(TopLevel* owner);
     void Hide();
@@ -20,10 +21,15 @@ public:
 
     void resize(int x, int y, int width, int height) override;
 
+    // The title bar shows the title again, or the window's being active.
+    void Retitle();
+    void SetFrameControls(ULONG flags);
+
     Fl_Widget* focused = nullptr;
     bool enabled = true;
 
 private:
+    Fl_Window* titleBar = nullptr; // where the desktop draws the frame's controls
     int handle(int event) override;
     void MoveToFront();
 };

@@ -14,6 +14,7 @@ struct View {
     Fl_Widget* widget = nullptr;
     Picture picture = {}; // of a canvas or an icon
     bool checked = false;
+    ULONG frameFlags = 0;
 };
 
 // A widget owns its view: FLTK deletes it later than the window goes, and may draw it until then.
