@@ -12,7 +12,9 @@
 
 #include "platform/core/address_space.h"
 #include "platform/core/threads.h"
+#include "platform/core/guest_memory.h"
 #include "platform/window/help.h"
+#include "platform/window/hooks.h"
 #include "platform/window/painting.h"
 #include "platform/window/spaces.h"
 
@@ -212,6 +214,7 @@ void Post(Window& window, const Message& message) {
 }
 
 MRESULT Send(Window& window, const Message& message) {
+    RunSendHooks(window.handle, message);
     const std::shared_ptr<Queue> own = CurrentQueue();
     if (own == window.queue)
         return window.procedure(window, message);
@@ -369,16 +372,31 @@ BOOL WinDestroyMsgQueue(HMQ queue) {
     return TRUE;
 }
 
+// With a filter, only the messages that it lets through are taken; the others wait their turn.
 BOOL WinGetMsg(HAB, QMSG* message, HWND filter, ULONG first, ULONG last) {
     const Locked locked;
-    if (filter || first || last || !IsWritable(message))
-        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
-    const std::shared_ptr<Queue> queue = CurrentQueue();
-    const auto next = queue ? NextMessage(*queue, [] { return false; }) : std::nullopt;
-    if (!next)
-        return Fail(PMERR_NO_MSG_QUEUE);
-    *message = *next;
-    return next->msg != WM_QUIT;
+    for (;;) {
+        const std::shared_ptr<Queue> queue = CurrentQueue();
+        if (!queue || queue->closed)
+            return Fail(PMERR_NO_MSG_QUEUE);
+        std::optional<QMSG> next;
+        if (filter || first || last) {
+            next = PeekMessage(filter, first, last, true);
+            if (!next) {
+                Sleep(*queue);
+                continue;
+            }
+        } else {
+            next = NextMessage(*queue, [] { return false; });
+            if (!next)
+                return Fail(PMERR_NO_MSG_QUEUE);
+        }
+        if (!WriteGuest(message, *next))
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        if (next->msg != WM_QUIT && RunInputHooks(message, true))
+            continue;
+        return next->msg != WM_QUIT;
+    }
 }
 
 MRESULT WinDispatchMsg(HAB, QMSG* message) {
