@@ -74,7 +74,8 @@ Entry* FindEntry(Table& table, ATOM atom) {
 
 ATOM Lookup(Table& table, const std::string& name) {
     for (size_t index = 0; index < table.entries.size(); ++index) {
-        if (!table.entries[index].name.empty() && IsSameIgnoringCase(table.entries[index].name, name))
+        if (!table.entries[index].name.empty() &&
+            IsSameIgnoringCase(table.entries[index].name, name))
             return MINATOM + index;
     }
     return 0;
@@ -181,7 +182,7 @@ ULONG WinQueryAtomName(HATOMTBL handle, ATOM atom, PSZ buffer, ULONG size) {
         return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
     name.resize(std::min<size_t>(name.size(), size - 1));
     return WriteGuest(buffer, name.c_str(), name.size() + 1) ? name.size()
-                                                              : Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+                                                             : Fail(PMERR_PARAMETER_OUT_OF_RANGE);
 }
 
 ULONG WinQueryAtomUsage(HATOMTBL handle, ATOM atom) {

@@ -102,8 +102,7 @@ BOOL WinQueryClipbrdFmtInfo(HAB, ULONG format, ULONG* information) {
     const auto found = Items().find(format);
     if (found == Items().end())
         return FALSE;
-    return WriteGuest(information, found->second.information) ||
-           Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    return WriteGuest(information, found->second.information) || Fail(PMERR_PARAMETER_OUT_OF_RANGE);
 }
 
 // The format after the one given, in the order of their numbers; 0 after the last.

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "platform/core/address_space.h"
-#include "platform/core/threads.h"
 #include "platform/core/guest_memory.h"
+#include "platform/core/threads.h"
 #include "platform/window/help.h"
 #include "platform/window/hooks.h"
 #include "platform/window/painting.h"

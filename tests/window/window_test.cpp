@@ -21,6 +21,29 @@ TEST(WindowSystem, MessagesRunOnTheWindowsThreadAndOutliveIt) {
                                                                  "posted 0: 81001\n");
 }
 
+TEST(WindowSystem, StringsAtomsTheClipboardAndRectanglesNeedNoWindow) {
+    Sandbox sandbox;
+    EXPECT_EQ(sandbox.Run(TestModule("window/KEEPER.EXE")).out,
+              "string 11 'Hello there'\n"
+              "cut 5 'Hello'\n"
+              "second bundle 7 'Goodbye'\n"
+              "missing 0 8100A\n"
+              "message 13 'Mind the step'\n"
+              "upper 10 'MIXED CASE'\n"
+              "atom 1, same 1, usage 2, 'Name' 4\n"
+              "integer 5, found 1\n"
+              "after one delete 1\n"
+              "gone 0 81017\n"
+              "destroyed 1\n"
+              "closed query 0\n"
+              "text x, information 400, formats 1 then 0\n"
+              "closed again 0\n"
+              "intersection 1: 5,5,10,8\n"
+              "apart 0, empty 1\n"
+              "union 0,0,40,40\n"
+              "corner 0, inside 1\n");
+}
+
 // The client gets WM_CREATE, then WM_SIZE, and paints once it is shown; a timer's ticks come
 // after that, and what a space lent by WinGetPS drew is on the screen once it is given back.
 TEST(WindowSystem, WindowsOfTheProgramsClassesPaintWithLentSpacesAndTimers) {
