@@ -133,3 +133,15 @@ inline constexpr ULONG WA_NOTE = 1;
 inline constexpr ULONG WA_ERROR = 2;
 
 ENTRY(PMWIN, 701) BOOL WinAlarm(HWND desktop, ULONG style);
+
+inline constexpr ULONG EDI_FIRSTTABITEM = 0;
+inline constexpr ULONG EDI_LASTTABITEM = 1;
+inline constexpr ULONG EDI_NEXTTABITEM = 2;
+inline constexpr ULONG EDI_PREVTABITEM = 3;
+inline constexpr ULONG EDI_FIRSTGROUPITEM = 4;
+inline constexpr ULONG EDI_LASTGROUPITEM = 5;
+inline constexpr ULONG EDI_NEXTGROUPITEM = 6;
+inline constexpr ULONG EDI_PREVGROUPITEM = 7;
+
+ENTRY(PMWIN, 796) ULONG WinProcessDlg(HWND dialog);
+ENTRY(PMWIN, 740) HWND WinEnumDlgItem(HWND dialog, HWND item, ULONG code);

@@ -82,10 +82,16 @@ inline constexpr USHORT AF_SHIFT = 0x0008;
 inline constexpr USHORT AF_CONTROL = 0x0010;
 inline constexpr USHORT AF_ALT = 0x0020;
 
+inline constexpr USHORT VK_BUTTON1 = 0x01;
+inline constexpr USHORT VK_BUTTON2 = 0x02;
+inline constexpr USHORT VK_BUTTON3 = 0x03;
 inline constexpr USHORT VK_BACKSPACE = 0x05;
 inline constexpr USHORT VK_TAB = 0x06;
 inline constexpr USHORT VK_BACKTAB = 0x07;
 inline constexpr USHORT VK_NEWLINE = 0x08;
+inline constexpr USHORT VK_SHIFT = 0x09;
+inline constexpr USHORT VK_CTRL = 0x0A;
+inline constexpr USHORT VK_ALT = 0x0B;
 inline constexpr USHORT VK_ESC = 0x0F;
 inline constexpr USHORT VK_SPACE = 0x10;
 inline constexpr USHORT VK_PAGEUP = 0x11;

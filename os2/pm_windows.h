@@ -224,3 +224,43 @@ inline constexpr ULONG DT_TOP = 0x0000;
 inline constexpr ULONG DT_BOTTOM = 0x0800;
 inline constexpr ULONG DT_HALFTONE = 0x1000;
 inline constexpr ULONG DT_ERASERECT = 0x8000;
+
+inline constexpr ULONG QPF_NOINHERIT = 0x0001;
+inline constexpr ULONG QPF_ID1COLORINDEX = 0x0002;
+inline constexpr ULONG QPF_ID2COLORINDEX = 0x0004;
+
+ENTRY(PMWIN, 939)
+ULONG WinQueryPresParam(HWND window, ULONG id, ULONG otherId, ULONG* found, ULONG size, PVOID value,
+                        ULONG options);
+ENTRY(PMWIN, 940) BOOL WinRemovePresParam(HWND window, ULONG id);
+
+ENTRY(PMWIN, 704) BOOL WinCalcFrameRect(HWND frame, RECTL* rectangle, BOOL isFrame);
+ENTRY(PMWIN, 754) BOOL WinGetMaxPosition(HWND window, SWP* position);
+ENTRY(PMWIN, 755) BOOL WinGetMinPosition(HWND window, SWP* position, const POINTL* point);
+ENTRY(PMWIN, 863) BOOL WinSetMultWindowPos(HAB anchor, const SWP* positions, ULONG count);
+
+ENTRY(PMWIN, 826) LONG WinQuerySysColor(HWND desktop, LONG color, LONG reserved);
+ENTRY(PMWIN, 941) LONG WinRealizePalette(HWND window, HPS space, ULONG* changed);
+
+inline constexpr ULONG SW_SCROLLCHILDREN = 0x0001;
+inline constexpr ULONG SW_INVALIDATERGN = 0x0002;
+inline constexpr LONG RGN_ERROR = 0;
+inline constexpr LONG RGN_NULL = 1;
+inline constexpr LONG RGN_RECT = 2;
+
+ENTRY(PMWIN, 849)
+LONG WinScrollWindow(HWND window, LONG dx, LONG dy, const RECTL* scroll, const RECTL* clip,
+                     LHANDLE update, RECTL* updateRectangle, ULONG flags);
+
+ENTRY(PMWIN, 872) BOOL WinSetSysModalWindow(HWND desktop, HWND window);
+ENTRY(PMWIN, 827) HWND WinQuerySysModalWindow(HWND desktop);
+
+ENTRY(PMWIN, 852) BOOL WinSetCapture(HWND desktop, HWND window);
+ENTRY(PMWIN, 804) HWND WinQueryCapture(HWND desktop);
+ENTRY(PMWIN, 752) LONG WinGetKeyState(HWND desktop, LONG virtualKey);
+
+inline constexpr ULONG SWP_ZORDER = 0x0004;
+inline constexpr ULONG SWP_DEACTIVATE = 0x0100;
+inline constexpr ULONG SWP_MINIMIZE = 0x0400;
+inline constexpr ULONG SWP_MAXIMIZE = 0x0800;
+inline constexpr ULONG SWP_RESTORE = 0x1000;

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
+
+#include "os2/pm_templates.h"
 
 #include "platform/window/windows.h"
 
@@ -22,6 +25,10 @@ std::string ClassNameOf(PCSZ name);
 // A frame of the standard window, without its client. Null when its resources cannot be had.
 WindowPointer CreateFrame(ULONG style, ULONG flags, const std::string& title, HMODULE module,
                           ULONG id, Box box);
+
+// Accelerator tables, which a frame looks up as each key comes. Null when there is none.
+const std::vector<ACCEL>* FindAccelTable(LHANDLE table);
+LHANDLE LoadAccelTable(HMODULE module, ULONG id); // sets the last error when it gives 0
 
 // Shows those of the frame's title bar, system menu and buttons that are still its children.
 void UpdateFrameControls(Window& frame);

@@ -140,6 +140,7 @@ public:
     // One of the SPTR_ shapes, in every window; 0 hides the pointer. Where it is on the screen.
     virtual void SetPointer(int shape) = 0;
     virtual Box PointerPosition() = 0;
+    virtual bool IsKeyDown(USHORT virtualKey) = 0; // a VK_ code, the mouse buttons among them
 
     // The room that text needs when it is wrapped to a width. A long word makes it wider.
     virtual Box Measure(const std::string& text, int width) = 0;

@@ -195,6 +195,72 @@ MRESULT WinDefDlgProc(HWND handle, ULONG message, MPARAM first, MPARAM second) {
     });
 }
 
+// Like WinDlgBox, but for a dialog that WinLoadDlg made, which stays until it is destroyed.
+ULONG WinProcessDlg(HWND handle) {
+    return WithWindow(handle, [&](Window& dialog) {
+        const auto isOver = [&] { return dialog.dismissed || dialog.destroyed; };
+        dialog.dismissed = false;
+        BlockOthers(dialog);
+        ShowWindow(dialog);
+        DispatchUntil(isOver);
+        HideWindow(dialog);
+        return dialog.destroyed && !dialog.dismissed ? DID_ERROR : dialog.result;
+    });
+}
+
+// Tab stops and groups, among the dialog's controls in the order of their making.
+HWND WinEnumDlgItem(HWND handle, HWND item, ULONG code) {
+    return WithWindow(handle, [&](Window& dialog) -> HWND {
+        std::vector<WindowPointer> items = ChildrenOf(dialog);
+        std::erase_if(items, [](const WindowPointer& each) {
+            return !(each->style & WS_VISIBLE) || each->style & WS_DISABLED;
+        });
+        if (items.empty())
+            return NULLHANDLE;
+        const auto at = std::ranges::find_if(
+            items, [&](const WindowPointer& each) { return each->handle == item; });
+        const size_t index = at == items.end() ? 0 : at - items.begin();
+        const auto step = [&](size_t from, int direction, auto suits) -> HWND {
+            for (size_t tried = 1; tried <= items.size(); ++tried) {
+                const size_t next = (from + items.size() + direction * tried) % items.size();
+                if (suits(*items[next]))
+                    return items[next]->handle;
+            }
+            return NULLHANDLE;
+        };
+        const auto isTabStop = [](const Window& each) { return bool(each.style & WS_TABSTOP); };
+        const int group = at == items.end() ? -1 : (*at)->group;
+        const auto inGroup = [&](const Window& each) { return each.group == group; };
+        switch (code) {
+        case EDI_FIRSTTABITEM:
+            return step(items.size() - 1, +1, isTabStop);
+        case EDI_LASTTABITEM:
+            return step(0, -1, isTabStop);
+        case EDI_NEXTTABITEM:
+            return step(index, +1, isTabStop);
+        case EDI_PREVTABITEM:
+            return step(index, -1, isTabStop);
+        case EDI_FIRSTGROUPITEM:
+            return group < 0 ? NULLHANDLE
+                             : (*std::ranges::find_if(items, [&](const WindowPointer& each) {
+                                   return each->group == group;
+                               }))->handle;
+        case EDI_LASTGROUPITEM: {
+            HWND last = NULLHANDLE;
+            for (const WindowPointer& each : items)
+                last = each->group == group ? each->handle : last;
+            return last;
+        }
+        case EDI_NEXTGROUPITEM:
+            return group < 0 ? NULLHANDLE : step(index, +1, inGroup);
+        case EDI_PREVGROUPITEM:
+            return group < 0 ? NULLHANDLE : step(index, -1, inGroup);
+        default:
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        }
+    });
+}
+
 MRESULT WinSendDlgItemMsg(HWND dialog, ULONG id, ULONG message, MPARAM first, MPARAM second) {
     return WinSendMsg(WinWindowFromID(dialog, id), message, first, second);
 }

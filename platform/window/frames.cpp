@@ -47,12 +47,11 @@ bool IsDisabled(Window& frame, USHORT command) {
 }
 
 struct FrameInput {
-    std::vector<ACCEL> accelerators;
-
     void operator()(Window& frame, const Input& input) const {
         if (input.gesture == Gesture::Resize)
             return UpdateClientSize(frame);
-        for (const ACCEL& entry : accelerators) {
+        const std::vector<ACCEL>* accelerators = FindAccelTable(frame.accelTable);
+        for (const ACCEL& entry : accelerators ? *accelerators : std::vector<ACCEL>{}) {
             if (Matches(entry, USHORT(input.value), input.value >> 16) &&
                 !IsDisabled(frame, entry.cmd))
                 return Post(frame,
@@ -84,15 +83,8 @@ struct FrameInput {
 };
 
 bool LoadAccelerators(Window& frame, HMODULE module, ULONG id) {
-    std::optional<Resource> table = LoadResource(module, RT_ACCELTABLE, id);
-    if (!table)
-        return false;
-    FrameInput input;
-    input.accelerators.resize(table->Read<ACCELTABLE>(offsetof(ACCELTABLE, aaccel)).cAccel);
-    for (ACCEL& entry : input.accelerators)
-        entry = table->Read<ACCEL>();
-    frame.onInput = input;
-    return table->IsSound();
+    frame.accelTable = LoadAccelTable(module, id);
+    return frame.accelTable;
 }
 
 bool LoadParts(Window& frame, ULONG flags, HMODULE module, ULONG id) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/core/guest_memory.h"
+#include "platform/window/placement.h"
 #include "platform/window/queues.h"
 #include "platform/window/spaces.h"
 
@@ -209,4 +210,74 @@ BOOL WinReleasePS(HPS handle) {
     if (!Lent().contains(handle))
         return Fail(PMERR_INV_HPS);
     return GiveBack(handle, false);
+}
+
+// The pels of the area move; what they leave bare is the update area, which the window is to
+// paint again when SW_INVALIDATERGN asks for it.
+LONG WinScrollWindow(HWND handle, LONG dx, LONG dy, const RECTL* scroll, const RECTL* clip, LHANDLE,
+                     RECTL* updateRectangle, ULONG flags) {
+    RECTL area, bounds;
+    if ((scroll && !ReadGuest(scroll, area)) || (clip && !ReadGuest(clip, bounds)))
+        return Fail(PMERR_PARAMETER_OUT_OF_RANGE, RGN_ERROR);
+    return WithWindow(handle, [&](Window& window) -> LONG {
+        Picture& picture = window.picture;
+        const RECTL whole = Whole(picture);
+        const RECTL source = Intersection(scroll ? area : whole, clip ? bounds : whole);
+        const RECTL target = Intersection(
+            source, {source.xLeft + dx, source.yBottom + dy, source.xRight + dx, source.yTop + dy});
+        if (!IsEmpty(target)) {
+            const Picture before = picture;
+            for (LONG y = target.yBottom; y < target.yTop; ++y) {
+                const Pel* from = RowOf(const_cast<Picture&>(before), y - dy);
+                std::copy(from + target.xLeft - dx, from + target.xRight - dx,
+                          RowOf(picture, y) + target.xLeft);
+            }
+            window.unshown = true;
+        }
+        // What is bare is a band along the side that the pels moved away from.
+        RECTL bare = source;
+        if (IsEmpty(target))
+            bare = source;
+        else if (dx > 0)
+            bare.xRight = std::min(source.xRight, source.xLeft + dx);
+        else if (dx < 0)
+            bare.xLeft = std::max(source.xLeft, source.xRight + dx);
+        else if (dy > 0)
+            bare.yTop = std::min(source.yTop, source.yBottom + dy);
+        else if (dy < 0)
+            bare.yBottom = std::max(source.yBottom, source.yTop + dy);
+        else
+            bare = {};
+        if (flags & SW_SCROLLCHILDREN) {
+            for (const WindowPointer& child : ChildrenOf(window)) {
+                if (std::optional<Box> box = PositionOf(child->handle)) {
+                    box->x += dx;
+                    box->y += dy;
+                    PlaceWindow(*child, *box);
+                }
+            }
+        }
+        if (flags & SW_INVALIDATERGN && !IsEmpty(bare))
+            Invalidate(window, bare, false);
+        if (updateRectangle && !WriteGuest(updateRectangle, IsEmpty(bare) ? RECTL{} : bare))
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE, RGN_ERROR);
+        return IsEmpty(bare) ? RGN_NULL : RGN_RECT;
+    });
+}
+
+LONG WinQuerySysColor(HWND, LONG color, LONG) {
+    const Pel pel = ColorOf(color);
+    return LONG(pel.red) << 16 | pel.green << 8 | pel.blue;
+}
+
+// The display has all colors at once, so a palette never needs the hardware's to change.
+LONG WinRealizePalette(HWND handle, HPS spaceHandle, ULONG* changed) {
+    constexpr LONG PaletteError = -1;
+    return WithWindow(handle, [&](Window&) -> LONG {
+        if (!FindSpace(spaceHandle))
+            return PaletteError;
+        if (changed && !WriteGuest(changed, ULONG(0)))
+            return LONG(Fail(PMERR_PARAMETER_OUT_OF_RANGE, PaletteError));
+        return 0;
+    });
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/window/queues.h"
 #include "platform/window/spaces.h"
 
@@ -153,6 +154,71 @@ BOOL WinSetWindowPos(HWND handle, HWND, LONG x, LONG y, LONG cx, LONG cy, ULONG 
         if (flags & SWP_ACTIVATE)
             OnDesktop()->Focus(handle);
         return TRUE;
+    });
+}
+
+BOOL WinSetMultWindowPos(HAB, const SWP* positions, ULONG count) {
+    for (ULONG index = 0; index < count; ++index) {
+        SWP position;
+        if (!ReadGuest(positions + index, position))
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        if (!WinSetWindowPos(position.hwnd, position.hwndInsertBehind, position.x, position.y,
+                             position.cx, position.cy, position.fl))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// The client of a frame takes all of it but the menu bar: the desktop draws the title bar above
+// the frame, outside it.
+BOOL WinCalcFrameRect(HWND handle, RECTL* rectangle, BOOL isFrame) {
+    RECTL area;
+    if (!ReadGuest(rectangle, area))
+        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    return WithWindow(handle, [&](Window& frame) {
+        const WindowPointer menu = FindChild(frame, FID_MENU);
+        const LONG bars = menu && menu->style & WS_VISIBLE ? MenuBarHeight : 0;
+        area.yTop += isFrame ? -bars : bars;
+        if (!WriteGuest(rectangle, area))
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        return BOOL(!IsEmpty(area));
+    });
+}
+
+// A maximized window fills the screen below its title bar.
+BOOL WinGetMaxPosition(HWND handle, SWP* position) {
+    return WithWindow(handle, [&](Window&) {
+        const Box screen = Screen();
+        const SWP value{SWP_SIZE | SWP_MOVE | SWP_MAXIMIZE,
+                        screen.height - TitleBarHeight,
+                        screen.width,
+                        0,
+                        0,
+                        HWND_TOP,
+                        handle,
+                        0,
+                        0};
+        return WriteGuest(position, value) || Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    });
+}
+
+// A minimized window is an icon's size, at the point given or the bottom left of the screen.
+BOOL WinGetMinPosition(HWND handle, SWP* position, const POINTL* point) {
+    constexpr LONG IconPlace = 48;
+    POINTL at{0, 0};
+    if (point && !ReadGuest(point, at))
+        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    return WithWindow(handle, [&](Window&) {
+        const SWP value{SWP_SIZE | SWP_MOVE | SWP_MINIMIZE,
+                        IconPlace,
+                        IconPlace,
+                        at.y,
+                        at.x,
+                        HWND_TOP,
+                        handle,
+                        0,
+                        0};
+        return WriteGuest(position, value) || Fail(PMERR_PARAMETER_OUT_OF_RANGE);
     });
 }
 

@@ -46,6 +46,11 @@ HWND Neighbour(const Window& window, int step) {
     return index >= 0 && size_t(index) < siblings.size() ? siblings[index]->handle : NULLHANDLE;
 }
 
+HWND& SystemModal() {
+    static HWND window;
+    return window;
+}
+
 HWND ActiveHandle() {
     const WindowPointer active = FirstWindowWhere(
         [](const Window& window) { return window.handle == ActiveWindow() && !window.destroyed; });
@@ -199,6 +204,26 @@ HWND WinQueryFocus(HWND) {
     const WindowPointer focus = FirstWindowWhere(
         [](const Window& window) { return window.handle == FocusWindow() && !window.destroyed; });
     return focus ? focus->handle : ActiveHandle();
+}
+
+// The windows of other threads and of the owner stop listening until it goes.
+BOOL WinSetSysModalWindow(HWND, HWND handle) {
+    const Locked locked;
+    if (handle && !FindWindow(handle))
+        return FALSE;
+    if (const WindowPointer before = FindWindow(std::exchange(SystemModal(), handle)))
+        UnblockOthers(TopLevelOf(*before));
+    LastPmError() = 0;
+    if (const WindowPointer window = handle ? FindWindow(handle) : nullptr)
+        BlockOthers(TopLevelOf(*window));
+    return TRUE;
+}
+
+HWND WinQuerySysModalWindow(HWND) {
+    const Locked locked;
+    const WindowPointer window = FindWindow(SystemModal());
+    LastPmError() = 0;
+    return window && !window->destroyed ? window->handle : NULLHANDLE;
 }
 
 HENUM WinBeginEnumWindows(HWND parent) {

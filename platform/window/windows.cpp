@@ -7,6 +7,7 @@
 
 #include "platform/core/address_space.h"
 #include "platform/core/guest_calls.h"
+#include "platform/core/guest_memory.h"
 #include "platform/window/placement.h"
 #include "platform/window/queues.h"
 #include "platform/window/spaces.h"
@@ -147,9 +148,13 @@ void BlockOthers(Window& modal) {
 }
 
 // The others listen again first, so that one of them gets the keyboard.
+void UnblockOthers(Window& modal) {
+    ChangeBlockedCount(std::exchange(modal.blocks, {}), -1);
+}
+
 void HideWindow(Window& window) {
     window.style &= ~WS_VISIBLE;
-    ChangeBlockedCount(std::exchange(window.blocks, {}), -1);
+    UnblockOthers(window);
     OnDesktop()->Hide(window.handle);
 }
 
@@ -314,11 +319,62 @@ BOOL WinSetWindowText(HWND handle, PCSZ text) {
     });
 }
 
+// A window keeps any presentation parameter; the desktop draws a text in its foreground color.
 BOOL WinSetPresParam(HWND handle, ULONG id, ULONG size, PCVOID value) {
-    return WithWindow(handle, [&](Window&) {
-        if (id != PP_FOREGROUNDCOLORINDEX || size != sizeof(LONG) || !IsReadable(value, size))
-            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
-        OnDesktop()->SetTextColor(handle, ColorOf(*static_cast<const LONG*>(value)));
+    constexpr ULONG LargestValue = 0x10000;
+    std::string bytes(std::min(size, LargestValue), '\0');
+    if (size > LargestValue || !ReadGuest(bytes.data(), value, size))
+        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    return WithWindow(handle, [&](Window& window) {
+        window.presentationParameters[id] = bytes;
+        if (id == PP_FOREGROUNDCOLORINDEX && size == sizeof(LONG)) {
+            LONG index;
+            std::memcpy(&index, bytes.data(), sizeof index);
+            OnDesktop()->SetTextColor(handle, ColorOf(index));
+        }
+        Send(window, {WM_PRESPARAMCHANGED, MPFROMLONG(id)});
+        return TRUE;
+    });
+}
+
+// The first of the two that the window or, unless told not to, its owners and parents have. A
+// color given as an index comes back as RGB where the flag of that id asks for it.
+ULONG WinQueryPresParam(HWND handle, ULONG id, ULONG otherId, ULONG* found, ULONG size, PVOID value,
+                        ULONG options) {
+    return WithWindow(handle, [&](Window& window) -> ULONG {
+        for (Window* holder = &window; holder;
+             holder = options & QPF_NOINHERIT ? nullptr : holder->parent.get()) {
+            for (const ULONG wanted : {id, otherId}) {
+                const auto entry = wanted ? holder->presentationParameters.find(wanted)
+                                          : holder->presentationParameters.end();
+                if (entry == holder->presentationParameters.end())
+                    continue;
+                std::string bytes = entry->second;
+                const bool isIndex = (wanted == id && options & QPF_ID1COLORINDEX) ||
+                                     (wanted == otherId && options & QPF_ID2COLORINDEX);
+                if (isIndex && bytes.size() == sizeof(LONG)) {
+                    LONG index;
+                    std::memcpy(&index, bytes.data(), sizeof index);
+                    const Pel pel = ColorOf(index);
+                    const ULONG rgb = ULONG(pel.red) << 16 | pel.green << 8 | pel.blue;
+                    bytes.assign(reinterpret_cast<const char*>(&rgb), sizeof rgb);
+                }
+                bytes.resize(std::min<size_t>(bytes.size(), size));
+                if ((found && !WriteGuest(found, wanted)) ||
+                    !WriteGuest(value, bytes.data(), bytes.size()))
+                    return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+                return bytes.size();
+            }
+        }
+        return 0;
+    });
+}
+
+BOOL WinRemovePresParam(HWND handle, ULONG id) {
+    return WithWindow(handle, [&](Window& window) {
+        if (!window.presentationParameters.erase(id))
+            return FALSE;
+        Send(window, {WM_PRESPARAMCHANGED, MPFROMLONG(id)});
         return TRUE;
     });
 }

@@ -42,11 +42,12 @@ struct Window : std::enable_shared_from_this<Window> {
     std::vector<BYTE> words;       // the class's window words, of which QWL_USER is the first
     HWND ownerOfTree = NULLHANDLE; // the owner that WinSetOwner gave a child
     std::map<ULONG, std::string> presentationParameters;
-    bool unshown = false; // drawn on since it was last shown
-    bool updating = true; // WinEnableWindowUpdate
-    ULONG frameFlags = 0; // the FCF_ flags that a frame was made with
-    bool created = true;  // false until WM_CREATE has been answered, and no WM_SIZE comes before
-    bool parked = false;  // visible before WinSetParent took it to the object window
+    bool unshown = false;   // drawn on since it was last shown
+    bool updating = true;   // WinEnableWindowUpdate
+    ULONG frameFlags = 0;   // the FCF_ flags that a frame was made with
+    LHANDLE accelTable = 0; // of a frame
+    bool created = true;    // false until WM_CREATE has been answered, and no WM_SIZE comes before
+    bool parked = false;    // visible before WinSetParent took it to the object window
     PFNWP guestProcedure = nullptr; // the program's, where it gave one
     Procedure builtIn;              // what WinDefWindowProc does for it
 
@@ -92,6 +93,7 @@ void DiscardWindow(Window& window); // the same without telling the program
 
 // Keeps input from the owner, and from the thread's other windows, until `modal` is hidden.
 void BlockOthers(Window& modal);
+void UnblockOthers(Window& modal);
 void HideWindow(Window& window);
 void ShowWindow(Window& window);
 

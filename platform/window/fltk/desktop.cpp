@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 
+#include "os2/pm_templates.h"
 #include "platform/window/fltk/event_loop.h"
 #include "platform/window/fltk/glyphs.h"
 #include "platform/window/fltk/menu_bar.h"
@@ -182,6 +183,26 @@ public:
             size_t(shape) < std::size(Shapes) ? Shapes[shape] : FL_CURSOR_DEFAULT;
         for (Fl_Window* window = Fl::first_window(); window; window = Fl::next_window(window))
             window->cursor(cursor);
+    }
+
+    bool IsKeyDown(USHORT virtualKey) override {
+        switch (virtualKey) {
+        case VK_BUTTON1:
+            return Fl::event_state() & FL_BUTTON1;
+        case VK_BUTTON2:
+            return Fl::event_state() & FL_BUTTON3;
+        case VK_BUTTON3:
+            return Fl::event_state() & FL_BUTTON2;
+        case VK_SHIFT:
+            return Fl::get_key(FL_Shift_L) || Fl::get_key(FL_Shift_R);
+        case VK_CTRL:
+            return Fl::get_key(FL_Control_L) || Fl::get_key(FL_Control_R);
+        case VK_ALT:
+            return Fl::get_key(FL_Alt_L) || Fl::get_key(FL_Alt_R);
+        default:
+            return virtualKey >= VK_F1 && virtualKey < VK_F1 + 24 &&
+                   Fl::get_key(FL_F + 1 + virtualKey - VK_F1);
+        }
     }
 
     Box PointerPosition() override {
