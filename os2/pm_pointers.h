@@ -83,3 +83,5 @@ ENTRY(PMWIN, 780) HPOINTER WinLoadPointer(HWND desktop, HMODULE module, ULONG id
 ENTRY(PMWIN, 727) BOOL WinDestroyPointer(HPOINTER pointer);
 ENTRY(PMWIN, 881) BOOL WinShowPointer(HWND desktop, BOOL show);
 ENTRY(PMWIN, 823) BOOL WinQueryPointerPos(HWND desktop, POINTL* point);
+
+ENTRY(PMWIN, 890) BOOL WinTrackRect(HWND window, HPS space, TRACKINFO* track);

@@ -244,9 +244,6 @@ ENTRY(PMWIN, 941) LONG WinRealizePalette(HWND window, HPS space, ULONG* changed)
 
 inline constexpr ULONG SW_SCROLLCHILDREN = 0x0001;
 inline constexpr ULONG SW_INVALIDATERGN = 0x0002;
-inline constexpr LONG RGN_ERROR = 0;
-inline constexpr LONG RGN_NULL = 1;
-inline constexpr LONG RGN_RECT = 2;
 
 ENTRY(PMWIN, 849)
 LONG WinScrollWindow(HWND window, LONG dx, LONG dy, const RECTL* scroll, const RECTL* clip,
@@ -264,3 +261,27 @@ inline constexpr ULONG SWP_DEACTIVATE = 0x0100;
 inline constexpr ULONG SWP_MINIMIZE = 0x0400;
 inline constexpr ULONG SWP_MAXIMIZE = 0x0800;
 inline constexpr ULONG SWP_RESTORE = 0x1000;
+
+ENTRY(PMWIN, 896) BOOL WinValidateRegion(HWND window, LHANDLE region, BOOL children);
+ENTRY(PMWIN, 832) LONG WinQueryUpdateRegion(HWND window, LHANDLE region);
+
+inline constexpr ULONG DBM_NORMAL = 0x0000;
+inline constexpr ULONG DBM_INVERT = 0x0001;
+inline constexpr ULONG DBM_HALFTONE = 0x0002;
+inline constexpr ULONG DBM_STRETCH = 0x0004;
+inline constexpr ULONG DBM_IMAGEATTRS = 0x0008;
+
+// The point is a RECTL to stretch into with DBM_STRETCH.
+ENTRY(PMWIN, 730)
+BOOL WinDrawBitmap(HPS space, HBITMAP bitmap, const RECTL* source, const POINTL* point,
+                   LONG foreground, LONG background, ULONG flags);
+
+ENTRY(PMWIN, 745) BOOL WinFlashWindow(HWND frame, BOOL flash);
+
+// Neither can be had here: the screen is shared with the host's other windows, and system colors
+// and bitmaps are the graphics library's own.
+ENTRY(PMWIN, 759) HPS WinGetScreenPS(HWND desktop);
+ENTRY(PMWIN, 871)
+BOOL WinSetSysColors(HWND desktop, ULONG options, ULONG format, LONG first, ULONG count,
+                     const LONG* table);
+ENTRY(PMWIN, 760) HBITMAP WinGetSysBitmap(HWND desktop, ULONG id);

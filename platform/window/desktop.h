@@ -130,6 +130,7 @@ public:
     virtual void SetLines(HWND list, const std::vector<std::string>& lines, int selected) = 0;
     virtual void SetIcon(HWND window, const Picture& icon) = 0;
     virtual void SetFrameControls(HWND frame, ULONG flags) = 0; // which FCF_ controls it shows
+    virtual void Flash(HWND frame, bool flashing) = 0;          // its title bar, until stopped
 
     virtual void SetMenu(HWND menuBar, const std::vector<MenuItem>& items) = 0;
     virtual void SetMenuAttributes(HWND menuBar, USHORT id, USHORT attributes) = 0;

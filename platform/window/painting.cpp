@@ -7,12 +7,16 @@
 #include <utility>
 
 #include "platform/core/guest_memory.h"
+#include "platform/window/graphics_calls.h"
 #include "platform/window/placement.h"
 #include "platform/window/queues.h"
 #include "platform/window/spaces.h"
 
 namespace pm {
 namespace {
+
+// The complexity of a region, as the graphics library answers it.
+enum : LONG { RegionError = 0, RegionNull = 1, RegionRectangle = 2, RegionComplex = 3 };
 
 // The spaces that the window system lent, which go back with WinEndPaint or WinReleasePS.
 std::set<HPS>& Lent() {
@@ -63,6 +67,30 @@ RECTL Validated(const RECTL& invalid, const RECTL& area) {
     else if (spansHeight && area.xRight >= invalid.xRight && area.xLeft < invalid.xRight)
         left.xRight = area.xLeft;
     return left;
+}
+
+constexpr ULONG GpiQueryRegionBoxOrdinal = 481;
+constexpr ULONG GpiSetRegionOrdinal = 546;
+
+// The bounds of a region of the graphics library, and whether it is just that rectangle: in the
+// window's pels, through a space of its own.
+struct RegionBox {
+    RECTL box;
+    bool isRectangle;
+};
+
+std::optional<RegionBox> BoxOfRegion(Window& window, LHANDLE region) {
+    const GuestBlock block(sizeof(RECTL));
+    if (!block.data)
+        return std::nullopt;
+    const HPS space = CreateSpaceFor(window);
+    const std::optional<ULONG> complexity = CallServed(
+        "PMGPI", GpiQueryRegionBoxOrdinal, {space, region, ULONG(uintptr_t(block.data))});
+    DestroySpace(space);
+    if (!complexity || *complexity == RegionError)
+        return std::nullopt;
+    return RegionBox{*complexity == RegionNull ? RECTL{} : *block.As<RECTL>(),
+                     *complexity != RegionComplex};
 }
 
 HPS Lend(Window& window) {
@@ -116,11 +144,53 @@ BOOL WinInvalidateRect(HWND handle, const RECTL* rectangle, BOOL children) {
     });
 }
 
-// The region's bounds are the colleague of the drawing code; a whole window is always enough.
-BOOL WinInvalidateRegion(HWND handle, LHANDLE, BOOL children) {
+// A region that is no rectangle is painted by its bounds, which only paints a little more.
+BOOL WinInvalidateRegion(HWND handle, LHANDLE region, BOOL children) {
     return WithWindow(handle, [&](Window& window) {
-        Invalidate(window, Whole(window.picture), children);
+        if (!region) {
+            Invalidate(window, Whole(window.picture), children);
+            return TRUE;
+        }
+        const std::optional<RegionBox> bounds = BoxOfRegion(window, region);
+        if (!bounds || window.destroyed)
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        Invalidate(window, bounds->box, children);
         return TRUE;
+    });
+}
+
+// Only a rectangle is taken away from the update area: what is left of it still gets painted.
+BOOL WinValidateRegion(HWND handle, LHANDLE region, BOOL children) {
+    return WithWindow(handle, [&](Window& window) {
+        const std::optional<RegionBox> bounds =
+            region ? BoxOfRegion(window, region) : RegionBox{Whole(window.picture), true};
+        if (!bounds || window.destroyed)
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        if (bounds->isRectangle)
+            window.invalid = Validated(window.invalid, bounds->box);
+        if (children && !region) {
+            for (const WindowPointer& child : ChildrenOf(window))
+                child->invalid = {};
+        }
+        return TRUE;
+    });
+}
+
+LONG WinQueryUpdateRegion(HWND handle, LHANDLE region) {
+    return WithWindow(handle, [&](Window& window) -> LONG {
+        const GuestBlock block(sizeof(RECTL));
+        if (!block.data)
+            return Fail(PMERR_HEAP_OUT_OF_MEMORY, RegionError);
+        const bool empty = IsEmpty(window.invalid);
+        *block.As<RECTL>() = window.invalid;
+        const HPS space = CreateSpaceFor(window);
+        const std::optional<ULONG> set =
+            CallServed("PMGPI", GpiSetRegionOrdinal,
+                       {space, region, empty ? 0u : 1u, ULONG(uintptr_t(block.data))});
+        DestroySpace(space);
+        if (!set || !*set)
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE, RegionError);
+        return empty ? RegionNull : RegionRectangle;
     });
 }
 
@@ -218,7 +288,7 @@ LONG WinScrollWindow(HWND handle, LONG dx, LONG dy, const RECTL* scroll, const R
                      RECTL* updateRectangle, ULONG flags) {
     RECTL area, bounds;
     if ((scroll && !ReadGuest(scroll, area)) || (clip && !ReadGuest(clip, bounds)))
-        return Fail(PMERR_PARAMETER_OUT_OF_RANGE, RGN_ERROR);
+        return Fail(PMERR_PARAMETER_OUT_OF_RANGE, RegionError);
     return WithWindow(handle, [&](Window& window) -> LONG {
         Picture& picture = window.picture;
         const RECTL whole = Whole(picture);
@@ -260,8 +330,8 @@ LONG WinScrollWindow(HWND handle, LONG dx, LONG dy, const RECTL* scroll, const R
         if (flags & SW_INVALIDATERGN && !IsEmpty(bare))
             Invalidate(window, bare, false);
         if (updateRectangle && !WriteGuest(updateRectangle, IsEmpty(bare) ? RECTL{} : bare))
-            return Fail(PMERR_PARAMETER_OUT_OF_RANGE, RGN_ERROR);
-        return IsEmpty(bare) ? RGN_NULL : RGN_RECT;
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE, RegionError);
+        return IsEmpty(bare) ? RegionNull : RegionRectangle;
     });
 }
 

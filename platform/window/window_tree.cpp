@@ -319,3 +319,14 @@ HWND WinWindowFromPoint(HWND parentHandle, const POINTL* where, BOOL children) {
         parent = inside;
     }
 }
+
+// The title bar flashes until the program stops it.
+BOOL WinFlashWindow(HWND handle, BOOL flash) {
+    return WithWindow(handle, [&](Window& window) {
+        Window& frame = TopLevelOf(window);
+        if (frame.kind != ViewKind::Frame)
+            return Fail(PMERR_INVALID_HWND);
+        OnDesktop()->Flash(frame.handle, flash);
+        return TRUE;
+    });
+}

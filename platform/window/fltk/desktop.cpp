@@ -146,6 +146,8 @@ public:
         }
     }
 
+    void Flash(HWND frame, bool flashing) override { As<TopLevel>(frame).Flash(flashing); }
+
     void SetFrameControls(HWND frame, ULONG flags) override {
         As<TopLevel>(frame).SetFrameControls(flags);
     }

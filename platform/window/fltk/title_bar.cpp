@@ -40,7 +40,7 @@ private:
         return (Flags() & FCF_MINBUTTON ? 1 : 0) + (Flags() & FCF_MAXBUTTON ? 1 : 0);
     }
 
-    bool IsActive() const { return ActiveWindow() == &frame; }
+    bool IsActive() const { return (ActiveWindow() == &frame) != frame.flashed; }
 
     void DrawButton(Box box, Fl_Color face) const {
         fl_draw_box(FL_UP_BOX, box.x + 1, box.y + 1, box.width - 2, box.height - 2, face);

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr double FlashPeriod = 0.5; // seconds
+
 std::vector<TopLevel*> onScreen; // the most recently active comes last
 
 XWindowAttributes AttributesOf(Window window) {
@@ -89,6 +91,7 @@ void TopLevel::Place(Box bounds) {
 }
 
 TopLevel::~TopLevel() {
+    Fl::remove_timeout(FlashTimer, this);
     if (titleBar)
         Fl::delete_widget(titleBar);
 }
@@ -102,6 +105,21 @@ void TopLevel::SetFrameControls(ULONG flags) {
         FollowFrame(*titleBar, *this);
         titleBar->show();
     }
+}
+
+void TopLevel::Flash(bool flashing) {
+    Fl::remove_timeout(FlashTimer, this);
+    flashed = false;
+    if (flashing)
+        Fl::add_timeout(FlashPeriod, FlashTimer, this);
+    Retitle();
+}
+
+void TopLevel::FlashTimer(void* data) {
+    auto* window = static_cast<TopLevel*>(data);
+    window->flashed = !window->flashed;
+    window->Retitle();
+    Fl::repeat_timeout(FlashPeriod, FlashTimer, data);
 }
 
 void TopLevel::Retitle() {

@@ -24,11 +24,16 @@ public:
     // The title bar shows the title again, or the window's being active.
     void Retitle();
     void SetFrameControls(ULONG flags);
+    void Flash(bool flashing);
+
+    bool flashed = false; // its title bar looks the other way, while it flashes
 
     Fl_Widget* focused = nullptr;
     bool enabled = true;
 
 private:
+    static void FlashTimer(void* window);
+
     Fl_Window* titleBar = nullptr; // where the desktop draws the frame's controls
     int handle(int event) override;
     void MoveToFront();
