@@ -109,6 +109,10 @@ public:
     virtual void Lock() = 0;
     virtual void Unlock() = 0;
 
+    // Once the connection to the display is lost, the process is told to end (SIGHUP), and the
+    // desktop must not be used again: the window system goes on without one.
+    virtual bool IsLost() = 0;
+
     // A frame or a dialog has no parent, and starts hidden. Controls of one group share a number.
     virtual void Create(HWND window, HWND parent, int group, const ViewPlan& plan) = 0;
     virtual void Destroy(HWND window) = 0; // once it is hidden and has no children

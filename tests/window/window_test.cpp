@@ -1,6 +1,9 @@
 // The window system, driven by real key and mouse events.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <memory>
+
 #include "tests/support/screen.h"
 
 namespace {
@@ -81,6 +84,19 @@ TEST(WindowSystem, WindowsOfTheProgramsClassesPaintWithLentSpacesAndTimers) {
                            "close\n"
                            "quit\n");
     EXPECT_EQ(outcome.exitCode, 0);
+}
+
+// It ends as a hangup ends it, so that its exit list runs and a trace keeps its last records.
+TEST(WindowSystem, AProgramWhoseDisplayGoesEndsAsAHangupEndsIt) {
+    Sandbox sandbox;
+    auto screen = std::make_unique<Screen>(sandbox);
+    Process program = sandbox.Start(TestModule("window/PAINTER.EXE"));
+    screen->Await("Painter");
+    ASSERT_TRUE(WaitUntil([&] { return program.Output().find("child 5") != std::string::npos; }));
+    screen.reset();
+    const Outcome outcome = program.Finish();
+    EXPECT_EQ(outcome.exitCode, 128 + SIGTERM); // which is also what a hangup ends with
+    EXPECT_EQ(outcome.err, "os2run: the connection to the display was lost\n");
 }
 
 class Reporter : public testing::Test {

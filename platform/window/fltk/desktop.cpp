@@ -22,8 +22,15 @@ namespace {
 
 class FltkDesktop final : public Desktop {
 public:
-    void Lock() override { Fl::lock(); }
-    void Unlock() override { UnlockAndWakeEventLoop(); }
+    void Lock() override {
+        if (!IsDisplayLost())
+            Fl::lock();
+    }
+    void Unlock() override {
+        if (!IsDisplayLost())
+            UnlockAndWakeEventLoop();
+    }
+    bool IsLost() override { return IsDisplayLost(); }
 
     void Create(HWND window, HWND parent, int group, const ViewPlan& plan) override {
         View model{window, plan.kind, plan.style, group, {}};
