@@ -30,6 +30,7 @@ inline constexpr USHORT MIA_DISABLED = 0x4000;
 
 inline constexpr ULONG SS_TEXT = 0x0001;
 inline constexpr ULONG SS_ICON = 0x0003;
+inline constexpr ULONG SS_BITMAP = 0x0004;
 inline constexpr ULONG SS_PRIMARYSTYLES = 0x007F;
 
 inline constexpr ULONG DT_CENTER = 0x0100;

@@ -36,7 +36,10 @@ std::optional<ViewKind> KindOf(const DLGTITEM& item) {
             return ViewKind::CheckBox;
         return button == BS_AUTORADIOBUTTON ? ViewKind::RadioButton : ViewKind::PushButton;
     case ControlClass::Static:
-        return (item.flStyle & SS_PRIMARYSTYLES) == SS_ICON ? ViewKind::Icon : ViewKind::Text;
+        return (item.flStyle & SS_PRIMARYSTYLES) == SS_ICON ||
+                       (item.flStyle & SS_PRIMARYSTYLES) == SS_BITMAP
+                   ? ViewKind::Icon
+                   : ViewKind::Text;
     case ControlClass::EntryField:
         return ViewKind::EntryField;
     case ControlClass::SpinButton:
@@ -75,7 +78,8 @@ bool AddControl(Window& dialog, const TemplateItem& item, int height, HMODULE mo
     Resource name{item.text};
     name.bad = name.Read<char>() != IconMark;
     const USHORT icon = name.Read<USHORT>();
-    return name.IsSound() && LoadIcon(control->handle, module, icon);
+    return name.IsSound() &&
+           LoadIcon(control->handle, module, icon, (item.flStyle & SS_PRIMARYSTYLES) == SS_BITMAP);
 }
 
 WindowPointer LoadDialog(HWND owner, PFNWP procedure, HMODULE module, ULONG id, PVOID data) {

@@ -15,6 +15,9 @@ constexpr USHORT BFT_BITMAPARRAY = 0x4142;
 constexpr USHORT BFT_ICON = 0x4349;
 constexpr USHORT BFT_POINTER = 0x5450;
 constexpr USHORT BFT_COLORPOINTER = 0x5043;
+constexpr USHORT BFT_BMAP = 0x4D42;
+constexpr USHORT RT_BITMAP = 2;
+constexpr int LargestBitmap = 2048;
 constexpr size_t ArrayHeaderSize = 14; // usType, cbSize, offNext, cxDisplay, cyDisplay
 
 bool IsColor(USHORT type) {
@@ -31,7 +34,7 @@ Bitmap ReadBitmapHeader(Resource& icon) {
     const BITMAPINFOHEADER& info = bitmap.header.bmp;
     const int bits = info.cBitCount;
     const USHORT type = bitmap.header.usType;
-    icon.bad |= (!IsColor(type) && type != BFT_ICON && type != BFT_POINTER) ||
+    icon.bad |= (!IsColor(type) && type != BFT_ICON && type != BFT_POINTER && type != BFT_BMAP) ||
                 info.cbFix != sizeof info ||
                 (bits != 1 && bits != 4 && bits != 8 && bits != TrueColorBits);
     while (!icon.bad && bits != TrueColorBits && bitmap.colors.size() < 1u << bits)
@@ -79,6 +82,20 @@ void SkipToIcon(Resource& icon) {
 Picture ReadIcon(Resource& icon) {
     SkipToIcon(icon);
     const Bitmap masks = ReadBitmapHeader(icon);
+    if (masks.header.usType == BFT_BMAP) { // a plain bitmap, which has no masks
+        const Bitmap& image = masks;
+        Picture picture{image.header.bmp.cx, image.header.bmp.cy, {}};
+        icon.bad |= !picture.width || !picture.height ||
+                    std::max(picture.width, picture.height) > LargestBitmap;
+        for (int y = picture.height - 1; y >= 0 && !icon.bad; --y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const unsigned index = ReadIndex(icon, image, x, y);
+                const RGB color = image.colors.empty() ? icon.Read<RGB>() : image.colors[index];
+                picture.pels.push_back({color.bRed, color.bGreen, color.bBlue, 255});
+            }
+        }
+        return picture;
+    }
     if (!IsColor(masks.header.usType)) {
         Picture picture{masks.header.bmp.cx, masks.header.bmp.cy / 2, {}};
         icon.bad |= !picture.width || !picture.height ||
@@ -144,8 +161,8 @@ std::optional<Resource> LoadResource(HMODULE module, USHORT type, ULONG id) {
     return resource;
 }
 
-bool LoadIcon(HWND window, HMODULE module, ULONG id) {
-    std::optional<Resource> icon = LoadResource(module, RT_POINTER, id);
+bool LoadIcon(HWND window, HMODULE module, ULONG id, bool isBitmap) {
+    std::optional<Resource> icon = LoadResource(module, isBitmap ? RT_BITMAP : RT_POINTER, id);
     if (!icon)
         return false;
     const Picture picture = ReadIcon(*icon);

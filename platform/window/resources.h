@@ -32,7 +32,7 @@ struct Resource {
 // Sets the thread's last error when there is none. Lets go of the lock.
 std::optional<Resource> LoadResource(HMODULE module, USHORT type, ULONG id);
 
-// Gives a frame or a static control the color icon of that id.
-bool LoadIcon(HWND window, HMODULE module, ULONG id);
+// Gives a frame or a static control the icon, or the bitmap, of that id.
+bool LoadIcon(HWND window, HMODULE module, ULONG id, bool isBitmap = false);
 
 } // namespace pm

@@ -186,10 +186,10 @@ public:
 
     void SetPointer(int shape) override {
         static constexpr Fl_Cursor Shapes[] = {
-            FL_CURSOR_NONE, FL_CURSOR_DEFAULT, FL_CURSOR_INSERT, FL_CURSOR_WAIT, FL_CURSOR_MOVE,
-            FL_CURSOR_MOVE, FL_CURSOR_NWSE,    FL_CURSOR_NESW,   FL_CURSOR_WE,   FL_CURSOR_NS};
+            FL_CURSOR_NONE, FL_CURSOR_ARROW, FL_CURSOR_INSERT, FL_CURSOR_WAIT, FL_CURSOR_MOVE,
+            FL_CURSOR_MOVE, FL_CURSOR_NWSE,  FL_CURSOR_NESW,   FL_CURSOR_WE,   FL_CURSOR_NS};
         const Fl_Cursor cursor =
-            size_t(shape) < std::size(Shapes) ? Shapes[shape] : FL_CURSOR_DEFAULT;
+            size_t(shape) < std::size(Shapes) ? Shapes[shape] : FL_CURSOR_ARROW;
         for (Fl_Window* window = Fl::first_window(); window; window = Fl::next_window(window))
             window->cursor(cursor);
     }

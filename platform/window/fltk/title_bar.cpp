@@ -139,9 +139,7 @@ private:
 } // namespace
 
 Fl_Window* CreateTitleBar(TopLevel& frame) {
-    return frame.view.kind == ViewKind::Frame && frame.view.frameFlags & Controls
-               ? new TitleBar(frame)
-               : nullptr;
+    return frame.view.frameFlags & Controls ? new TitleBar(frame) : nullptr;
 }
 
 void FollowFrame(Fl_Window& titleBar, const TopLevel& frame) {

@@ -51,6 +51,7 @@ TopLevel::TopLevel(const View& model, Box bounds) : Viewing(model, bounds) {
         size_range(1, 1);
     } else {
         box(FL_UP_BOX); // with no window manager, nothing else sets a dialog off
+        view.frameFlags |= FCF_TITLEBAR | FCF_SYSMENU; // as a dialog of OS/2's has
     }
 }
 
@@ -61,6 +62,7 @@ void TopLevel::Show(TopLevel* owner) {
     if (!focused)
         focused = FirstTabStop(*this);
     show();
+    cursor(FL_CURSOR_ARROW); // X's own, a cross, is no pointer of OS/2's
     if (!HasWindowManager() && (titleBar || (titleBar = CreateTitleBar(*this)))) {
         FollowFrame(*titleBar, *this);
         titleBar->show();
