@@ -82,10 +82,12 @@ public:
 
     // A disabled frame looks as before; it only stops listening.
     void Enable(HWND window, bool enabled) override {
-        if (auto* top = dynamic_cast<TopLevel*>(widgets.at(window)))
+        if (auto* top = dynamic_cast<TopLevel*>(widgets.at(window))) {
             top->enabled = enabled;
-        else
+            RetitleAll(); // which of them is active may have changed
+        } else {
             enabled ? Changed(window).activate() : Changed(window).deactivate();
+        }
     }
 
     void Focus(HWND window) override {

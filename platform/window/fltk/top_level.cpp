@@ -37,6 +37,11 @@ int DispatchKey() {
 
 } // namespace
 
+void RetitleAll() {
+    for (TopLevel* window : onScreen)
+        window->Retitle();
+}
+
 TopLevel* ActiveWindow() {
     const auto found = std::find_if(onScreen.rbegin(), onScreen.rend(),
                                     [](const TopLevel* window) { return window->enabled; });
@@ -81,6 +86,7 @@ void TopLevel::Hide() {
     if (titleBar)
         titleBar->hide();
     hide();
+    RetitleAll();
 }
 
 // The program knows nothing of the title bar that a window manager adds, which must stay in reach.
@@ -141,8 +147,7 @@ void TopLevel::Activate() {
     if (titleBar && titleBar->shown())
         XRaiseWindow(fl_display, fl_xid(titleBar));
     XRaiseWindow(fl_display, fl_xid(this));
-    for (TopLevel* window : onScreen)
-        window->Retitle();
+    RetitleAll();
     // A window manager may not have shown a new window yet, but will then focus it too.
     if (AttributesOf(fl_xid(this)).map_state == IsViewable)
         XSetInputFocus(fl_display, fl_xid(this), RevertToPointerRoot, CurrentTime);

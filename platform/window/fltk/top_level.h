@@ -42,6 +42,9 @@ private:
 // The window that gets the keys: the last to be active of those that are enabled.
 TopLevel* ActiveWindow();
 
+// Each title bar shows again whether its window is the active one.
+void RetitleAll();
+
 // Whether the key of the present event was one of the window's own, rather than its control's.
 bool HandleKey(TopLevel& window);
 
