@@ -1,7 +1,9 @@
 # Lists the names that LX modules export, as C++ for the front ends, which must refuse to enable a
 # program for a library whose trace library lacks a name that the program imports.
 #
-#     cmake -DOUTPUT=<file.inc> -DMODULES=<module file>;... -P ExportedNames.cmake
+#     cmake -DOUTPUT=<file.inc> -DMODULES=<module file>;... [-DORDINALS=ON] -P ExportedNames.cmake
+#
+# With ORDINALS, each name comes with its ordinal, as the loader needs it (ExportedOrdinals).
 #
 # The names are read from the modules themselves, their resident and non-resident name tables, so
 # they are what the loader will find. The output is sorted by module, then by name, byte by byte.
@@ -45,6 +47,7 @@ function(read_name_table bytes list)
             math(EXPR hexWidth "${length} * 2")
             string(SUBSTRING "${bytes}" ${start} ${hexWidth} name)
             list(APPEND found ${name})
+            set(ordinal_${name} ${ordinal} PARENT_SCOPE)
         endif()
         math(EXPR at "${ordinalAt} + 2")
     endwhile()
@@ -115,14 +118,24 @@ foreach(module ${MODULES})
     list(APPEND libraries "    \"${library}\",\n")
     foreach(name ${names})
         c_text("${name}" escaped)
-        list(APPEND entries "    {\"${library}\", \"${escaped}\"},\n")
+        if(ORDINALS)
+            list(APPEND entries "    {\"${library}\", \"${escaped}\", ${ordinal_${name}}},\n")
+        else()
+            list(APPEND entries "    {\"${library}\", \"${escaped}\"},\n")
+        endif()
+        unset(ordinal_${name})
     endforeach()
 endforeach()
 
 string(JOIN "" libraries ${libraries})
 string(JOIN "" entries ${entries})
-string(CONCAT text "// Made by the build from the modules that it has linked.\n\n"
-       "inline constexpr std::string_view ListedTraceLibraries[] = {\n${libraries}};\n\n"
-       "inline constexpr ExportedName ExportedNames[] = {\n${entries}};\n")
+if(ORDINALS)
+    string(CONCAT text "// Made by the build from the modules that it has linked.\n\n"
+           "inline constexpr ExportedOrdinal ExportedOrdinals[] = {\n${entries}};\n")
+else()
+    string(CONCAT text "// Made by the build from the modules that it has linked.\n\n"
+           "inline constexpr std::string_view ListedTraceLibraries[] = {\n${libraries}};\n\n"
+           "inline constexpr ExportedName ExportedNames[] = {\n${entries}};\n")
+endif()
 # Rewriting an unchanged list would rebuild every front end.
 file(CONFIGURE OUTPUT ${OUTPUT} CONTENT "${text}" @ONLY)

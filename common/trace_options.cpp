@@ -25,14 +25,38 @@ void PrintNumber(std::string& line, ULONG value) {
     line.append(digits, std::to_chars(digits, std::end(digits), LONG(value)).ptr - digits);
 }
 
-void PrintLimit(std::string& line, ULONG limit) {
+// The modules have no 64-bit division, so each digit comes from 32-bit steps over the upper half
+// and then the two 16-bit pieces of the lower one, none of which can overflow.
+void PrintLength(std::string& line, ULONGLONG value) {
+    char digits[sizeof "18446744073709551615"];
+    char* first = std::end(digits);
+    do {
+        const ULONG high = ULONG(value >> 32), low = ULONG(value);
+        const ULONG upperPiece = (high % 10) << 16 | low >> 16;
+        const ULONG lowerPiece = (upperPiece % 10) << 16 | (low & 0xFFFF);
+        *--first = char('0' + lowerPiece % 10);
+        value = ULONGLONG(high / 10) << 32 | (upperPiece / 10) << 16 | lowerPiece / 10;
+    } while (value != 0);
+    line.append(first, std::end(digits));
+}
+
+void PrintLimit(std::string& line, ULONGLONG limit) {
     if (limit == 0)
         line += "ALL";
     else
-        PrintNumber(line, limit);
+        PrintLength(line, limit);
 }
 
 } // namespace
+
+ULONGLONG WrappingLength(const TraceOptions& options) {
+    return ULONGLONG(options.fileWrappingLengthHigh) << 32 | options.fileWrappingLength;
+}
+
+void SetWrappingLength(TraceOptions& options, ULONGLONG length) {
+    options.fileWrappingLength = ULONG(length);
+    options.fileWrappingLengthHigh = ULONG(length >> 32);
+}
 
 bool ReadOption(const Option& option, TraceOptions& options) {
     // Longer than a valid text, or an overlong one would be cut to a valid length.
@@ -69,7 +93,7 @@ std::string OptionLine(const TraceOptions& options) {
     line.append(" -C ").append(state(TracingControl));
     PrintApiGroups(line.append(" -D "), DosApiGroupTable, options.dosGroupMask);
     line.append(" -E ").append(state(EbcdicTranslation));
-    PrintLimit(line.append(" -F "), options.fileWrappingLength);
+    PrintLimit(line.append(" -F "), WrappingLength(options));
     PrintApiGroups(line.append(" -G "), GpiApiGroupTable, options.gpiGroupMask);
     line.append(" -I ").append(state(ApiInterception));
     PrintNumber(line.append(" -L "), options.informationLevel);

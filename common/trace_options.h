@@ -11,7 +11,7 @@
 struct TraceOptions {
     ULONG maximumBufferLength = 0x100; // 0: show whole buffers
     ULONG dosGroupMask = DosApiGroupTable.AllGroups();
-    ULONG fileWrappingLength = 0; // 0: never wrap
+    ULONG fileWrappingLength = 0; // 0: never wrap; the low 32 bits of WrappingLength
     ULONG gpiGroupMask = GpiApiGroupTable.AllGroups();
     ULONG traceFlags = 0;
     ULONG informationLevel = CallLevel;
@@ -19,7 +19,13 @@ struct TraceOptions {
     ULONG traceControlFlags = 0;
     ULONG numberApisMonitoring = 100;     // 0: no notices
     ULONG fileLengthMonitoring = 0x10000; // 0: no notices
+    ULONG fileWrappingLengthHigh = 0;
 };
+
+// A length past 4 GB keeps its upper half under a key of its own, so that the profiles of earlier
+// versions read as they did, and their programs still find the text of ten characters they expect.
+ULONGLONG WrappingLength(const TraceOptions& options);
+void SetWrappingLength(TraceOptions& options, ULONGLONG length);
 
 struct Option {
     PCSZ key;
@@ -37,13 +43,14 @@ inline constexpr Option
     WinGroupsOption   {"PMWIN APIs Groups",       &TraceOptions::winGroupMask},
     ControlFlagsOption{"Trace Control Flags",     &TraceOptions::traceControlFlags},
     ApiCountOption    {"Number APIs Monitoring",  &TraceOptions::numberApisMonitoring},
-    FileLengthOption  {"File Length Monitoring",  &TraceOptions::fileLengthMonitoring};
+    FileLengthOption  {"File Length Monitoring",  &TraceOptions::fileLengthMonitoring},
+    WrappingHighOption{"File Wrapping Length High", &TraceOptions::fileWrappingLengthHigh};
 // clang-format on
 
-// The options that the option line shows.
+// The options that the option line shows, and the one that holds the rest of a long -F.
 inline constexpr Option CustomizationOptions[] = {
-    BufferLengthOption, DosGroupsOption, WrappingOption, GpiGroupsOption,
-    TraceFlagsOption,   LevelOption,     WinGroupsOption};
+    BufferLengthOption, DosGroupsOption, WrappingOption,  GpiGroupsOption,
+    TraceFlagsOption,   LevelOption,     WinGroupsOption, WrappingHighOption};
 
 // Reading fails on a stored text that is not "0x" and eight digits long.
 [[nodiscard]] bool ReadOption(const Option& option, TraceOptions& options);

@@ -167,6 +167,13 @@ ENTRY(DOSCALLS, 645) APIRET DosProtectQueryFHState(HFILE file, ULONG* mode, FHLO
 ENTRY(DOSCALLS, 644) APIRET DosProtectSetFHState(HFILE file, ULONG mode, FHLOCK lock);
 ENTRY(DOSCALLS, 646)
 APIRET DosProtectQueryFileInfo(HFILE file, ULONG level, PVOID buffer, ULONG size, FHLOCK lock);
+ENTRY(DOSCALLS, 982)
+APIRET DosProtectOpenL(PCSZ name, HFILE* file, ULONG* action, LONGLONG size, ULONG attributes,
+                       ULONG flags, ULONG mode, PVOID extendedAttributes, FHLOCK* lock);
+ENTRY(DOSCALLS, 984)
+APIRET DosProtectSetFilePtrL(HFILE file, LONGLONG distance, ULONG origin, LONGLONG* position,
+                             FHLOCK lock);
+ENTRY(DOSCALLS, 985) APIRET DosProtectSetFileSizeL(HFILE file, LONGLONG size, FHLOCK lock);
 
 // Information.
 ENTRY(DOSCALLS, 279) APIRET DosQueryFileInfo(HFILE file, ULONG level, PVOID buffer, ULONG size);

@@ -16,6 +16,19 @@ inline constexpr LONG TXTBOX_TOPLEFT = 0;
 inline constexpr LONG TXTBOX_TOPRIGHT = 2;
 inline constexpr LONG TXTBOX_COUNT = 5;
 
+inline constexpr LONG CM_DEFAULT = 0;
+inline constexpr LONG CM_MODE1 = 1;
+inline constexpr LONG CM_MODE2 = 2;
+inline constexpr LONG CM_MODE3 = 3;
+inline constexpr LONG CHDIRN_DEFAULT = 0;
+inline constexpr LONG CHDIRN_LEFTRIGHT = 1;
+inline constexpr LONG CHDIRN_TOPBOTTOM = 2;
+inline constexpr LONG CHDIRN_RIGHTLEFT = 3;
+inline constexpr LONG CHDIRN_BOTTOMTOP = 4;
+
+inline constexpr ULONG QF_PUBLIC = 0x0001;
+inline constexpr ULONG QF_PRIVATE = 0x0002;
+
 inline constexpr ULONG CHS_OPAQUE = 0x01;
 inline constexpr ULONG CHS_VECTOR = 0x02;
 inline constexpr ULONG CHS_CLIP = 0x10;
@@ -164,3 +177,27 @@ ENTRY(PMGPI, 489)
 BOOL GpiQueryTextBox(HPS space, LONG length, const CHAR* text, LONG count, POINTL* points);
 ENTRY(PMGPI, 359)
 LONG GpiCharStringAt(HPS space, const POINTL* start, LONG length, const CHAR* text);
+ENTRY(PMGPI, 358) LONG GpiCharString(HPS space, LONG length, const CHAR* text);
+ENTRY(PMGPI, 580)
+LONG GpiCharStringPos(HPS space, const RECTL* rectangle, ULONG options, LONG length,
+                      const CHAR* text, const LONG* increments);
+ENTRY(PMGPI, 581)
+LONG GpiCharStringPosAt(HPS space, const POINTL* start, const RECTL* rectangle, ULONG options,
+                        LONG length, const CHAR* text, const LONG* increments);
+ENTRY(PMGPI, 430) BOOL GpiQueryCharBox(HPS space, SIZEF* box);
+ENTRY(PMGPI, 442) BOOL GpiQueryDefCharBox(HPS space, SIZEL* box);
+ENTRY(PMGPI, 518) BOOL GpiSetCp(HPS space, ULONG codePage);
+ENTRY(PMGPI, 440) ULONG GpiQueryCp(HPS space);
+ENTRY(PMGPI, 429) BOOL GpiQueryCharAngle(HPS space, GRADIENTL* angle);
+ENTRY(PMGPI, 433) LONG GpiQueryCharSet(HPS space);
+ENTRY(PMGPI, 512) BOOL GpiSetCharMode(HPS space, LONG mode);
+ENTRY(PMGPI, 432) LONG GpiQueryCharMode(HPS space);
+ENTRY(PMGPI, 511) BOOL GpiSetCharDirection(HPS space, LONG direction);
+ENTRY(PMGPI, 431) LONG GpiQueryCharDirection(HPS space);
+ENTRY(PMGPI, 586)
+LONG GpiQueryFonts(HPS space, ULONG options, PCSZ face, LONG* count, LONG size,
+                   FONTMETRICS* metrics);
+ENTRY(PMGPI, 492) BOOL GpiQueryWidthTable(HPS space, LONG first, LONG count, LONG* widths);
+ENTRY(PMGPI, 470) LONG GpiQueryNumberSetIds(HPS space);
+ENTRY(PMGPI, 486)
+BOOL GpiQuerySetIds(HPS space, LONG count, LONG* types, CHAR (*names)[8], LONG* ids);

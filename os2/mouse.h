@@ -65,6 +65,10 @@ inline constexpr USHORT MOUSE_BN2_DOWN = 0x0010;
 inline constexpr USHORT MOUSE_MOTION_WITH_BN3_DOWN = 0x0020;
 inline constexpr USHORT MOUSE_BN3_DOWN = 0x0040;
 
+// The settings of the device status: the system draws no pointer; events come in mickeys.
+inline constexpr USHORT MOUSE_DISABLED = 0x0100;
+inline constexpr USHORT MOUSE_MICKEYS = 0x0200;
+
 inline constexpr USHORT MOU_NOWAIT = 0;
 inline constexpr USHORT MOU_WAIT = 1;
 
@@ -85,3 +89,10 @@ ENTRY16(MOUCALLS, 26) APIRET16 Mou16DrawPtr(USHORT mouse);
 ENTRY16(MOUCALLS, 18) APIRET16 Mou16RemovePtr(Far16<const NOPTRRECT> area, USHORT mouse);
 ENTRY16(MOUCALLS, 19) APIRET16 Mou16GetPtrPos(Far16<PTRLOC> position, USHORT mouse);
 ENTRY16(MOUCALLS, 21) APIRET16 Mou16SetPtrPos(Far16<const PTRLOC> position, USHORT mouse);
+
+// In text mode the image is two words, an AND mask and an XOR mask for the cell under the pointer,
+// its character in the low byte and its attribute in the high one.
+ENTRY16(MOUCALLS, 1)
+APIRET16 Mou16GetPtrShape(Far16<BYTE> image, Far16<PTRSHAPE> shape, USHORT mouse);
+ENTRY16(MOUCALLS, 2)
+APIRET16 Mou16SetPtrShape(Far16<const BYTE> image, Far16<const PTRSHAPE> shape, USHORT mouse);

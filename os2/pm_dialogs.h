@@ -83,6 +83,10 @@ static_assert(sizeof(FILEDLG) == 328);
 
 ENTRY(PMCTLS, 4) HWND WinFileDlg(HWND parent, HWND owner, FILEDLG* request);
 
+// What a program's procedure for the file dialog hands on.
+ENTRY(PMCTLS, 5)
+MRESULT WinDefFileDlgProc(HWND dialog, ULONG message, MPARAM first, MPARAM second);
+
 struct OS2_PACKED FONTDLG {
     ULONG cbSize;
     HPS hpsScreen;

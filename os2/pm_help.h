@@ -62,3 +62,4 @@ static_assert(sizeof(HELPINIT16) == 32);
 ENTRY(HELPMGR, 51) HWND WinCreateHelpInstance(HAB anchor, HELPINIT* init);
 ENTRY(HELPMGR, 52) BOOL WinDestroyHelpInstance(HWND instance);
 ENTRY(HELPMGR, 54) BOOL WinAssociateHelpInstance(HWND instance, HWND frame);
+ENTRY(HELPMGR, 53) HWND WinQueryHelpInstance(HWND window);

@@ -152,3 +152,30 @@ struct OS2_PACKED OBJCLASS {
     PSZ pszModName;
 };
 static_assert(sizeof(OBJCLASS) == 12);
+
+inline constexpr USHORT PMERR_INVALID_SWITCH_HANDLE = 0x1202;
+inline constexpr USHORT PMERR_INVALID_PARAMETERS = 0x1208;
+inline constexpr USHORT PMERR_INVALID_SESSION_ID = 0x120B;
+
+// The switch list of the programs that the user can switch to.
+ENTRY(PMSHAPI, 120) HSWITCH WinAddSwitchEntry(const SWCNTRL* control);
+ENTRY(PMSHAPI, 121) HSWITCH WinCreateSwitchEntry(HAB anchor, const SWCNTRL* control);
+ENTRY(PMSHAPI, 123) ULONG WinChangeSwitchEntry(HSWITCH entry, const SWCNTRL* control);
+ENTRY(PMSHAPI, 124) ULONG WinQuerySwitchEntry(HSWITCH entry, SWCNTRL* control);
+ENTRY(PMSHAPI, 125) HSWITCH WinQuerySwitchHandle(HWND window, PID process);
+ENTRY(PMSHAPI, 129) ULONG WinRemoveSwitchEntry(HSWITCH entry);
+ENTRY(PMSHAPI, 128) ULONG WinQueryTaskTitle(ULONG session, PSZ title, ULONG size);
+ENTRY(PMSHAPI, 127) ULONG WinQueryTaskSizePos(HAB anchor, ULONG session, SWP* position);
+
+using HAPP = LHANDLE;
+
+inline constexpr ULONG WM_APPTERMINATENOTIFY = 0x002E;
+inline constexpr USHORT PMERR_INVALID_APPL = 0x1530;
+inline constexpr USHORT PMERR_INVALID_HAPP = 0x1533;
+
+// Starts a program. When it ends, the notify window gets WM_APPTERMINATENOTIFY with the handle of
+// the application and its result.
+ENTRY(PMSHAPI, 119)
+HAPP WinStartApp(HWND notify, const PROGDETAILS* details, PCSZ parameters, PVOID reserved,
+                 ULONG options);
+ENTRY(PMSHAPI, 130) BOOL WinTerminateApp(HAPP application);

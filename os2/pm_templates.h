@@ -4,6 +4,7 @@
 #include "os2/types.h"
 
 inline constexpr USHORT RT_POINTER = 1;
+inline constexpr USHORT RT_BITMAP = 2;
 inline constexpr USHORT RT_MENU = 3;
 inline constexpr USHORT RT_DIALOG = 4;
 inline constexpr USHORT RT_STRING = 5;

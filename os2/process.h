@@ -161,6 +161,8 @@ APIRET16 Dos16CreateThread(Pointer16 routine, Far16<USHORT> id, Far16<BYTE> stac
 ENTRY16(DOSCALLS, 3) APIRET16 Dos16EnterCritSec();
 ENTRY16(DOSCALLS, 6) APIRET16 Dos16ExitCritSec();
 ENTRY16(DOSCALLS, 32) APIRET16 Dos16Sleep(ULONG milliseconds);
+ENTRY16(DOSCALLS, 11)
+APIRET16 Dos16SetPrty(USHORT scope, USHORT priorityClass, SHORT delta, USHORT id);
 
 // The end
 

@@ -1,5 +1,6 @@
-// What DosQuerySysState and the 16-bit DosQProcStatus report of the system's processes, threads
-// and modules. Every pointer in a result points into the same buffer.
+// What DosQuerySysState and the 16-bit DosQProcStatus report of the system's processes, threads,
+// modules, semaphores and shared memory. Every pointer in a result is a flat one into the same
+// buffer, in the 16-bit form too.
 #pragma once
 
 #include "os2/errors.h"
@@ -81,57 +82,60 @@ struct OS2_PACKED QSLREC {
 };
 static_assert(sizeof(QSLREC) == 24);
 
+// The section of 16-bit system semaphores: a head, then a record for each, linked by `next`.
+inline constexpr ULONG QS_SEM16_RECORDS = 3;
+
+struct OS2_PACKED QSS16HEADREC {
+    ULONG SRecType; // QS_SEM16_RECORDS
+    ULONG SpNextRec;
+    ULONG S32SemRec;
+    ULONG S16TblOff; // the index of the first semaphore
+    PVOID pSem16Rec;
+};
+static_assert(sizeof(QSS16HEADREC) == 20);
+
+// Followed by the semaphore's name.
+struct OS2_PACKED QSS16REC {
+    QSS16REC* pNextRec;
+    ULONG s_SysSemOwner; // the owning thread's slot, 0 for none
+    UCHAR s_SysSemFlag;
+    UCHAR s_SysSemRefCnt;
+    UCHAR s_SysSemProcCnt; // the owner's nested requests
+    UCHAR s_SysSemPad;
+    USHORT pad_sh;
+    USHORT SemPtr; // its index, as processes list it
+};
+static_assert(sizeof(QSS16REC) == 16);
+
+// Named shared memory. Followed by its name.
+struct OS2_PACKED QSMREC {
+    QSMREC* MemNextRec;
+    USHORT hmem;
+    USHORT sel;
+    USHORT refcnt;
+};
+static_assert(sizeof(QSMREC) == 10);
+
+// DosQProcStatus, the 16-bit form of OS/2 2.x, gives the same records but counts processes and
+// modules where DosQuerySysState counts semaphores and nodes.
+struct OS2_PACKED QSGREC16 {
+    ULONG threadCount;
+    ULONG processCount;
+    ULONG moduleCount;
+};
+static_assert(sizeof(QSGREC16) == 12);
+
 struct OS2_PACKED QSPTRREC {
     QSGREC* pGlobalRec;
     QSPREC* pProcRec;
-    PVOID p16SemRec;
+    QSS16HEADREC* p16SemRec;
     PVOID p32SemRec;
-    PVOID pMemRec;
+    QSMREC* pMemRec;
     QSLREC* pLibRec;
     PVOID pShrMemRec;
     PVOID pFSRec;
 };
 static_assert(sizeof(QSPTRREC) == 32);
-
-// The 16-bit form is a chain of records, each led by its type and a 16:16 pointer to the next.
-inline constexpr USHORT PS_PROCESS = 0;
-inline constexpr USHORT PS_THREAD = 1;
-inline constexpr USHORT PS_MODULE = 2;
-inline constexpr USHORT PS_SEMAPHORE = 3;
-inline constexpr USHORT PS_SHARED_MEMORY = 4;
-inline constexpr USHORT PS_END = 0xFFFF;
-
-struct OS2_PACKED ProcStatusHead {
-    USHORT type;
-    Far16<void> next;
-};
-
-struct OS2_PACKED ProcStatusProcess : ProcStatusHead {
-    USHORT pid;
-    USHORT ppid;
-    USHORT session;
-    USHORT hMte;
-};
-static_assert(sizeof(ProcStatusProcess) == 14);
-
-struct OS2_PACKED ProcStatusThread : ProcStatusHead {
-    USHORT slot;
-    USHORT tid;
-    USHORT pid;
-    USHORT priority;
-    USHORT state;
-    ULONG blockId;
-};
-static_assert(sizeof(ProcStatusThread) == 20);
-
-// Followed by the handles of the modules that it imports, then its name.
-struct OS2_PACKED ProcStatusModule : ProcStatusHead {
-    USHORT hMte;
-    USHORT cImports;
-    Far16<USHORT> imports;
-    Far16<char> name;
-};
-static_assert(sizeof(ProcStatusModule) == 18);
 
 ENTRY(DOSCALLS, 368)
 APIRET DosQuerySysState(ULONG entities, ULONG level, PID process, TID thread, PVOID buffer,

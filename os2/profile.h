@@ -39,5 +39,8 @@ ENTRY(PMSHAPI, 101) BOOL PrfQueryProfileSize(HINI profile, PCSZ application, PCS
 ENTRY(PMSHAPI, 117)
 BOOL PrfQueryProfileData(HINI profile, PCSZ application, PCSZ key, PVOID buffer, ULONG* size);
 ENTRY(PMSHAPI, 116) BOOL PrfWriteProfileString(HINI profile, PCSZ application, PCSZ key, PCSZ text);
+// A private profile, in a file of the program's choosing.
+ENTRY(PMSHAPI, 102) HINI PrfOpenProfile(LHANDLE anchor, PCSZ name);
+ENTRY(PMSHAPI, 103) BOOL PrfCloseProfile(HINI profile);
 ENTRY(PMSHAPI, 118)
 BOOL PrfWriteProfileData(HINI profile, PCSZ application, PCSZ key, PCVOID data, ULONG size);

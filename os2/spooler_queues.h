@@ -153,3 +153,14 @@ struct OS2_PACKED QMJOBINFO {
     PSZ pszQueueName;
 };
 static_assert(sizeof(QMJOBINFO) == 12);
+
+inline constexpr ULONG NERR_QNotFound = 2150;
+inline constexpr ULONG NERR_InvalidComputer = 2351;
+
+// Both answer a spooler error code, and 0 for success. The computer is null for this one.
+ENTRY(PMSPL, 399)
+ULONG SplEnumQueue(PCSZ computer, ULONG level, PVOID buffer, ULONG size, ULONG* returned,
+                   ULONG* total, ULONG* needed, PVOID reserved);
+ENTRY(PMSPL, 397)
+ULONG SplQueryQueue(PCSZ computer, PCSZ queue, ULONG level, PVOID buffer, ULONG size,
+                    ULONG* needed);

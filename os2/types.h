@@ -33,6 +33,7 @@ using BYTE = unsigned char;
 using SHORT = short;
 using USHORT = unsigned short;
 using LONGLONG = long long;
+using ULONGLONG = unsigned long long;
 
 using BOOL = ULONG;
 using BOOL32 = ULONG;

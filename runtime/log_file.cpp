@@ -21,55 +21,70 @@ bool isOpen = false;
 bool hasFailed = false;
 ULONG wrapCount = 0;
 
-// Offsets in the file. The first two change by single stores, in an order that lets
-// DropUnfinishedRecord put everything right from them, wherever the writer was stopped.
-ULONG bufferStart = 0; // of the first byte in the buffer
-ULONG recordStart = 0; // the end of the last finished record
-ULONG savedEnd = 0;    // the end of the last finished record that has been written
-ULONG fileLength = 0;
+using FileOffset = LONGLONG;
+
+// Offsets in the file. The first two change by single stores (see SetOffset), in an order that
+// lets DropUnfinishedRecord put everything right from them, wherever the writer was stopped.
+FileOffset bufferStart = 0; // of the first byte in the buffer
+FileOffset recordStart = 0; // the end of the last finished record
+FileOffset savedEnd = 0;    // the end of the last finished record that has been written
+FileOffset fileLength = 0;
 
 // Where the records in the buffer end, so that a disk that fills up in the middle of a block
 // still gets every record that fits. The buffer is written before this runs out.
-ULONG recordEnds[1024];
+FileOffset recordEnds[1024];
 ULONG recordEndCount = 0;
 
-// Offsets are signed to the system, and ours wrap round at 4 GB, where a seek or a cut would hit
-// the start of the file. So a file that has grown past this is only ever added to.
-constexpr ULONG LargestOffset = 0x7FFFFFFF;
+// Without the large-file calls offsets are signed 32-bit values to the system, and a seek or a
+// cut past them would fail or hit the start of the file. So a file that has grown past the
+// largest is only ever added to.
+FileOffset largestOffset = 0x7FFFFFFF;
 bool isOversize = false;
 
 void KeepOrder() {
     std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
+// Two 32-bit stores could leave half an offset to a thread that was stopped between them. This
+// is one instruction, and no x87 one, which would raise an exception that the program left pending.
+void SetOffset(FileOffset& place, FileOffset value) {
+    FileOffset seen = place;
+    while (!__atomic_compare_exchange_n(&place, &seen, value, false, __ATOMIC_RELAXED,
+                                        __ATOMIC_RELAXED)) {
+    }
+}
+
 ULONG Buffered() {
     return logSink.next - buffer;
 }
 
-ULONG Position() {
+FileOffset Position() {
     return bufferStart + Buffered();
 }
 
-bool Seek(ULONG offset) {
-    ULONG position = 0;
+bool Seek(FileOffset offset) {
+    FileOffset position = 0;
     return !isOversize && SeekOwnFile(logFile, offset, FILE_BEGIN, position) == NO_ERROR;
 }
 
 // The seek fails on a device, which is written all the same.
 void GoOnAtEnd() {
+    largestOffset = LargestOwnFileOffset();
     SeekOwnFile(logFile, 0, FILE_END, fileLength);
-    isOversize = fileLength > LargestOffset;
-    bufferStart = recordStart = savedEnd = fileLength;
+    isOversize = fileLength > largestOffset;
+    SetOffset(bufferStart, fileLength);
+    SetOffset(recordStart, fileLength);
+    savedEnd = fileLength;
     logSink.next = buffer;
     recordEndCount = 0;
 }
 
-bool Truncate(ULONG length) {
+bool Truncate(FileOffset length) {
     fileLength = length;
     return !isOversize && ResizeOwnFile(logFile, length) == NO_ERROR;
 }
 
-ULONG ReadIntoBuffer(ULONG offset, ULONG size) {
+ULONG ReadIntoBuffer(FileOffset offset, ULONG size) {
     ULONG actual = 0;
     size = std::min<ULONG>(size, sizeof buffer);
     return Seek(offset) && ReadOwnFile(logFile, buffer, size, actual) == NO_ERROR ? actual : 0;
@@ -78,11 +93,11 @@ ULONG ReadIntoBuffer(ULONG offset, ULONG size) {
 // The lines that end a run are followed by a blank one, and so the next run starts after it. A
 // run that was killed, at a record's end or in the middle of a write, leaves none.
 ULONG MissingLineEnds() {
-    constexpr ULONG Tail = 3;
+    constexpr FileOffset Tail = 3;
     if (fileLength == 0)
         return 0;
-    const ULONG offset = fileLength - std::min(fileLength, Tail);
-    const std::string_view tail(buffer, ReadIntoBuffer(offset, fileLength - offset));
+    const FileOffset offset = fileLength - std::min(fileLength, Tail);
+    const std::string_view tail(buffer, ReadIntoBuffer(offset, ULONG(fileLength - offset)));
     if (tail.empty())
         return 0; // a device, or a file that cannot be read: nothing to join up with
     if (!tail.ends_with('\n'))
@@ -91,9 +106,9 @@ ULONG MissingLineEnds() {
 }
 
 // The last record end that lies within the first `written` bytes of the buffer.
-ULONG LastRecordEndWithin(ULONG written) {
-    const ULONG reached = bufferStart + written;
-    ULONG end = savedEnd;
+FileOffset LastRecordEndWithin(ULONG written) {
+    const FileOffset reached = bufferStart + written;
+    FileOffset end = savedEnd;
     for (ULONG index = 0; index < recordEndCount && recordEnds[index] <= reached; ++index)
         end = std::max(end, recordEnds[index]);
     return end;
@@ -116,9 +131,10 @@ void Save(ULONG size) {
 
 // For a record whose first pieces are in the file already. Copying towards the start is safe even
 // where the two places overlap.
-bool CopyToStart(ULONG from, ULONG length) {
-    for (ULONG done = 0; done < length;) {
-        const ULONG size = ReadIntoBuffer(from + done, length - done);
+bool CopyToStart(FileOffset from, FileOffset length) {
+    for (FileOffset done = 0; done < length;) {
+        const ULONG size =
+            ReadIntoBuffer(from + done, ULONG(std::min<FileOffset>(length - done, sizeof buffer)));
         if (size == 0 || !Seek(done))
             return false;
         Save(size);
@@ -136,9 +152,9 @@ bool CopyToStart(ULONG from, ULONG length) {
 
 // Cuts the file where the last record starts, and moves that record to the front.
 void Wrap() {
-    const ULONG start = recordStart;
-    const ULONG length = Position() - start;
-    const bool fits = length <= runtime.options.fileWrappingLength;
+    const FileOffset start = recordStart;
+    const FileOffset length = Position() - start;
+    const bool fits = ULONGLONG(length) <= WrappingLength(runtime.options);
     const bool copies = fits && bufferStart > start;
     if (copies)
         FlushLogFile();
@@ -148,23 +164,23 @@ void Wrap() {
     ++wrapCount;
     recordEndCount = 0;
     KeepOrder();
-    recordStart = 0;
+    SetOffset(recordStart, 0);
     KeepOrder();
-    bufferStart = 0;
+    SetOffset(bufferStart, 0);
     KeepOrder();
 
-    const ULONG moved = copies ? length : 0;
+    const FileOffset moved = copies ? length : 0;
     if (!CopyToStart(start, moved))
         GiveUpWrapping("Unable to initialize log file wrapping");
     if (!Truncate(std::max(start, moved)) || !Seek(moved))
         GiveUpWrapping("Unable to wrap log file");
-    bufferStart = moved;
+    SetOffset(bufferStart, moved);
     savedEnd = fileLength;
     if (!fits) {
         logSink.next = buffer;
         LogNote("API entry/exit information lost because length (%ld) greater than log file "
                 "wrapping length",
-                length);
+                LONG(length));
     }
 }
 
@@ -176,8 +192,8 @@ constinit Sink logSink{.next = buffer,
                        .textMode = true};
 
 void OpenLogFile() {
-    const ULONG ifExists = runtime.options.fileWrappingLength ? OPEN_ACTION_REPLACE_IF_EXISTS
-                                                              : OPEN_ACTION_OPEN_IF_EXISTS;
+    const ULONG ifExists = WrappingLength(runtime.options) ? OPEN_ACTION_REPLACE_IF_EXISTS
+                                                           : OPEN_ACTION_OPEN_IF_EXISTS;
     if (OpenOwnFile(runtime.logPath, logFile, OPEN_ACTION_CREATE_IF_NEW | ifExists,
                     OPEN_FLAGS_NOINHERIT | OPEN_SHARE_DENYWRITE | OPEN_ACCESS_READWRITE) !=
         NO_ERROR)
@@ -202,9 +218,9 @@ void CloseLogFile() {
 
 void FlushLogFile() {
     Save(Buffered());
-    isOversize |= Position() > LargestOffset;
+    isOversize |= Position() > largestOffset;
     KeepOrder();
-    bufferStart = Position();
+    SetOffset(bufferStart, Position());
     KeepOrder();
     logSink.next = buffer;
     recordEndCount = 0;
@@ -215,15 +231,15 @@ void FlushLogFile() {
 
 void KeepLogText() {
     KeepOrder();
-    recordStart = Position();
+    SetOffset(recordStart, Position());
     KeepOrder();
     if (recordEndCount < std::size(recordEnds))
         recordEnds[recordEndCount++] = recordStart;
 }
 
 void FinishLogRecord() {
-    const ULONG limit = runtime.options.fileWrappingLength;
-    if (limit != 0 && Position() >= limit && Position() > recordStart && isOpen)
+    const ULONGLONG limit = WrappingLength(runtime.options);
+    if (limit != 0 && ULONGLONG(Position()) >= limit && Position() > recordStart && isOpen)
         Wrap();
     KeepLogText();
     if (limit != 0 || Buffered() >= BlockSize || recordEndCount == std::size(recordEnds))
@@ -231,11 +247,11 @@ void FinishLogRecord() {
 }
 
 void DropUnfinishedRecord() {
-    if (LONG(recordStart - bufferStart) < 0) {
+    if (recordStart < bufferStart) {
         // A start of 0 means that the thread was stopped in Wrap, with the file still whole.
         if (recordStart != 0 && !hasFailed)
             Truncate(recordStart);
-        bufferStart = recordStart;
+        SetOffset(bufferStart, recordStart);
     }
     logSink.next = buffer + (recordStart - bufferStart);
 
@@ -246,7 +262,7 @@ void DropUnfinishedRecord() {
 void DropUnfinishedLine() {
     const size_t lastLineEnd = std::string_view(buffer, Buffered()).rfind('\n');
     if (lastLineEnd != std::string_view::npos)
-        recordStart = std::max(recordStart, bufferStart + lastLineEnd + 1);
+        SetOffset(recordStart, std::max<FileOffset>(recordStart, bufferStart + lastLineEnd + 1));
     DropUnfinishedRecord();
 }
 
@@ -254,7 +270,7 @@ bool IsInMidLine() {
     return Buffered() != 0 && logSink.next[-1] != '\n';
 }
 
-ULONG LogFileLength() {
+LONGLONG LogFileLength() {
     return hasFailed ? fileLength : std::max(fileLength, Position());
 }
 

@@ -33,7 +33,7 @@ bool IsInMidLine();
 void FlushLogFile();
 
 // The length that the file has once it is flushed.
-ULONG LogFileLength();
+LONGLONG LogFileLength();
 
 ULONG WrapCount();
 

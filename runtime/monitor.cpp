@@ -1,5 +1,6 @@
 #include "runtime/monitor.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/notices.h"
@@ -16,7 +17,7 @@ HQUEUE monitorQueue = 0;
 namespace {
 
 ULONG exitCount = 0;
-ULONG lastReportedLength = 0;
+LONGLONG lastReportedLength = 0;
 
 void StopMonitoring() {
     if (IsMonitored())
@@ -94,9 +95,10 @@ void CountExit() {
 void ReportFileLength() {
     // The difference is unsigned, so a file that wrapping made shorter is reported too.
     const ULONG interval = runtime.options.fileLengthMonitoring;
-    if (interval == 0 || LogFileLength() - lastReportedLength < interval)
+    if (interval == 0 || ULONGLONG(LogFileLength() - lastReportedLength) < interval)
         return;
     FlushLogFile();
     lastReportedLength = LogFileLength();
-    SendNumber(FileLength, lastReportedLength);
+    // The notice holds 32 bits; past them the watcher sees the largest length that it can.
+    SendNumber(FileLength, ULONG(std::min<LONGLONG>(lastReportedLength, ~ULONG(0))));
 }

@@ -1,6 +1,7 @@
 #include "runtime/own_files.h"
 
 #include <atomic>
+#include <limits>
 
 #include "os2/modules.h"
 
@@ -14,6 +15,9 @@ enum ProtectedOrdinal : ULONG {
     ProtectWrite = 642,
     ProtectSetFilePtr = 621,
     ProtectSetFileSize = 640,
+    ProtectOpenL = 982,
+    ProtectSetFilePtrL = 984,
+    ProtectSetFileSizeL = 985,
 };
 
 struct ProtectedEntries {
@@ -23,6 +27,11 @@ struct ProtectedEntries {
     decltype(&DosProtectWrite) write;
     decltype(&DosProtectSetFilePtr) setFilePtr;
     decltype(&DosProtectSetFileSize) setFileSize;
+
+    // Systems before large files have the others. All three or none.
+    decltype(&DosProtectOpenL) openL;
+    decltype(&DosProtectSetFilePtrL) setFilePtrL;
+    decltype(&DosProtectSetFileSizeL) setFileSizeL;
 };
 
 template <class Entry>
@@ -47,16 +56,32 @@ const ProtectedEntries* Entries() {
             Find(system, ProtectRead, entries.read) && Find(system, ProtectWrite, entries.write) &&
             Find(system, ProtectSetFilePtr, entries.setFilePtr) &&
             Find(system, ProtectSetFileSize, entries.setFileSize);
+        if (found && !(Find(system, ProtectOpenL, entries.openL) &&
+                       Find(system, ProtectSetFilePtrL, entries.setFilePtrL) &&
+                       Find(system, ProtectSetFileSizeL, entries.setFileSizeL)))
+            entries.openL = nullptr;
         state = found ? 1 : -1;
     }
     return state == 1 ? &entries : nullptr;
 }
 
+const ProtectedEntries* LargeEntries() {
+    const ProtectedEntries* entries = Entries();
+    return entries && entries->openL ? entries : nullptr;
+}
+
 } // namespace
+
+LONGLONG LargestOwnFileOffset() {
+    return LargeEntries() ? std::numeric_limits<LONGLONG>::max() : std::numeric_limits<LONG>::max();
+}
 
 APIRET OpenOwnFile(PCSZ name, OwnFile& file, ULONG flags, ULONG mode) {
     ULONG action = 0;
     file.lock = 0;
+    if (const ProtectedEntries* entries = LargeEntries())
+        return entries->openL(name, &file.handle, &action, 0, FILE_NORMAL, flags, mode, nullptr,
+                              &file.lock);
     if (const ProtectedEntries* entries = Entries())
         return entries->open(name, &file.handle, &action, 0, FILE_NORMAL, flags, mode, nullptr,
                              &file.lock);
@@ -81,14 +106,26 @@ APIRET WriteOwnFile(const OwnFile& file, PCVOID buffer, ULONG size, ULONG& actua
     return DosWrite(file.handle, buffer, size, &actual);
 }
 
-APIRET SeekOwnFile(const OwnFile& file, LONG distance, ULONG origin, ULONG& position) {
-    if (const ProtectedEntries* entries = Entries())
-        return entries->setFilePtr(file.handle, distance, origin, &position, file.lock);
-    return DosSetFilePtr(file.handle, distance, origin, &position);
+APIRET SeekOwnFile(const OwnFile& file, LONGLONG distance, ULONG origin, LONGLONG& position) {
+    if (const ProtectedEntries* entries = LargeEntries())
+        return entries->setFilePtrL(file.handle, distance, origin, &position, file.lock);
+    if (distance != LONG(distance))
+        return ERROR_SEEK;
+    ULONG reached = 0;
+    const ProtectedEntries* entries = Entries();
+    const APIRET error =
+        entries ? entries->setFilePtr(file.handle, LONG(distance), origin, &reached, file.lock)
+                : DosSetFilePtr(file.handle, LONG(distance), origin, &reached);
+    position = reached;
+    return error;
 }
 
-APIRET ResizeOwnFile(const OwnFile& file, ULONG size) {
+APIRET ResizeOwnFile(const OwnFile& file, LONGLONG size) {
+    if (const ProtectedEntries* entries = LargeEntries())
+        return entries->setFileSizeL(file.handle, size, file.lock);
+    if (size < 0 || size > std::numeric_limits<ULONG>::max())
+        return ERROR_INVALID_PARAMETER;
     if (const ProtectedEntries* entries = Entries())
-        return entries->setFileSize(file.handle, size, file.lock);
-    return DosSetFileSize(file.handle, size);
+        return entries->setFileSize(file.handle, ULONG(size), file.lock);
+    return DosSetFileSize(file.handle, ULONG(size));
 }

@@ -17,5 +17,9 @@ APIRET OpenOwnFile(PCSZ name, OwnFile& file, ULONG flags, ULONG mode);
 APIRET CloseOwnFile(const OwnFile& file);
 APIRET ReadOwnFile(const OwnFile& file, PVOID buffer, ULONG size, ULONG& actual);
 APIRET WriteOwnFile(const OwnFile& file, PCVOID buffer, ULONG size, ULONG& actual);
-APIRET SeekOwnFile(const OwnFile& file, LONG distance, ULONG origin, ULONG& position);
-APIRET ResizeOwnFile(const OwnFile& file, ULONG size);
+
+// Offsets are 64 bits wide where the system has the large-file calls, and 31 bits otherwise: the
+// older calls take a signed distance. Beyond what LargestOwnFileOffset gives, seeks and cuts fail.
+APIRET SeekOwnFile(const OwnFile& file, LONGLONG distance, ULONG origin, LONGLONG& position);
+APIRET ResizeOwnFile(const OwnFile& file, LONGLONG size);
+LONGLONG LargestOwnFileOffset();

@@ -51,7 +51,8 @@ void AppendEntry(BOOL fatal, ReportSpace& space) {
           space.messageBuffer);
 
     // There is nowhere left to report a failure, but half an entry would spoil the next one too.
-    ULONG end = 0, written = 0;
+    LONGLONG end = 0;
+    ULONG written = 0;
     const ULONG size = file.next - space.output;
     const bool isAtEnd = SeekOwnFile(handle, 0, FILE_END, end) == NO_ERROR;
     if ((WriteOwnFile(handle, space.output, size, written) != NO_ERROR || written != size) &&

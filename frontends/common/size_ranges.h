@@ -6,7 +6,7 @@
 // A value is a multiple of the minimum.
 struct SizeRange {
     ULONG minimum;
-    ULONG maximum;
+    ULONGLONG maximum;
 };
 inline constexpr SizeRange BufferLengths{16, 0x10000};
-inline constexpr SizeRange WrappingLengths{0x1000, 0x4000000};
+inline constexpr SizeRange WrappingLengths{0x1000, ULONGLONG(1) << 40}; // 1024G

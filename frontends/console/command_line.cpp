@@ -11,12 +11,12 @@ namespace {
 
 // Each function that takes an option's argument is false when that is not valid.
 
-// "4096", "4K" or "1M"; 0 for anything else.
+// "4096", "4K", "1M" or "8G"; 0 for anything else.
 uint64_t ParseSizeArgument(std::string_view text) {
     uint64_t multiplier = 1;
     const char suffix = text.empty() ? 0 : UpperCase(text.back());
-    if (suffix == 'K' || suffix == 'M') {
-        multiplier = suffix == 'K' ? 1024 : 1024 * 1024;
+    if (suffix == 'K' || suffix == 'M' || suffix == 'G') {
+        multiplier = uint64_t(1) << (suffix == 'K' ? 10 : suffix == 'M' ? 20 : 30);
         text.remove_suffix(1);
     }
     ULONG number = 0;
@@ -24,13 +24,13 @@ uint64_t ParseSizeArgument(std::string_view text) {
     return error == std::errc() && end == text.end() ? number * multiplier : 0;
 }
 
-template <std::optional<ULONG> CommandLine::*Size, SizeRange Range>
+template <class Value, std::optional<Value> CommandLine::*Size, SizeRange Range>
 bool TakeSize(CommandLine& line, std::string_view text) {
     const uint64_t size = ParseSizeArgument(text);
     if (IsSameName(text, "ALL"))
         line.*Size = 0;
     else if (size >= Range.minimum && size <= Range.maximum)
-        line.*Size = (ULONG(size) + Range.minimum - 1) / Range.minimum * Range.minimum;
+        line.*Size = Value((size + Range.minimum - 1) / Range.minimum * Range.minimum);
     else
         return false;
     return true;
@@ -68,12 +68,12 @@ struct SettingOption {
 };
 
 constexpr SettingOption SettingOptions[] = {
-    {"B", TakeSize<&CommandLine::newBufferLength, BufferLengths>},
+    {"B", TakeSize<ULONG, &CommandLine::newBufferLength, BufferLengths>},
     {"C", TakeFlag<TracingControl>},
     {"D", TakeGroups<&CommandLine::newDosMask, DosApiGroupTable>},
     {"DUMPSTACK", TakeFlag<DumpStack>},
     {"E", TakeFlag<EbcdicTranslation>},
-    {"F", TakeSize<&CommandLine::newWrappingLength, WrappingLengths>},
+    {"F", TakeSize<ULONGLONG, &CommandLine::newWrappingLength, WrappingLengths>},
     {"G", TakeGroups<&CommandLine::newGpiMask, GpiApiGroupTable>},
     {"I", TakeFlag<ApiInterception>},
     {"L", TakeLevel},

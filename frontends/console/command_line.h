@@ -21,7 +21,7 @@ struct CommandLine {
     // Customization
     bool query = false;
     std::optional<ULONG> newBufferLength;
-    std::optional<ULONG> newWrappingLength;
+    std::optional<ULONGLONG> newWrappingLength;
     std::optional<ULONG> newLevel;
     ULONG newDosMask = 0; // for these three, 0 is "not given"
     ULONG newGpiMask = 0;

@@ -10,7 +10,7 @@ TraceOptions WithChanges(TraceOptions options, const CommandLine& line) {
     change(options.gpiGroupMask, line.newGpiMask);
     change(options.winGroupMask, line.newWinMask);
     options.maximumBufferLength = line.newBufferLength.value_or(options.maximumBufferLength);
-    options.fileWrappingLength = line.newWrappingLength.value_or(options.fileWrappingLength);
+    SetWrappingLength(options, line.newWrappingLength.value_or(WrappingLength(options)));
     options.informationLevel = line.newLevel.value_or(options.informationLevel);
     options.traceFlags =
         (options.traceFlags & AllTraceFlags & ~line.givenTraceFlags) | line.newTraceFlags;

@@ -54,16 +54,16 @@ void PrintCustomizerUsage() {
           "\t     all bytes from buffers\n"
           "\t-C f indicates enable (f = ON) or disable (f = OFF) tracing control\n"
           "\t-D g indicates trace specific DOSCALLS API groups, where g is either\n",
-          ApplicationName, BufferLengths.minimum, BufferLengths.maximum);
+          ApplicationName, BufferLengths.minimum, ULONG(BufferLengths.maximum));
     PrintGroups(DosApiGroupTable);
     Print("\t-E f indicates  enable  (f = ON) or  disable  (f = OFF)  logging  of\n"
           "\t     EBCDIC translation of character buffers\n"
           "\t-F n indicates log  maximum of  n  bytes  before  log  file wrapping\n"
-          "\t     occurs,  where %lu \363 n \363 %lu (K or M suffixes allowed) or\n"
+          "\t     occurs, where %lu \363 n \363 %luG (K, M or G suffixes allowed) or\n"
           "\t     n  is ALL  to indicate  log all  information  without  log file\n"
           "\t     wrapping\n"
           "\t-G g indicates  trace specific  PMGPI API groups,  where g is either\n",
-          WrappingLengths.minimum, WrappingLengths.maximum);
+          WrappingLengths.minimum, ULONG(WrappingLengths.maximum >> 30));
     PrintGroups(GpiApiGroupTable);
     Print("\t-I f indicates enable (f = ON) or disable (f = OFF) interception  of\n"
           "\t     dynamic API calls\n"

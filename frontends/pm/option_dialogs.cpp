@@ -30,7 +30,7 @@ constexpr ULONG DivideRoundingUp(ULONG value, ULONG divisor) {
 
 constexpr Unit UnitOf(SizeRange range, PCSZ name, ULONG multiplier) {
     return {name, multiplier, DivideRoundingUp(range.minimum, multiplier),
-            range.maximum / multiplier};
+            ULONG(range.maximum / multiplier)};
 }
 
 struct OptionDialog {
@@ -80,7 +80,9 @@ void Accept(HWND dialog, const Edit& edit) {
 
     TraceOptions options;
     options.*edit.option.field = edit.Value();
-    if (edit.Value() != edit.stored && !WriteOption(edit.option, options))
+    const bool isWrapping = edit.option.field == WrappingOption.field;
+    if (edit.Value() != edit.stored && !(WriteOption(edit.option, options) &&
+                                         (!isWrapping || WriteOption(WrappingHighOption, options))))
         ReportPmFatalError("Unable to store %s", edit.subject);
     WinDismissDlg(dialog, DID_OK);
 }
@@ -279,14 +281,17 @@ MRESULT SizeDlgProc(HWND dialog, ULONG message, MPARAM first, MPARAM second) {
 }
 
 constexpr SizeRange LengthIntervals{4 * KB, 64 * MB};
+
+// What the dialog counts in 32 bits. A longer length is set with VARNOK -F.
+constexpr SizeRange DialogWrappingLengths{WrappingLengths.minimum, 64 * MB};
 constexpr SizeRange CountIntervals{25, 1000000};
 
 // clang-format off
 constexpr Unit BufferUnits[]     = {UnitOf(BufferLengths, "bytes", 1),
                                     UnitOf(BufferLengths, "KB", KB)};
-constexpr Unit WrappingUnits[]   = {UnitOf(WrappingLengths, "bytes", 1),
-                                    UnitOf(WrappingLengths, "KB", KB),
-                                    UnitOf(WrappingLengths, "MB", MB)};
+constexpr Unit WrappingUnits[]   = {UnitOf(DialogWrappingLengths, "bytes", 1),
+                                    UnitOf(DialogWrappingLengths, "KB", KB),
+                                    UnitOf(DialogWrappingLengths, "MB", MB)};
 constexpr Unit FileLengthUnits[] = {UnitOf(LengthIntervals, "KB", KB),
                                     UnitOf(LengthIntervals, "MB", MB)};
 constexpr Unit ApiCountUnits[]   = {UnitOf(CountIntervals, "APIs", 1)};
@@ -336,8 +341,14 @@ void EditOption(int menuItem) {
     if (row == std::end(OptionDialogs))
         return;
     TraceOptions options;
-    if (!ReadOption(row->option, options))
+    const bool isWrapping = row->option.field == WrappingOption.field;
+    if (!ReadOption(row->option, options) ||
+        (isWrapping && !ReadOption(WrappingHighOption, options)))
         ReportPmFatalError("Unable to retrieve %s", row->subject);
-    Edit edit{*row, options.*row->option.field};
+    // A length past 4 GB, which the dialog cannot count, shows as the largest that 32 bits hold,
+    // and stays unless it is changed.
+    const ULONG stored =
+        isWrapping && options.fileWrappingLengthHigh != 0 ? ~ULONG(0) : options.*row->option.field;
+    Edit edit{*row, stored};
     RunModalDialog(row->id, row->procedure, &edit);
 }

@@ -60,6 +60,7 @@ CallFar16:
     pushl %ss:40(%eax)
     movl %ss:8(%eax), %ebp
     popfl
+    movl %ss:28(%eax), %eax
 3:  lss (%esp), %esp
     lretw
 

@@ -17,7 +17,7 @@ static_assert(sizeof(LeftRegisters16) == 44);
 // Far-calls `entry` with `bytes` bytes of arguments, laid out as the callee finds them (the last
 // parameter first), and returns DX:AX. The callee runs on the 16:16 alias of this stack.
 // `segments` has its DS in the high word and its ES in the low one. If `left` is given, the callee
-// starts with its EBX, ECX, EDX, ESI, EDI, EBP and flags, and it receives all the callee's
+// starts with its EAX, EBX, ECX, EDX, ESI, EDI, EBP and flags, and it receives all the callee's
 // registers as they were when it returned.
 extern "C" ULONG CallFar16(Pointer16 entry, const void* arguments, ULONG bytes, ULONG segments = 0,
                            LeftRegisters16* left = nullptr);

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "os2/errors.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/host_threads.h"
 #include "platform/core/process.h"
 #include "platform/core/stacks.h"
@@ -26,6 +27,7 @@ constexpr Page Allocated = 0x20;
 constexpr Page FirstOfObject = 0x40;
 constexpr Page Shared = 0x80;
 constexpr int DefaultShift = 8; // above it, the permissions that the object was allocated with
+constexpr Page Kept = 0x1000;   // the layer's, which the program may use but not free or change
 
 constexpr ULONG PageCount = TiledLimit / PageSize;
 constexpr int Anonymous = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
@@ -234,11 +236,23 @@ APIRET DosAllocMem(PVOID* base, ULONG size, ULONG flags) {
         flags & OBJ_ANY ? AllocateHighMemory(size, flags) : AllocateMemory(size, flags);
     if (!object)
         return ERROR_NOT_ENOUGH_MEMORY;
-    *base = object;
+    if (!WriteGuest(base, object)) {
+        FreeMemory(object);
+        return ERROR_INVALID_PARAMETER;
+    }
     return NO_ERROR;
 }
 
+void KeepFromProgram(const void* base) {
+    const std::lock_guard lock(mutex);
+    if (const ULONG size = ObjectSize(base))
+        for (Page& page : PagesOf(AddressOf(base), size))
+            page |= Kept;
+}
+
 APIRET DosFreeMem(PVOID base) {
+    if (AddressOf(base) < TiledLimit && pages[AddressOf(base) / PageSize] & Kept)
+        return ERROR_ACCESS_DENIED;
     FetchSharedPage(AddressOf(base));
     if (AddressOf(base) < SharedArenaStart || ObjectSize(base) == 0)
         return FreeMemory(base);
@@ -263,13 +277,14 @@ APIRET DosSetMem(PVOID address, ULONG size, ULONG flags) {
     };
     const bool isDecommit = flags & PAG_DECOMMIT;
     const bool isShared = range.front() & Shared;
-    if (std::ranges::any_of(range, refuses) || (isDecommit && isShared))
+    if (std::ranges::any_of(range, refuses) || (isDecommit && isShared) || range.front() & Kept)
         return ERROR_ACCESS_DENIED;
 
     const ULONG start = AddressOf(address) & -PageSize;
     const ULONG length = range.size() * PageSize;
-    const Page permissions =
-        flags & (PAG_DEFAULT | PAG_DECOMMIT) ? range.front() >> DefaultShift : flags & fPERM;
+    const Page permissions = flags & (PAG_DEFAULT | PAG_DECOMMIT)
+                                 ? range.front() >> DefaultShift & fPERM
+                                 : flags & fPERM;
     const Page access = permissions | (flags & PAG_GUARD) | (isDecommit ? 0 : PAG_COMMIT);
     if (isDecommit ? !MapFresh(start, length, access)
                    : mprotect(PointerTo(start), length, HostProtection(access, isShared)) != 0)
@@ -279,9 +294,18 @@ APIRET DosSetMem(PVOID address, ULONG size, ULONG flags) {
     return NO_ERROR;
 }
 
-APIRET DosQueryMem(PCVOID pointer, ULONG* size, ULONG* flags) {
-    if (!IsWritable(size) || !IsWritable(flags) || *size == 0)
+APIRET DosQueryMem(PCVOID pointer, ULONG* guestSize, ULONG* guestFlags) {
+    ULONG asked = 0;
+    if (!ReadGuest(guestSize, asked) || asked == 0)
         return ERROR_INVALID_PARAMETER;
+    ULONG size = asked, flags = 0;
+    if (const APIRET error = QueryPages(pointer, &size, &flags))
+        return error;
+    return WriteGuest(guestSize, size) && WriteGuest(guestFlags, flags) ? NO_ERROR
+                                                                        : ERROR_INVALID_PARAMETER;
+}
+
+APIRET QueryPages(PCVOID pointer, ULONG* size, ULONG* flags) {
     const ULONG address = AddressOf(pointer);
     if (!IsWithin(address, 1, PrivateArenaStart, TiledLimit))
         return ERROR_INVALID_ADDRESS;

@@ -56,6 +56,13 @@ APIRET FreeMemory(void* base);
 // The size of the object that starts at `base`, in whole pages; 0 when none does.
 ULONG ObjectSize(const void* base);
 
+// Makes an object of the layer's, such as an information block, one that the program can neither
+// free nor change with DosSetMem: the layer itself relies on it.
+void KeepFromProgram(const void* base);
+
+// DosQueryMem for the layer, whose own variables take the answers.
+APIRET QueryPages(PCVOID pointer, ULONG* size, ULONG* flags);
+
 // Makes a guard page an ordinary one; false when it was none.
 bool DisarmGuardPage(ULONG address);
 

@@ -7,6 +7,7 @@
 #include "platform/core/fault_report.h"
 #include "platform/core/gates.h"
 #include "platform/core/guest_calls.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process.h"
 #include "platform/core/served_table.h"
 #include "platform/core/stacks.h"
@@ -31,11 +32,19 @@ ULONG FlatAddress(ULONG selector, ULONG offset) {
     return IsTileSelector(selector) ? TileOf(selector) + USHORT(offset) : offset;
 }
 
+// The record as it is now; the program may change or free it at any moment.
+Registration Copy(const Registration* registration) {
+    Registration copy{};
+    ReadGuest(&copy, registration, sizeof copy);
+    return copy;
+}
+
 // A chain ends at END_OF_CHAIN, or wherever it is broken.
 Registration* Checked(void* link) {
     auto* const registration = static_cast<Registration*>(link);
-    const bool isSound = AddressOf(link) < TiledLimit && IsReadable(registration) &&
-                         IsReadable(PointerTo(ULONG(registration->ExceptionHandler)), 1);
+    Registration copy;
+    const bool isSound = AddressOf(link) < TiledLimit && ReadGuest(&copy, link, sizeof copy) &&
+                         IsReadable(PointerTo(ULONG(copy.ExceptionHandler)), 1);
     return isSound ? registration : nullptr;
 }
 
@@ -45,7 +54,8 @@ Registration* FirstHandler() {
 
 // A record that was registered twice points to itself.
 Registration* NextHandler(const Registration* current) {
-    return current->prev_structure == current ? nullptr : Checked(current->prev_structure);
+    void* const previous = Copy(current).prev_structure;
+    return previous == current ? nullptr : Checked(previous);
 }
 
 bool IsRegistered(const Registration* wanted) {
@@ -59,7 +69,7 @@ bool IsRegistered(const Registration* wanted) {
 // longjmp, thus leaves nothing of the layer's behind.
 ULONG SearchHandlers(Exception* exception) {
     for (Registration* each = FirstHandler(); each; each = NextHandler(each))
-        if (CallExceptionHandler(each->ExceptionHandler, &exception->report, each,
+        if (CallExceptionHandler(Copy(each).ExceptionHandler, &exception->report, each,
                                  &exception->context, nullptr) == XCPT_CONTINUE_EXECUTION)
             return TRUE;
     return FALSE;
@@ -96,12 +106,13 @@ void TakeDefaultAction(Exception* exception) {
 [[noreturn]] void Raise(Exception exception) {
     static constexpr ServedEntry DefaultAction = Served32<TakeDefaultAction>();
     const ULONG top = FlatStackPointer(exception.context) & -sizeof(ULONG);
-    if (!FirstHandler() || !IsWritable(PointerTo(top - DispatchRoom), DispatchRoom))
+    // The check asks for room to dispatch in, which a guard page may still give.
+    const ULONG copy = top - sizeof exception;
+    if (!FirstHandler() || !IsWritable(PointerTo(top - DispatchRoom), DispatchRoom) ||
+        !WriteGuest(PointerTo<Exception>(copy), exception))
         TakeDefaultAction(&exception);
 
     static const ULONG defaultAction = MakeStub(DefaultAction);
-    const ULONG copy = top - sizeof exception;
-    *PointerTo<Exception>(copy) = exception;
     const CONTEXTRECORD start =
         ContextOfCall(exception.context, ULONG(Dispatch), copy, {copy, defaultAction});
     ResumeContext(&start, false);
@@ -109,11 +120,18 @@ void TakeDefaultAction(Exception* exception) {
 
 // Calls and removes every handler that was registered after `target`.
 void Unwind(const Registration* target, Report* report, CONTEXTRECORD context) {
-    report->fHandlerFlags |= EH_UNWINDING | (target ? 0 : EH_EXIT_UNWIND);
+    // The report may be the program's.
+    constexpr ULONG FlagsOffset = offsetof(Report, fHandlerFlags);
+    BYTE* const flags = reinterpret_cast<BYTE*>(report) + FlagsOffset;
+    ULONG value = 0;
+    if (ReadGuest(&value, flags, sizeof value)) {
+        value |= EH_UNWINDING | (target ? 0 : EH_EXIT_UNWIND);
+        WriteGuest(flags, &value, sizeof value);
+    }
     for (Registration* each; (each = FirstHandler()) && each != target;) {
         Registration* const next = NextHandler(each);
         CurrentTib().tib_pexchain = next ? next : PointerTo(END_OF_CHAIN);
-        CallGuest(each->ExceptionHandler, report, each, &context, nullptr);
+        CallGuest(Copy(each).ExceptionHandler, report, each, &context, nullptr);
     }
 }
 
@@ -137,9 +155,10 @@ void RecogniseRangeCheck(Report& report, const CONTEXTRECORD& context) {
     constexpr BYTE Into = 0xCE, Bound = 0x62;
     constexpr ULONG OverflowFlag = 0x800;
     const BYTE* const next = static_cast<const BYTE*>(report.ExceptionAddress);
-    if (IsReadable(next - 1) && next[-1] == Into && context.ctx_EFlags & OverflowFlag)
+    BYTE before = 0, at = 0;
+    if (ReadGuest(next - 1, before) && before == Into && context.ctx_EFlags & OverflowFlag)
         report = ReportAt(XCPT_INTEGER_OVERFLOW, context);
-    else if (IsReadable(next) && *next == Bound)
+    else if (ReadGuest(next, at) && at == Bound)
         report = ReportAt(XCPT_ARRAY_BOUNDS_EXCEEDED, context);
 }
 
@@ -241,25 +260,28 @@ void DismissHandlers() {
 }
 
 APIRET DosSetExceptionHandler(Registration* registration) {
-    if (!IsWritable(registration))
+    static_assert(offsetof(Registration, prev_structure) == 0);
+    PVOID const previous = CurrentTib().tib_pexchain;
+    if (!WriteGuest(static_cast<PVOID>(registration), &previous, sizeof previous))
         return ERROR_INVALID_PARAMETER;
-    registration->prev_structure = static_cast<Registration*>(CurrentTib().tib_pexchain);
     CurrentTib().tib_pexchain = registration;
     return NO_ERROR;
 }
 
 APIRET DosUnsetExceptionHandler(Registration* registration) {
-    if (!IsRegistered(registration))
+    PVOID previous = nullptr;
+    if (!IsRegistered(registration) ||
+        !ReadGuest(&previous, static_cast<PCVOID>(registration), sizeof previous))
         return ERROR_INVALID_PARAMETER;
-    CurrentTib().tib_pexchain = registration->prev_structure;
+    CurrentTib().tib_pexchain = previous;
     return NO_ERROR;
 }
 
 APIRET DosRaiseException(Report* report) {
-    if (!IsReadable(report))
+    Exception exception{{}, CallerContext()};
+    if (!ReadGuest(report, exception.report))
         return ERROR_INVALID_PARAMETER;
-    Exception exception{*report, CallerContext()};
-    if (!report->ExceptionAddress)
+    if (!exception.report.ExceptionAddress)
         exception.report.ExceptionAddress = PointerTo(exception.context.ctx_RegEip);
     Raise(exception);
 }

@@ -108,9 +108,13 @@ Function Gate32
     popl %ds
     jmp 1b
 
-// Takes 48 bytes of the 16-bit stack.
+// Takes 48 bytes of the 16-bit stack. The caller's flags go where POPAL skips ESP, so that an entry
+// can see them without the gate taking more of that stack.
 Function Gate16
     pushal
+    pushfl
+    movzwl %sp, %ebp
+    popl %ss:16(%ebp)
     movl %ss, %esi
     movzwl %si, %ebx
     shrl $3, %ebx
@@ -127,7 +131,11 @@ Function Gate16
     movl %esi, %ss
     movl %ebp, %esp
     LeaveLayer
-    popl %gs
+    movl %gs, %eax              // a load costs more than the comparison, and GS is rarely changed
+    cmpw %ax, (%esp)
+    je 1f
+    movw (%esp), %gs
+1:  popl %eax
     popl %es
     popl %ds
     popal
@@ -146,6 +154,7 @@ Function SwitchToGuest
     popal
     popl %es
     popl %ds
+    popfl
     lretl
 
 Function ReturnFromGuest16

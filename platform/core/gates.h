@@ -3,7 +3,7 @@
 
 #include "os2/exceptions.h"
 
-// In the order of PUSHAD.
+// In the order of PUSHAD. In a 16-bit caller's frame `esp` holds the caller's flags instead.
 struct SavedRegisters {
     ULONG edi, esi, ebp, esp, ebx, edx, ecx, eax;
 };
@@ -28,7 +28,7 @@ inline constexpr ULONG GateScratchSize = 16;
 // What SwitchToGuest pops from the guest stack.
 struct GuestStart {
     SavedRegisters registers;
-    ULONG es, ds, eip, cs;
+    ULONG es, ds, eflags, eip, cs;
 };
 
 struct GateState {
@@ -75,4 +75,13 @@ void HostSignalGate();
 
 inline CallerFrame& CurrentCallerFrame() {
     return *reinterpret_cast<CallerFrame*>(Gate.guestStack);
+}
+
+// A 16-bit caller's segment registers lie below its CallerFrame, as Gate16 pushed them.
+struct CallerSegments16 {
+    ULONG gs, es, ds;
+};
+
+inline const CallerSegments16& CurrentCallerSegments16() {
+    return *reinterpret_cast<const CallerSegments16*>(Gate.guestStack - sizeof(CallerSegments16));
 }

@@ -1,6 +1,7 @@
 #include "platform/core/guest_calls.h"
 
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process.h"
 #include "platform/core/served_table.h"
 #include "platform/core/stacks.h"
@@ -17,19 +18,24 @@ namespace {
 // The most that is pushed here before guest code has its first instruction.
 constexpr ULONG StartFrameSize = 128;
 
+[[noreturn]] void EndByStackOverflow() {
+    StopOtherThreads();
+    PrintDiagnostic("stack overflow in thread %lu", CurrentThreadId());
+    EndProcess(AbnormalResult, TC_TRAP);
+}
+
+// Pushing is done in the layer, where a fault could not be told from a defect of the layer's own;
+// another thread may still take the stack away after the check.
 template <class T>
 void Push(ULONG& stack, const T& value) {
     stack -= sizeof value;
-    std::memcpy(PointerTo(stack), &value, sizeof value);
+    if (!WriteGuest(PointerTo<T>(stack), value))
+        EndByStackOverflow();
 }
 
-// Pushing is done in the layer, where a fault could not be told from a defect of the layer's own.
 ULONG CheckedStack(ULONG top, ULONG size = StartFrameSize) {
-    if (!IsWritable(PointerTo(top - size), size)) {
-        StopOtherThreads();
-        PrintDiagnostic("stack overflow in thread %lu", CurrentThreadId());
-        EndProcess(AbnormalResult, TC_TRAP);
-    }
+    if (!IsWritable(PointerTo(top - size), size))
+        EndByStackOverflow();
     return top;
 }
 
@@ -46,14 +52,20 @@ ULONG Run32(ULONG routine, ULONG stack, std::initializer_list<ULONG> arguments, 
     for (auto argument = std::rbegin(arguments); argument != std::rend(arguments); ++argument)
         Push(stack, *argument);
     Push(stack, returnTo);
-    Push(stack, GuestStart{{}, LayerDataSelector, LayerDataSelector, routine, FlatCodeSelector()});
+    Push(stack, GuestStart{{},
+                           LayerDataSelector,
+                           LayerDataSelector,
+                           GuestStartFlags,
+                           routine,
+                           FlatCodeSelector()});
     return Run(stack, LayerDataSelector);
 }
 
 ULONG Start16(Pointer16 routine, ULONG stack, const Registers16& given) {
     const SavedRegisters registers{given.di, given.si, given.bp, 0,
                                    given.bx, given.dx, given.cx, given.ax};
-    Push(stack, GuestStart{registers, given.es, given.ds, routine.offset, routine.selector});
+    Push(stack,
+         GuestStart{registers, given.es, given.ds, given.flags, routine.offset, routine.selector});
     return Run(stack % TileSize, SelectorOf(stack));
 }
 
@@ -97,6 +109,18 @@ Registers16 ProgramRegisters16() {
     Registers16 registers{};
     registers.ds = LocalInfoSegment().selDS;
     return registers;
+}
+
+Registers16 CallerRegisters16() {
+    // Direction, overflow, sign, zero, adjust, parity and carry; a trap flag stays with its thread.
+    constexpr ULONG SettableFlags = 0xCD5;
+    const SavedRegisters& saved = CurrentCallerFrame().registers;
+    const CallerSegments16& segments = CurrentCallerSegments16();
+    return {USHORT(saved.eax), USHORT(saved.ebx),
+            USHORT(saved.ecx), USHORT(saved.edx),
+            USHORT(saved.esi), USHORT(saved.edi),
+            USHORT(saved.ebp), SEL(segments.ds),
+            SEL(segments.es),  GuestStartFlags | (saved.esp & SettableFlags)};
 }
 
 ULONG CallGuest16(Pointer16 routine, std::initializer_list<USHORT> arguments,

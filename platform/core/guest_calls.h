@@ -18,13 +18,21 @@ Result CallGuest(Result (*routine)(Parameters...), Arguments... arguments) {
     return Result(CallGuest32(ULONG(routine), {ULONG(Parameters(arguments))...}));
 }
 
+// Interrupts enabled, as in every thread, and all else clear.
+inline constexpr ULONG GuestStartFlags = 0x202;
+
 struct Registers16 {
     USHORT ax, bx, cx, dx, si, di, bp;
     SEL ds, es;
+    ULONG flags = GuestStartFlags;
 };
 
 // All zero but DS, which is the program's automatic data segment.
 Registers16 ProgramRegisters16();
+
+// What the 16-bit caller of the entry being served had in its registers, and of its flags those
+// that code may set.
+Registers16 CallerRegisters16();
 
 // Pushes `arguments` first to last, far-calls `routine` and returns DX:AX.
 ULONG CallGuest16(Pointer16 routine, std::initializer_list<USHORT> arguments,

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 
 #include "os2/types.h"
 
@@ -15,16 +16,24 @@ bool ReadGuest(void* to, const void* from, ULONG size);
 bool WriteGuest(void* to, const void* from, ULONG size);
 bool FillGuest(void* to, BYTE value, ULONG size);
 
+// Reads `size` bytes into `bytes`, as ReadGuest does.
+bool ReadGuestBytes(const void* from, ULONG size, std::string& bytes);
+
 // Reads a zero-ended string of at most `limit` characters, without its zero. False also when no
 // zero comes within the limit.
 bool ReadGuestString(const char* from, std::string& text, ULONG limit = 0xFFFF);
+
+// Atomic steps on a word that the program may share with other threads and processes.
+bool ExchangeGuest(ULONG* word, ULONG value, ULONG& previous);
+bool CompareExchangeGuest(ULONG* word, ULONG expected, ULONG wanted, ULONG& previous);
 
 template <class T>
 bool ReadGuest(const T* from, T& value) {
     return ReadGuest(&value, from, sizeof(T));
 }
 
+// The value takes the target's type, as an assignment would.
 template <class T>
-bool WriteGuest(T* to, const T& value) {
+bool WriteGuest(T* to, const std::type_identity_t<T>& value) {
     return WriteGuest(to, &value, sizeof(T));
 }

@@ -13,6 +13,8 @@
 #include "platform/core/address_space.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/gates.h"
+#include "platform/core/guarded_copy.h"
+#include "platform/core/local_info.h"
 #include "platform/core/process.h"
 #include "platform/core/signals.h"
 #include "platform/core/system_selectors.h"
@@ -132,7 +134,7 @@ void Attend(mcontext_t& machine) {
     if (Gate.isAttentionDue)
         return;
     ParkWhileStopped();
-    if (self.isKilled && !IsProcessEnding() && !CurrentTib().tib_ptib2->tib2_usMCCount)
+    if (self.isKilled && !IsProcessEnding() && !CurrentTib2().tib2_usMCCount)
         ContinueInLayer(machine, EndKilledThread);
     else if (self.id == FirstThreadId && IsSignalDue())
         ContinueInLayer(machine, TakeSignals);
@@ -201,9 +203,14 @@ bool ServeTrap(mcontext_t& machine) {
 bool Serve(int number, const siginfo_t& signal, mcontext_t& machine) {
     if (number == SIGILL)
         return ServeTrap(machine);
+    if ((number == SIGSEGV || number == SIGBUS) && EndGuardedCopy(machine))
+        return true;
+    if (number == SIGBUS) // how a kernel reports loading an absent segment
+        return !Gate.isInLayer && ServeLocalInfoLoad(machine);
     if (number != SIGSEGV)
         return false;
-    return (!Gate.isInLayer && ServeThreadLocalAccess(machine, AddressOf(signal.si_addr))) ||
+    return (!Gate.isInLayer && (ServeThreadLocalAccess(machine, AddressOf(signal.si_addr)) ||
+                                ServeLocalInfoLoad(machine))) ||
            CarryOutWithHostSelectors(machine);
 }
 
@@ -245,6 +252,14 @@ void CatchHostSignals() {
     // A write reports these as errors.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void TakeCopyFaults() {
+    sigset_t faults;
+    sigemptyset(&faults);
+    sigaddset(&faults, SIGSEGV);
+    sigaddset(&faults, SIGBUS);
+    pthread_sigmask(SIG_UNBLOCK, &faults, nullptr);
 }
 
 int HostSignalOf(ULONG signal) {

@@ -9,6 +9,10 @@
 
 void CatchHostSignals();
 
+// A thread of the layer's own blocks every signal; one that reads or writes a program's memory must
+// still take the faults that end a guarded copy, or the first of them ends the process.
+void TakeCopyFaults();
+
 // The host signal that carries each OS/2 signal from one process to another, or 0. A flag's
 // argument is the signal's value.
 int HostSignalOf(ULONG signal);

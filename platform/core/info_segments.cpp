@@ -3,7 +3,9 @@
 
 #include "os2/system.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/host_threads.h"
+#include "platform/core/local_info.h"
 #include "platform/core/process.h"
 #include "platform/core/tiles.h"
 
@@ -47,6 +49,7 @@ GINFOSEG* MakeGlobalSegment() {
     auto* const global = static_cast<GINFOSEG*>(AllocateHighMemory(sizeof(GINFOSEG)));
     if (!global)
         return nullptr;
+    KeepFromProgram(global);
     DescribeTile(AddressOf(global), SegmentKind::ReadOnlyData, PageSize);
     global->cusecTimerInterval = SystemValue(QSV_TIMER_INTERVAL);
     global->uchMajorVersion = SystemValue(QSV_VERSION_MAJOR);
@@ -66,12 +69,13 @@ GINFOSEG* MakeGlobalSegment() {
 } // namespace
 
 APIRET16 Dos16GetInfoSeg(Far16<SEL> global, Far16<SEL> local) {
-    if (!IsWritable(global.Flat()) || !IsWritable(local.Flat()))
-        return ERROR_INVALID_PARAMETER;
     static const GINFOSEG* const globalSegment = MakeGlobalSegment();
     if (!globalSegment)
         return ERROR_NOT_ENOUGH_MEMORY;
-    *global.Flat() = SelectorOf(AddressOf(globalSegment));
-    *local.Flat() = SelectorOf(AddressOf(&LocalInfoSegment()));
-    return NO_ERROR;
+    static const SEL localSegment = HideLocalInfoSegment();
+    if (!localSegment)
+        return ERROR_NOT_ENOUGH_MEMORY;
+    const bool isStored = WriteGuest(global.Flat(), SEL(SelectorOf(AddressOf(globalSegment)))) &&
+                          WriteGuest(local.Flat(), localSegment);
+    return isStored ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }

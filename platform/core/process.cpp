@@ -8,6 +8,7 @@
 #include "os2/errors.h"
 #include "platform/core/address_space.h"
 #include "platform/core/gates.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/host_signals.h"
 #include "platform/core/process_table.h"
 #include "platform/core/thread_control.h"
@@ -46,11 +47,12 @@ void StartProcess(PID reserved) {
     blocks = static_cast<ProcessBlocks*>(AllocateHighMemory(sizeof *blocks));
     if (!blocks)
         AbandonProcess("out of memory");
+    KeepFromProgram(blocks);
     StartFirstThread();
     blocks->pib.pib_ulpid = blocks->local.pidCurrent = ids.own;
     blocks->pib.pib_ulppid = blocks->local.pidParent = ids.parent;
     blocks->pib.pib_ultype = blocks->local.typeProcess = PT_WINDOWABLEVIO;
-    blocks->local.prtyCurrent = CurrentTib().tib_ptib2->tib2_ulpri;
+    blocks->local.prtyCurrent = CurrentTib2().tib2_ulpri;
     blocks->local.tidCurrent = FirstThreadId;
     blocks->local.fForeground = TRUE;
     CatchHostSignals();
@@ -89,18 +91,12 @@ void AbandonProcess(const char* format, ...) {
 
 // Either pointer may be null.
 APIRET DosGetInfoBlocks(TIB** tib, PIB** pib) {
-    if ((tib && !IsWritable(tib)) || (pib && !IsWritable(pib)))
+    if ((tib && !WriteGuest(tib, &CurrentTib())) || (pib && !WriteGuest(pib, &blocks->pib)))
         return ERROR_INVALID_PARAMETER;
-    if (tib)
-        *tib = &CurrentTib();
-    if (pib)
-        *pib = &blocks->pib;
     return NO_ERROR;
 }
 
 APIRET16 Dos16GetPID(Far16<PIDINFO> result) {
-    if (!IsWritable(result.Flat()))
-        return ERROR_INVALID_PARAMETER;
-    *result.Flat() = {USHORT(ids.own), USHORT(CurrentThreadId()), USHORT(ids.parent)};
-    return NO_ERROR;
+    const PIDINFO answer{USHORT(ids.own), USHORT(CurrentThreadId()), USHORT(ids.parent)};
+    return WriteGuest(result.Flat(), answer) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -25,9 +26,10 @@ struct Header {
 };
 
 std::mutex mutex;
-std::vector<HMODULE> modulesInUse;         // needs mutex
-std::vector<PublishedThread> threadsAlive; // needs mutex
-bool isForgotten;                          // needs mutex: the process is ending
+std::vector<HMODULE> modulesInUse;                 // needs mutex
+std::map<HMODULE, std::vector<HMODULE>> importsOf; // needs mutex
+std::vector<PublishedThread> threadsAlive;         // needs mutex
+bool isForgotten;                                  // needs mutex: the process is ending
 
 std::string Folder() {
     static const std::string folder = [] {
@@ -77,6 +79,15 @@ void Publish() {
         Append(bytes, thread);
     for (const HMODULE module : modulesInUse)
         Append(bytes, module);
+    // Then for each module the count of its imports and their handles.
+    for (const HMODULE module : modulesInUse) {
+        const auto found = importsOf.find(module);
+        const std::vector<HMODULE> none;
+        const std::vector<HMODULE>& imports = found == importsOf.end() ? none : found->second;
+        Append(bytes, ULONG(imports.size()));
+        for (const HMODULE imported : imports)
+            Append(bytes, imported);
+    }
     const std::string path = FileOf(id), fresh = path + ".new";
     const int file =
         open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -119,13 +130,22 @@ bool Read(PID id, ProcessStatus& status) {
     size_t at = 0;
     if (!Take(bytes, at, header) || header.facts.id != id)
         return false;
-    status = {header.facts, {}, {}};
+    status = {header.facts, {}, {}, {}};
     for (ULONG n = 0; n < header.threadCount; ++n)
         if (!Take(bytes, at, status.threads.emplace_back()))
             return false;
     for (ULONG n = 0; n < header.moduleCount; ++n)
         if (!Take(bytes, at, status.modules.emplace_back()))
             return false;
+    for (const HMODULE module : status.modules) {
+        ULONG count = 0;
+        if (!Take(bytes, at, count) || count > (bytes.size() - at) / sizeof(HMODULE))
+            return false;
+        std::vector<HMODULE>& imports = status.imports[module];
+        imports.resize(count);
+        for (HMODULE& imported : imports)
+            Take(bytes, at, imported);
+    }
     return true;
 }
 
@@ -136,6 +156,14 @@ void NoteModuleInUse(HMODULE handle, bool isInUse) {
     std::erase(modulesInUse, handle);
     if (isInUse)
         modulesInUse.push_back(handle);
+    else
+        importsOf.erase(handle);
+    Publish();
+}
+
+void NoteModuleImports(HMODULE handle, std::vector<HMODULE> imports) {
+    const std::lock_guard lock(mutex);
+    importsOf[handle] = std::move(imports);
     Publish();
 }
 
@@ -146,7 +174,7 @@ void PublishProcessStatus() {
 
 void NoteThreadStart() {
     const TID id = CurrentThreadId();
-    const ULONG priority = CurrentTib().tib_ptib2->tib2_ulpri;
+    const ULONG priority = CurrentTib2().tib2_ulpri;
     const std::lock_guard lock(mutex);
     std::erase_if(threadsAlive, [&](const PublishedThread& thread) { return thread.id == id; });
     threadsAlive.push_back({id, priority, gettid()});

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <vector>
 
 #include "os2/types.h"
@@ -27,12 +28,16 @@ struct ProcessFacts {
 
 struct ProcessStatus : ProcessFacts {
     std::vector<PublishedThread> threads;
-    std::vector<HMODULE> modules; // those that come from files
+    std::vector<HMODULE> modules;                    // those that come from files
+    std::map<HMODULE, std::vector<HMODULE>> imports; // of each, those that come from files
 };
 
 // Called as a module handle is taken or given up, and once the program is described.
 void NoteModuleInUse(HMODULE handle, bool isInUse);
 void PublishProcessStatus();
+
+// Once a module is linked: the modules from files that it imports.
+void NoteModuleImports(HMODULE handle, std::vector<HMODULE> imports);
 
 // On each thread as it starts. A thread's priority is reported as it was then.
 void NoteThreadStart();

@@ -9,6 +9,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/gates.h"
 #include "platform/core/guest_calls.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/host_signals.h"
 #include "platform/core/process.h"
 #include "platform/core/thread_control.h"
@@ -89,7 +90,7 @@ bool IsSignalWaiting() {
 
 // Guest code may count must-complete sections itself. The flag asks it to call DosExitMustComplete.
 bool IsSignalDue() {
-    TIB2& block = *CurrentTib().tib_ptib2;
+    TIB2& block = CurrentTib2();
     const bool isWaiting = DueSignals();
     block.tib2_fMCForceFlag = isWaiting && block.tib2_usMCCount;
     return isWaiting && !block.tib2_fMCForceFlag;
@@ -104,12 +105,12 @@ void DeliverSignals(const CONTEXTRECORD& interrupted) {
 }
 
 APIRET DosSetSignalExceptionFocus(BOOL32 take, ULONG* times) {
+    // A refused call changes nothing, as far as can be told before the answer is written.
     if (!IsWritable(times))
         return ERROR_INVALID_PARAMETER;
     if (!Count(focusCount, take))
         return ERROR_ALREADY_RESET;
-    *times = focusCount;
-    return NO_ERROR;
+    return WriteGuest(times, ULONG(focusCount)) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 APIRET DosAcknowledgeSignalException(ULONG signal) {
@@ -122,21 +123,21 @@ APIRET DosAcknowledgeSignalException(ULONG signal) {
 APIRET DosEnterMustComplete(ULONG* nesting) {
     if (!IsWritable(nesting))
         return ERROR_INVALID_PARAMETER;
-    *nesting = ++CurrentTib().tib_ptib2->tib2_usMCCount;
-    return NO_ERROR;
+    const ULONG count = ++CurrentTib2().tib2_usMCCount;
+    return WriteGuest(nesting, count) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 APIRET DosExitMustComplete(ULONG* nesting) {
-    TIB2& block = *CurrentTib().tib_ptib2;
+    TIB2& block = CurrentTib2();
     if (!IsWritable(nesting))
         return ERROR_INVALID_PARAMETER;
     if (block.tib2_usMCCount == 0)
         return ERROR_ALREADY_RESET;
-    *nesting = --block.tib2_usMCCount;
-    if (*nesting == 0 && CurrentThread->isKilled)
+    const ULONG count = --block.tib2_usMCCount;
+    if (count == 0 && CurrentThread->isKilled)
         Gate.isAttentionDue = true;
     RemindOfSignals();
-    return NO_ERROR;
+    return WriteGuest(nesting, count) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 APIRET16 Dos16HoldSignal(USHORT action) {
@@ -161,10 +162,10 @@ APIRET16 Dos16SetSigHandler(Pointer16 handler, Far16<Pointer16> previousHandler,
 
     // Programs pass null for what they do not want to know.
     const Disposition16 previous = std::exchange(dispositions16[signal], {action, handler});
-    if (IsWritable(previousHandler.Flat()))
-        *previousHandler.Flat() = previous.handler;
-    if (IsWritable(previousAction.Flat()))
-        *previousAction.Flat() = previous.action;
+    if (previousHandler)
+        WriteGuest(previousHandler.Flat(), previous.handler);
+    if (previousAction)
+        WriteGuest(previousAction.Flat(), previous.action);
     Acknowledge(signal);
     return NO_ERROR;
 }

@@ -16,7 +16,7 @@ bool IsOnStack(ULONG address, const TIB& tib) {
 ULONG RunOfPages(ULONG address, ULONG end, ULONG& flags) {
     ULONG size = end - address;
     flags = 0;
-    DosQueryMem(PointerTo(address), &size, &flags);
+    QueryPages(PointerTo(address), &size, &flags);
     return address + size;
 }
 
@@ -86,7 +86,7 @@ bool ReachStack(ULONG address) {
     for (ULONG page = (AddressOf(CurrentTib().tib_pstacklimit) - 1) / PageSize * PageSize;
          page >= lowest; page -= PageSize) {
         ULONG size = 1, flags = 0;
-        DosQueryMem(PointerTo(page), &size, &flags);
+        QueryPages(PointerTo(page), &size, &flags);
         if ((flags & (PAG_COMMIT | PAG_GUARD)) == PAG_COMMIT)
             continue;
         if (!DisarmGuardPage(page))

@@ -92,13 +92,18 @@ void ReleaseOtherThreadsIfHeld() {
     WakeParkedThreads();
 }
 
+// A thread of the layer's own runs no guest code, and nothing stops it.
 BlockingRegion::BlockingRegion() {
+    if (!CurrentThread)
+        return;
     CurrentThread->isResting = true;
     if (Gate.isAttentionDue)
         AskForAttention();
 }
 
 BlockingRegion::~BlockingRegion() {
+    if (!CurrentThread)
+        return;
     const int error = errno;
     ParkWhileStopped();
     errno = error;

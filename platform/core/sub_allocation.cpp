@@ -1,6 +1,7 @@
 // Sub-allocation. Everything that describes a pool lies inside it, at its start and in its free
 // blocks, so a pool in shared memory is one heap for every process that attaches to it. That also
-// means the guest can overwrite any of it: every offset is checked before it is followed.
+// means the guest can overwrite any of it, or take its pages away: every offset is checked before
+// it is followed, and every word is copied in and out.
 
 #include <algorithm>
 #include <atomic>
@@ -10,6 +11,7 @@
 #include "os2/segments.h"
 #include "os2/semaphores.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/tiles.h"
 #include "platform/ipc/futex.h"
 
@@ -42,6 +44,18 @@ BYTE* At(Pool* pool, ULONG offset) {
     return reinterpret_cast<BYTE*>(pool) + offset;
 }
 
+// Every word of a pool is read and written through these: another thread may decommit its pages
+// at any moment, and a pool in shared memory may be changed by another process.
+template <class T>
+bool Load(Pool* pool, ULONG offset, T& value) {
+    return ReadGuest(reinterpret_cast<const T*>(At(pool, offset)), value);
+}
+
+template <class T>
+bool Save(Pool* pool, ULONG offset, const T& value) {
+    return WriteGuest(reinterpret_cast<T*>(At(pool, offset)), value);
+}
+
 // Commits the pages of the range that are not yet committed in this process.
 bool Commit(BYTE* start, ULONG size) {
     for (ULONG page = AddressOf(start) & -PageSize; page < AddressOf(start) + size;
@@ -53,18 +67,19 @@ bool Commit(BYTE* start, ULONG size) {
 }
 
 // A sparse pool's pages are committed when the allocator first needs them. In shared memory
-// another process may have committed a page that this one has not.
-bool Reach(Pool* pool, ULONG offset, ULONG size) {
+// another process may have committed a page that this one has not. Only the copies of Load and
+// Save tell for certain whether the pages are there.
+bool Reach(Pool* pool, const Pool& header, ULONG offset, ULONG size) {
     BYTE* const start = At(pool, offset);
-    return IsWritable(start, size) || (pool->flags & DOSSUB_SPARSE_OBJ && Commit(start, size));
+    return IsWritable(start, size) || (header.flags & DOSSUB_SPARSE_OBJ && Commit(start, size));
 }
 
 // Gives back the pages that lie wholly inside a free block, short of its first granule. Shared
 // pages stay, because another process may be using them.
-void Release(Pool* pool, ULONG offset, ULONG size) {
+void Release(Pool* pool, const Pool& header, ULONG offset, ULONG size) {
     const ULONG start = RoundUp(AddressOf(At(pool, offset + Granule)), PageSize);
     const ULONG end = AddressOf(At(pool, offset + size)) & -PageSize;
-    if (!(pool->flags & DOSSUB_SPARSE_OBJ) || end >= SharedArenaStart)
+    if (!(header.flags & DOSSUB_SPARSE_OBJ) || end >= SharedArenaStart)
         return;
     for (ULONG page = start; page < end; page += PageSize)
         if (IsWritable(PointerTo(page), 1))
@@ -75,7 +90,7 @@ void Release(Pool* pool, ULONG offset, ULONG size) {
 bool IsAllocated(const BYTE* start, ULONG size) {
     for (ULONG done = 0; done < size;) {
         ULONG length = size - done, flags;
-        if (DosQueryMem(start + done, &length, &flags) != NO_ERROR || flags & PAG_FREE)
+        if (QueryPages(start + done, &length, &flags) != NO_ERROR || flags & PAG_FREE)
             return false;
         done += length;
     }
@@ -88,107 +103,121 @@ bool IsInGuestMemory(const void* base) {
 }
 
 // Another process may have set up a sparse pool in shared memory, and committed its header there.
-bool IsSetUp(Pool* pool) {
+// `header` gets a copy of the pool's header.
+bool IsSetUp(Pool* pool, Pool& header) {
     if (!IsInGuestMemory(pool))
         return false;
     auto* const base = reinterpret_cast<BYTE*>(pool);
-    const bool isReached =
-        IsWritable(pool) || (AddressOf(pool) >= SharedArenaStart &&
-                             IsAllocated(base, sizeof(Pool)) && Commit(base, sizeof(Pool)));
-    return isReached && pool->signature == Signature && pool->size >= SmallestPool &&
-           pool->size % Granule == 0 && pool->size <= TiledLimit - AddressOf(pool);
+    if (!Load(pool, 0, header) &&
+        !(AddressOf(pool) >= SharedArenaStart && IsAllocated(base, sizeof(Pool)) &&
+          Commit(base, sizeof(Pool)) && Load(pool, 0, header)))
+        return false;
+    return header.signature == Signature && header.size >= SmallestPool &&
+           header.size % Granule == 0 && header.size <= TiledLimit - AddressOf(pool);
 }
 
+// Holds a serialised pool's lock, if its word can be reached. What the header says of the pool
+// is read again under the lock.
 class Serialized {
 public:
-    explicit Serialized(Pool* pool) : word(pool->flags & DOSSUB_SERIALIZE ? &pool->lock : nullptr) {
+    Serialized(Pool* pool, Pool& header)
+        : word(header.flags & DOSSUB_SERIALIZE ? &pool->lock : nullptr) {
         if (!word)
             return;
-        std::atomic_ref<ULONG> lock(*word);
-        ULONG expected = 0;
-        if (lock.compare_exchange_strong(expected, 1))
+        ULONG previous = 0;
+        if (!CompareExchangeGuest(word, 0, 1, previous)) {
+            word = nullptr;
+            isReached = false;
             return;
-        while (lock.exchange(2) != 0)
-            ipc::SleepWhileEqual(word, 2, SEM_INDEFINITE_WAIT);
+        }
+        while (previous != 0) {
+            if (!ExchangeGuest(word, 2, previous)) {
+                word = nullptr;
+                isReached = false;
+                return;
+            }
+            if (previous != 0)
+                ipc::SleepWhileEqual(word, 2, SEM_INDEFINITE_WAIT);
+        }
+        isReached = Load(pool, 0, header);
     }
     Serialized(const Serialized&) = delete;
     ~Serialized() {
-        if (word && std::atomic_ref<ULONG>(*word).exchange(0) == 2)
+        ULONG previous = 0;
+        if (word && ExchangeGuest(word, 0, previous) && previous == 2)
             ipc::WakeSleepers(word, 1);
     }
 
+    // False when the pool's memory went away under it.
+    bool IsReached() const { return isReached; }
+
 private:
     ULONG* word;
+    bool isReached = true;
 };
 
-// Walks the free list, checking each step. `visit` gets the link that leads to each block and
-// returns true to stop there.
+// Walks the free list, checking each step. `visit` gets the offset of the link that leads to each
+// block, the block's offset and a copy of the block, and returns true to stop there.
 template <class Visit>
-APIRET Walk(Pool* pool, Visit visit) {
-    ULONG* link = &pool->firstFree;
+APIRET Walk(Pool* pool, const Pool& header, Visit visit) {
+    ULONG link = offsetof(Pool, firstFree);
     ULONG lowest = sizeof(Pool);
-    while (*link) {
-        const ULONG offset = *link;
-        if (offset < lowest || offset % Granule || offset >= pool->size ||
-            !Reach(pool, offset, Granule))
-            return ERROR_DOSSUB_CORRUPTED;
-        auto* block = reinterpret_cast<FreeBlock*>(At(pool, offset));
-        if (block->size == 0 || block->size % Granule || block->size > pool->size - offset)
-            return ERROR_DOSSUB_CORRUPTED;
-        if (visit(link, block))
+    for (ULONG offset; Load(pool, link, offset);) {
+        if (offset == 0) {
+            visit(link, 0, FreeBlock{});
             return NO_ERROR;
-        lowest = offset + block->size;
-        link = &block->next;
+        }
+        FreeBlock block;
+        if (offset < lowest || offset % Granule || offset >= header.size ||
+            !Reach(pool, header, offset, Granule) || !Load(pool, offset, block))
+            return ERROR_DOSSUB_CORRUPTED;
+        if (block.size == 0 || block.size % Granule || block.size > header.size - offset)
+            return ERROR_DOSSUB_CORRUPTED;
+        if (visit(link, offset, block))
+            return NO_ERROR;
+        lowest = offset + block.size;
+        link = offset + offsetof(FreeBlock, next);
     }
-    visit(link, nullptr);
-    return NO_ERROR;
-}
-
-FreeBlock* BlockAt(Pool* pool, ULONG offset) {
-    return reinterpret_cast<FreeBlock*>(At(pool, offset));
-}
-
-ULONG OffsetOf(Pool* pool, const FreeBlock* block) {
-    return AddressOf(block) - AddressOf(pool);
+    return ERROR_DOSSUB_CORRUPTED;
 }
 
 // Puts [offset, offset + size) on the free list, merged with the free blocks beside it.
-APIRET AddFree(Pool* pool, ULONG offset, ULONG size) {
-    FreeBlock* before = nullptr;
-    ULONG* link = nullptr;
-    FreeBlock* after = nullptr;
-    const APIRET error = Walk(pool, [&](ULONG* at, FreeBlock* block) {
-        if (block && OffsetOf(pool, block) < offset) {
+APIRET AddFree(Pool* pool, const Pool& header, ULONG offset, ULONG size) {
+    ULONG beforeAt = 0, link = 0, afterAt = 0;
+    FreeBlock before{}, after{};
+    const APIRET error = Walk(pool, header, [&](ULONG at, ULONG blockAt, const FreeBlock& block) {
+        if (blockAt && blockAt < offset) {
+            beforeAt = blockAt;
             before = block;
             return false;
         }
         link = at;
+        afterAt = blockAt;
         after = block;
         return true;
     });
     if (error)
         return error;
     const ULONG end = offset + size;
-    if ((before && OffsetOf(pool, before) + before->size > offset) ||
-        (after && OffsetOf(pool, after) < end))
+    if ((beforeAt && beforeAt + before.size > offset) || (afterAt && afterAt < end))
         return ERROR_DOSSUB_OVERLAP;
 
-    FreeBlock* merged;
-    if (before && OffsetOf(pool, before) + before->size == offset) {
-        merged = before;
-        merged->size += size;
+    ULONG mergedAt;
+    FreeBlock merged;
+    if (beforeAt && beforeAt + before.size == offset) {
+        mergedAt = beforeAt;
+        merged = {before.next, before.size + size};
     } else {
-        if (!Reach(pool, offset, Granule))
+        if (!Reach(pool, header, offset, Granule))
             return ERROR_DOSSUB_CORRUPTED;
-        merged = BlockAt(pool, offset);
-        *merged = {*link, size};
-        *link = offset;
+        mergedAt = offset;
+        merged = {afterAt, size};
     }
-    if (after && OffsetOf(pool, after) == end) {
-        merged->size += after->size;
-        merged->next = after->next;
-    }
-    Release(pool, OffsetOf(pool, merged), merged->size);
+    if (afterAt && afterAt == end)
+        merged = {after.next, merged.size + after.size};
+    if (!Save(pool, mergedAt, merged) || (mergedAt == offset && !Save(pool, link, offset)))
+        return ERROR_DOSSUB_CORRUPTED;
+    Release(pool, header, mergedAt, merged.size);
     return NO_ERROR;
 }
 
@@ -199,24 +228,29 @@ APIRET SetUp(BYTE* base, ULONG flags, ULONG size) {
     auto* pool = reinterpret_cast<Pool*>(base);
     size -= size % Granule;
     if (!(flags & DOSSUB_INIT)) {
-        if (!IsSetUp(pool))
+        Pool header;
+        if (!IsSetUp(pool, header))
             return ERROR_INVALID_PARAMETER;
         if (!(flags & DOSSUB_GROW))
             return NO_ERROR;
-        const Serialized serialized(pool);
-        const ULONG old = pool->size;
+        const Serialized serialized(pool, header);
+        if (!serialized.IsReached())
+            return ERROR_INVALID_PARAMETER;
+        const ULONG old = header.size;
         if (size < old)
             return ERROR_DOSSUB_SHRINK;
         if (size == old)
             return NO_ERROR;
-        const bool isSparse = pool->flags & DOSSUB_SPARSE_OBJ;
+        const bool isSparse = header.flags & DOSSUB_SPARSE_OBJ;
         if (size > TiledLimit - AddressOf(base) ||
             !(isSparse ? IsAllocated(base + old, size - old) : IsWritable(base + old, size - old)))
             return ERROR_INVALID_PARAMETER;
-        pool->size = size;
-        const APIRET error = AddFree(pool, old, size - old);
+        header.size = size;
+        if (!Save(pool, offsetof(Pool, size), size))
+            return ERROR_INVALID_PARAMETER;
+        const APIRET error = AddFree(pool, header, old, size - old);
         if (error)
-            pool->size = old;
+            Save(pool, offsetof(Pool, size), old);
         return error;
     }
 
@@ -227,45 +261,48 @@ APIRET SetUp(BYTE* base, ULONG flags, ULONG size) {
         return ERROR_INVALID_PARAMETER;
     if (isSparse && !Commit(base, SmallestPool))
         return ERROR_DOSSUB_NOMEM;
-    *pool = {Signature, size, flags & KeptFlags, sizeof(Pool), 0, {}};
-    *BlockAt(pool, sizeof(Pool)) = {0, size - ULONG(sizeof(Pool))};
-    Release(pool, sizeof(Pool), size - sizeof(Pool));
+    const Pool header{Signature, size, flags & KeptFlags, sizeof(Pool), 0, {}};
+    if (!Save(pool, 0, header) ||
+        !Save(pool, sizeof(Pool), FreeBlock{0, size - ULONG(sizeof(Pool))}))
+        return ERROR_INVALID_PARAMETER;
+    Release(pool, header, sizeof(Pool), size - sizeof(Pool));
     return NO_ERROR;
 }
 
 APIRET Allocate(BYTE* base, ULONG* offset, ULONG size) {
     auto* pool = reinterpret_cast<Pool*>(base);
-    if (!IsSetUp(pool) || size == 0)
+    Pool header;
+    if (!IsSetUp(pool, header) || size == 0)
         return ERROR_INVALID_PARAMETER;
-    if (size > pool->size)
+    if (size > header.size)
         return ERROR_DOSSUB_NOMEM;
     const ULONG wanted = RoundUp(size, Granule);
-    const Serialized serialized(pool);
+    const Serialized serialized(pool, header);
+    if (!serialized.IsReached())
+        return ERROR_INVALID_PARAMETER;
     ULONG found = 0;
     APIRET failure = NO_ERROR;
-    const APIRET error = Walk(pool, [&](ULONG* link, FreeBlock* block) {
-        if (!block || block->size < wanted)
+    const APIRET error = Walk(pool, header, [&](ULONG link, ULONG at, const FreeBlock& block) {
+        if (!at || block.size < wanted)
             return false;
-        const ULONG at = *link;
-        if (block->size == wanted) {
-            *link = block->next;
-        } else {
-            if (!Reach(pool, at + wanted, Granule)) {
-                failure = ERROR_DOSSUB_NOMEM;
-                return true;
-            }
-            *BlockAt(pool, at + wanted) = {block->next, block->size - wanted};
-            *link = at + wanted;
+        if (block.size == wanted) {
+            if (!Save(pool, link, block.next))
+                failure = ERROR_DOSSUB_CORRUPTED;
+        } else if (!Reach(pool, header, at + wanted, Granule)) {
+            failure = ERROR_DOSSUB_NOMEM;
+        } else if (!Save(pool, at + wanted, FreeBlock{block.next, block.size - wanted}) ||
+                   !Save(pool, link, at + wanted)) {
+            failure = ERROR_DOSSUB_CORRUPTED;
         }
-        found = at;
+        found = failure ? 0 : at;
         return true;
     });
     if (error || failure)
         return error ? error : failure;
     if (!found)
         return ERROR_DOSSUB_NOMEM;
-    if (!Reach(pool, found, wanted)) {
-        AddFree(pool, found, wanted);
+    if (!Reach(pool, header, found, wanted)) {
+        AddFree(pool, header, found, wanted);
         return ERROR_DOSSUB_NOMEM;
     }
     *offset = found;
@@ -274,14 +311,17 @@ APIRET Allocate(BYTE* base, ULONG* offset, ULONG size) {
 
 APIRET Free(BYTE* base, ULONG offset, ULONG size) {
     auto* pool = reinterpret_cast<Pool*>(base);
-    if (!IsSetUp(pool) || size == 0 || offset < sizeof(Pool) || offset % Granule ||
-        offset >= pool->size)
+    Pool header;
+    if (!IsSetUp(pool, header) || size == 0 || offset < sizeof(Pool) || offset % Granule ||
+        offset >= header.size)
         return ERROR_INVALID_PARAMETER;
-    const ULONG rounded = RoundUp(std::min(size, pool->size), Granule);
-    if (rounded > pool->size - offset || size > pool->size)
+    const ULONG rounded = RoundUp(std::min(size, header.size), Granule);
+    if (rounded > header.size - offset || size > header.size)
         return ERROR_DOSSUB_BADSIZE;
-    const Serialized serialized(pool);
-    return AddFree(pool, offset, rounded);
+    const Serialized serialized(pool, header);
+    if (!serialized.IsReached())
+        return ERROR_INVALID_PARAMETER;
+    return AddFree(pool, header, offset, rounded);
 }
 
 BYTE* SegmentBase(SEL selector) {
@@ -295,14 +335,16 @@ APIRET DosSubSetMem(PVOID base, ULONG flags, ULONG size) {
     return SetUp(static_cast<BYTE*>(base), flags, size);
 }
 
+// A block that cannot be handed over is freed again.
 APIRET DosSubAllocMem(PVOID base, PVOID* block, ULONG size) {
-    if (!IsWritable(block))
-        return ERROR_INVALID_PARAMETER;
     ULONG offset;
-    const APIRET error = Allocate(static_cast<BYTE*>(base), &offset, size);
-    if (!error)
-        *block = static_cast<BYTE*>(base) + offset;
-    return error;
+    if (const APIRET error = Allocate(static_cast<BYTE*>(base), &offset, size))
+        return error;
+    if (!WriteGuest(block, PVOID(static_cast<BYTE*>(base) + offset))) {
+        Free(static_cast<BYTE*>(base), offset, size);
+        return ERROR_INVALID_PARAMETER;
+    }
+    return NO_ERROR;
 }
 
 APIRET DosSubFreeMem(PVOID base, PVOID block, ULONG size) {
@@ -313,11 +355,13 @@ APIRET DosSubFreeMem(PVOID base, PVOID block, ULONG size) {
 
 APIRET DosSubUnsetMem(PVOID base) {
     auto* pool = static_cast<Pool*>(base);
-    if (!IsSetUp(pool))
+    Pool header;
+    if (!IsSetUp(pool, header))
         return ERROR_INVALID_PARAMETER;
-    const Serialized serialized(pool);
-    pool->signature = 0;
-    return NO_ERROR;
+    const Serialized serialized(pool, header);
+    return serialized.IsReached() && Save(pool, offsetof(Pool, signature), 0ul)
+               ? NO_ERROR
+               : ERROR_INVALID_PARAMETER;
 }
 
 // A segment's pool starts at offset 0 and may take all of the segment's size.
@@ -338,13 +382,14 @@ APIRET16 Dos16SubAlloc(SEL selector, Far16<USHORT> offset, USHORT size) {
     BYTE* const base = SegmentBase(selector);
     if (!base)
         return ERROR_DOSSUB_BADSELECTOR;
-    if (!IsWritable(offset.Flat()))
-        return ERROR_INVALID_PARAMETER;
     ULONG found;
-    const APIRET error = Allocate(base, &found, size);
-    if (!error)
-        *offset.Flat() = USHORT(found);
-    return error;
+    if (const APIRET error = Allocate(base, &found, size))
+        return error;
+    if (!WriteGuest(offset.Flat(), USHORT(found))) {
+        Free(base, found, size);
+        return ERROR_INVALID_PARAMETER;
+    }
+    return NO_ERROR;
 }
 
 APIRET16 Dos16SubFree(SEL selector, USHORT offset, USHORT size) {

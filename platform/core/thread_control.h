@@ -15,7 +15,8 @@ struct StackBounds {
     ULONG top;
 };
 
-struct Thread {
+// A thread writes its own row on every call that may wait, so no two rows share a cache line.
+struct alignas(64) Thread {
     TID id;
     std::atomic<bool> isAlive;
     std::atomic<ULONG> endCount; // tells apart the threads that have had this id
@@ -28,6 +29,7 @@ struct Thread {
 
     TIB* tib;
     StackBounds ownStack;
+    LINFOSEG* localInfo; // the thread's own copy, in a tile of its own; null until one is needed
 };
 
 extern constinit thread_local Thread* CurrentThread;
@@ -39,11 +41,20 @@ inline TIB& CurrentTib() {
     return *CurrentThread->tib;
 }
 
+// The TIB2 that follows the TIB. The layer never follows the TIB's pointer to it, which the program
+// may have changed.
+inline TIB2& CurrentTib2() {
+    return *reinterpret_cast<TIB2*>(CurrentThread->tib + 1);
+}
+
 // Every slot that has been used, thread 1 first. A slot outlives its thread.
 std::span<Thread> AllThreads();
 Thread* FindThread(TID id);
 
 void StartFirstThread();
+
+// Gives every thread, and every thread to come, its own local information segment.
+bool GiveThreadsLocalInfo();
 
 // Makes `stack` the one that guest code is called on, with no exception handlers.
 void UseGuestStack(StackBounds stack);

@@ -7,6 +7,7 @@
 #include "os2/errors.h"
 #include "os2/process.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/operand_emulation.h"
 #include "platform/core/process.h"
 #include "platform/core/tiles.h"
@@ -62,10 +63,11 @@ APIRET DosAllocThreadLocalMemory(ULONG count, ULONG** words) {
             first += free;
             continue;
         }
+        if (!WriteGuest(words, PointerTo<ULONG>(area + first * sizeof(ULONG))))
+            return ERROR_INVALID_PARAMETER;
         for (ULONG word = first; word < first + count; ++word)
             used[word] = true;
         lengthAt[first] = BYTE(count);
-        *words = PointerTo<ULONG>(area + first * sizeof(ULONG));
         return NO_ERROR;
     }
     return ERROR_NOT_ENOUGH_MEMORY;

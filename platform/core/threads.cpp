@@ -11,9 +11,11 @@
 #include "platform/core/address_space.h"
 #include "platform/core/gates.h"
 #include "platform/core/guest_calls.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/hooks.h"
 #include "platform/core/host_signals.h"
 #include "platform/core/host_threads.h"
+#include "platform/core/local_info.h"
 #include "platform/core/process.h"
 #include "platform/core/process_status.h"
 #include "platform/core/stacks.h"
@@ -37,6 +39,7 @@ struct ThreadTiles {
     TIB2 tib2;
     alignas(TileSize) BYTE signalStack[TileSize];
 };
+static_assert(offsetof(ThreadTiles, tib2) == sizeof(TIB), "as CurrentTib2 takes it");
 
 struct ThreadStart {
     Thread& thread;
@@ -46,6 +49,10 @@ struct ThreadStart {
 Thread threads[HighestThreadId];
 std::atomic<ULONG> slotsUsed;
 std::mutex tableMutex;
+
+// Once a program has asked for the local information segment, each thread has a tile with its own
+// copy, whose selector it gets when it loads that of the segment.
+bool needsLocalInfo; // needs tableMutex
 
 std::atomic<int> threadsEnded;
 std::atomic<TID> lastEnded;
@@ -71,8 +78,20 @@ StackBounds AllocateStack(ULONG size, bool isGrowing) {
     return stack;
 }
 
+// Needs tableMutex.
+bool GiveLocalInfo(Thread& thread) {
+    if (thread.localInfo)
+        return true;
+    thread.localInfo = static_cast<LINFOSEG*>(AllocateHighMemory(sizeof(LINFOSEG)));
+    if (thread.localInfo)
+        DescribeTile(AddressOf(thread.localInfo), SegmentKind::ReadOnlyData, sizeof(LINFOSEG));
+    return thread.localInfo;
+}
+
 void Discard(Thread& thread) {
     FreeMemory(thread.tib);
+    FreeMemory(thread.localInfo);
+    thread.localInfo = nullptr;
     FreeMemory(PointerTo(thread.ownStack.bottom - PageSize));
     thread.hostId = 0;
     ++thread.endCount;
@@ -89,14 +108,15 @@ Thread* MakeThread(ULONG stackSize, bool isStackGrowing) {
     thread->id = FirstThreadId + (thread - threads);
     thread->tib = static_cast<TIB*>(AllocateHighMemory(sizeof(ThreadTiles)));
     thread->ownStack = AllocateStack(stackSize, isStackGrowing);
-    if (!thread->tib || !thread->ownStack.top) {
+    if (!thread->tib || !thread->ownStack.top || (needsLocalInfo && !GiveLocalInfo(*thread))) {
         Discard(*thread);
         return nullptr;
     }
+    KeepFromProgram(thread->tib);
 
     ThreadTiles& tiles = TilesOf(*thread);
     const ULONG priority =
-        CurrentThread ? CurrentTib().tib_ptib2->tib2_ulpri : PRTYC_REGULAR << PriorityClassShift;
+        CurrentThread ? CurrentTib2().tib2_ulpri : PRTYC_REGULAR << PriorityClassShift;
     tiles.tib = {nullptr, nullptr, nullptr, &tiles.tib2, BlockVersion, thread->id};
     tiles.tib2 = {thread->id, priority, BlockVersion, 0, 0};
     thread->isSuspended = false;
@@ -149,7 +169,11 @@ APIRET StartThread(Id* id, ULONG stackSize, bool isSuspended, bool isStackGrowin
     Thread* const thread = MakeThread(stackSize, isStackGrowing);
     if (!thread)
         return ERROR_NOT_ENOUGH_MEMORY;
-    *id = thread->id;
+    if (!WriteGuest(id, Id(thread->id))) {
+        const std::lock_guard lock(tableMutex);
+        Discard(*thread);
+        return ERROR_INVALID_PARAMETER;
+    }
     thread->isSuspended = isSuspended;
     auto* const start = new ThreadStart{*thread, std::move(run)};
     if (StartHostThread(RunThread, start))
@@ -188,6 +212,15 @@ void ChangePriority(TIB2& block, ULONG priorityClass, LONG delta) {
 }
 
 } // namespace
+
+bool GiveThreadsLocalInfo() {
+    const std::lock_guard lock(tableMutex);
+    needsLocalInfo = true;
+    for (Thread& thread : AllThreads())
+        if (thread.isAlive && !GiveLocalInfo(thread))
+            return false;
+    return true;
+}
 
 std::span<Thread> AllThreads() {
     return {threads, slotsUsed};
@@ -245,20 +278,36 @@ APIRET DosCreateThread(TID* id, PFNTHREAD routine, ULONG argument, ULONG flags, 
 APIRET16 Dos16CreateThread(Pointer16 routine, Far16<USHORT> id, Far16<BYTE> stackTop) {
     if (!IsWritable(id.Flat()) || !routine || !SegmentSize(stackTop.selector))
         return ERROR_INVALID_PARAMETER;
+    // Runtimes pass what the thread is to do in registers, as OS/2 keeps them for it. Where the
+    // creator had its own local information segment in one, the new thread gets its own.
+    const Registers16 given = CallerRegisters16();
+    const LINFOSEG* const creators = CurrentThread->localInfo;
+    const SEL creatorsInfo = creators ? SelectorOf(AddressOf(creators)) : 0;
     return StartThread(id.Flat(), 0, false, false, [=] {
+        Registers16 registers = given;
+        for (SEL* segment : {&registers.ds, &registers.es})
+            if (creatorsInfo && *segment == creatorsInfo)
+                *segment = OwnLocalInfoSelector();
         UseGuestStack({TileOf(stackTop.selector), TopOfStack16(stackTop)});
-        EnterThread16(routine, stackTop, ProgramRegisters16());
+        EnterThread16(routine, stackTop, registers);
     });
 }
 
-APIRET DosWaitThread(TID* id, ULONG option) {
-    if (!IsWritable(id) || option > DCWW_NOWAIT)
-        return ERROR_INVALID_PARAMETER;
-    if (*id == 0)
-        return WaitForAnyThread(*id, option == DCWW_WAIT);
+APIRET16 Dos16SetPrty(USHORT scope, USHORT priorityClass, SHORT delta, USHORT id) {
+    return APIRET16(DosSetPriority(scope, priorityClass, delta, id));
+}
 
-    const Thread* const thread = FindThread(*id);
-    if (!thread || thread == CurrentThread || *id == FirstThreadId)
+APIRET DosWaitThread(TID* id, ULONG option) {
+    TID wanted = 0;
+    if (!ReadGuest(id, wanted) || option > DCWW_NOWAIT)
+        return ERROR_INVALID_PARAMETER;
+    if (wanted == 0) {
+        const APIRET error = WaitForAnyThread(wanted, option == DCWW_WAIT);
+        return WriteGuest(id, wanted) ? error : ERROR_INVALID_PARAMETER;
+    }
+
+    const Thread* const thread = FindThread(wanted);
+    if (!thread || thread == CurrentThread || wanted == FirstThreadId)
         return ERROR_INVALID_THREADID;
     if (option == DCWW_NOWAIT)
         return ERROR_THREAD_NOT_TERMINATED;

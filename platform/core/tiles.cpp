@@ -24,7 +24,7 @@ void Install(const user_desc& descriptor) {
         AbandonProcess("this kernel gives no 16-bit selectors: %s", std::strerror(errno));
 }
 
-void WriteSegment(ULONG index, ULONG base, SegmentKind kind, ULONG size) {
+void WriteSegment(ULONG index, ULONG base, SegmentKind kind, ULONG size, bool isPresent = true) {
     const bool isCode = kind == SegmentKind::Code16 || kind == SegmentKind::Code32;
     user_desc descriptor{};
     descriptor.entry_number = index;
@@ -33,6 +33,7 @@ void WriteSegment(ULONG index, ULONG base, SegmentKind kind, ULONG size) {
     descriptor.seg_32bit = kind == SegmentKind::Code32;
     descriptor.contents = isCode ? MODIFY_LDT_CONTENTS_CODE : MODIFY_LDT_CONTENTS_DATA;
     descriptor.read_exec_only = kind == SegmentKind::ReadOnlyData;
+    descriptor.seg_not_present = !isPresent;
     Install(descriptor);
     segments[index] = {size, kind};
 }
@@ -43,6 +44,11 @@ void DescribeTile(ULONG address, SegmentKind kind, ULONG size) {
     const ULONG index = address / TileSize;
     if (segments[index].size != size || segments[index].kind != kind)
         WriteSegment(index, index * TileSize, kind, size);
+}
+
+void MakeTileAbsent(ULONG address) {
+    const ULONG index = address / TileSize;
+    WriteSegment(index, index * TileSize, segments[index].kind, segments[index].size, false);
 }
 
 void DescribeCodeAlias(ULONG address, SEL data) {
@@ -62,6 +68,10 @@ user_desc FlatDescriptor(ULONG index, ULONG base) {
 void RebaseTile(ULONG address, ULONG base) {
     Install(FlatDescriptor(address / TileSize, base));
     segments[address / TileSize] = {};
+}
+
+bool Is32BitCode(SEL selector) {
+    return !IsTileSelector(selector) || segments[selector >> 3].kind == SegmentKind::Code32;
 }
 
 ULONG SegmentSize(SEL selector) {

@@ -23,9 +23,16 @@ constexpr ULONG TileOf(SEL selector) {
 // Says what the selector of the tile at `address` is, and how many bytes (1 to 64 K) it reaches.
 void DescribeTile(ULONG address, SegmentKind kind, ULONG size = TileSize);
 
+// Keeps the selector of the tile at `address`, of the kind and size that it had, from being loaded:
+// each load faults.
+void MakeTileAbsent(ULONG address);
+
 // Lends the selector of the tile at `address` to running the bytes of another segment. Converting
 // such a pointer to the flat form still gives the tile's own address.
 void DescribeCodeAlias(ULONG address, SEL data);
+
+// Whether code that the selector runs has 32-bit operands and addresses by default.
+bool Is32BitCode(SEL selector);
 
 // The size last given to a tile's selector; 0 for a selector that was never described.
 ULONG SegmentSize(SEL selector);

@@ -6,6 +6,7 @@
 #include "os2/errors.h"
 #include "platform/core/address_space.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/tiles.h"
 
 namespace {
@@ -49,9 +50,10 @@ std::optional<CONTEXTRECORD> ContextOfVector(ULONG exception, CONTEXTRECORD cont
     const auto start = Pointer16::FromBits(handler->address);
     context.ctx_RegEsp = USHORT(context.ctx_RegEsp - sizeof(InterruptFrame));
     auto* const frame = PointerTo<InterruptFrame>(FlatStackPointer(context));
-    if (!start || !IsWritable(frame))
+    const InterruptFrame pushed{USHORT(context.ctx_RegEip), USHORT(context.ctx_SegCs),
+                                USHORT(context.ctx_EFlags)};
+    if (!start || !WriteGuest(frame, pushed))
         return std::nullopt;
-    *frame = {USHORT(context.ctx_RegEip), USHORT(context.ctx_SegCs), USHORT(context.ctx_EFlags)};
     context.ctx_SegCs = start.selector;
     context.ctx_RegEip = start.offset;
     return context;
@@ -63,6 +65,6 @@ APIRET16 Dos16SetVec(USHORT vector, Pointer16 address, Far16<Pointer16> previous
         return ERROR_INVALID_FUNCTION;
     if (!IsWritable(previousAddress.Flat()))
         return ERROR_INVALID_PARAMETER;
-    *previousAddress.Flat() = Pointer16::FromBits(handler->address.exchange(address.Bits()));
-    return NO_ERROR;
+    const auto previous = Pointer16::FromBits(handler->address.exchange(address.Bits()));
+    return WriteGuest(previousAddress.Flat(), previous) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "os2/files.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/rounding.h"
 #include "platform/system/results.h"
 
@@ -29,8 +31,9 @@ struct Lists<Form16> {
     static FEALIST* ValuesOf(const Operation& operation) { return operation.fpFEAList.Flat(); }
 };
 
-// A list that the caller passed, with its length checked against readable memory.
+// A copy of a list that the caller passed, so that its checked lengths stay true.
 struct Passed {
+    std::string copy;
     const BYTE* bytes = nullptr;
     ULONG size = 0;
 
@@ -43,13 +46,17 @@ struct Passed {
 };
 
 APIRET Receive(const void* list, Passed& passed) {
-    if (!IsReadable(list, sizeof(ULONG)))
+    if (!ReadGuest(static_cast<const ULONG*>(list), passed.size))
         return ERROR_INVALID_PARAMETER;
-    passed.bytes = static_cast<const BYTE*>(list);
-    passed.size = passed.At<ULONG>(0);
     if (passed.size < sizeof(ULONG))
         return ERROR_EA_LIST_INCONSISTENT;
-    return IsReadable(list, passed.size) ? NO_ERROR : ERROR_INVALID_PARAMETER;
+    passed.copy.resize(passed.size);
+    if (!ReadGuest(passed.copy.data(), list, passed.size))
+        return ERROR_INVALID_PARAMETER;
+    passed.bytes = reinterpret_cast<const BYTE*>(passed.copy.data());
+    // Another thread may have changed the length meanwhile.
+    passed.size = std::min(passed.size, passed.At<ULONG>(0));
+    return passed.size < sizeof(ULONG) ? ERROR_EA_LIST_INCONSISTENT : NO_ERROR;
 }
 
 // A name of `length` bytes at `offset`, followed by its zero, all within the list.
@@ -186,9 +193,11 @@ std::string EncodeList(const Attributes& attributes) {
 }
 
 template <class Form>
-const typename Lists<Form>::Operation* OperationIn(PCVOID buffer) {
-    const auto* operation = static_cast<const typename Lists<Form>::Operation*>(buffer);
-    return IsReadable(operation) ? operation : nullptr;
+std::optional<typename Lists<Form>::Operation> OperationIn(PCVOID buffer) {
+    typename Lists<Form>::Operation operation;
+    if (!ReadGuest(static_cast<const typename Lists<Form>::Operation*>(buffer), operation))
+        return {};
+    return operation;
 }
 
 // oError is set only where the caller can take it.
@@ -196,8 +205,8 @@ template <class Form>
 APIRET Report(APIRET error, PVOID buffer, ULONG at) {
     using Operation = typename Lists<Form>::Operation;
     auto* oError = reinterpret_cast<BYTE*>(buffer) + offsetof(Operation, oError);
-    if (error && error != ERROR_INVALID_PARAMETER && IsWritable(oError, sizeof at))
-        std::memcpy(oError, &at, sizeof at);
+    if (error && error != ERROR_INVALID_PARAMETER)
+        WriteGuest(oError, &at, sizeof at);
     return error;
 }
 
@@ -205,7 +214,7 @@ APIRET Report(APIRET error, PVOID buffer, ULONG at) {
 
 template <class Form>
 APIRET QueryAttributeLevel(const std::string& host, ULONG level, PVOID buffer, ULONG size) {
-    const auto* operation = OperationIn<Form>(buffer);
+    const auto operation = OperationIn<Form>(buffer);
     if (size < sizeof *operation)
         return ERROR_BUFFER_OVERFLOW;
     if (!operation)
@@ -223,16 +232,15 @@ APIRET QueryAttributeLevel(const std::string& host, ULONG level, PVOID buffer, U
             return error;
     }
     void* target = Lists<Form>::ValuesOf(*operation);
-    if (!IsWritable(target, sizeof(ULONG)))
-        return ERROR_INVALID_PARAMETER;
     ULONG capacity;
-    std::memcpy(&capacity, target, sizeof capacity);
+    if (!ReadGuest(static_cast<const ULONG*>(target), capacity))
+        return ERROR_INVALID_PARAMETER;
     return StoreBytes(EncodeList<Form>(attributes), target, capacity);
 }
 
 template <class Form>
 APIRET CheckAttributeOperation(PVOID buffer) {
-    const auto* operation = OperationIn<Form>(buffer);
+    const auto operation = OperationIn<Form>(buffer);
     if (!operation)
         return ERROR_INVALID_PARAMETER;
     Attributes attributes;
@@ -242,7 +250,7 @@ APIRET CheckAttributeOperation(PVOID buffer) {
 
 template <class Form>
 APIRET ApplyAttributeOperation(const std::string& host, PVOID buffer) {
-    const auto* operation = OperationIn<Form>(buffer);
+    const auto operation = OperationIn<Form>(buffer);
     if (!operation)
         return ERROR_INVALID_PARAMETER;
     Attributes changes, all;
@@ -266,7 +274,7 @@ APIRET ApplyAttributeOperation(const std::string& host, PVOID buffer) {
 
 template <class Form>
 APIRET ReadNamedAttributes(PCVOID buffer, const std::string& host, std::string& list) {
-    const auto* operation = OperationIn<Form>(buffer);
+    const auto operation = OperationIn<Form>(buffer);
     if (!operation)
         return ERROR_INVALID_PARAMETER;
     Names names;

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "os2/files16.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/home.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/paths.h"
@@ -56,22 +57,22 @@ APIRET QueryCurrentDirectory(ULONG disk, PSZ buffer, UInt* size) {
     const char drive = disk ? DriveOfNumber(disk) : CurrentDrive();
     if (!drive)
         return ERROR_INVALID_DRIVE;
-    if (!IsWritable(size))
+    UInt capacity;
+    if (!ReadGuest(size, capacity))
         return ERROR_INVALID_PARAMETER;
     const std::string directory = CurrentDirectory(drive).substr(RootLength);
-    const APIRET error = StoreString(directory, buffer, *size);
-    if (error == ERROR_BUFFER_OVERFLOW)
-        *size = directory.size() + 1;
+    const APIRET error = StoreString(directory, buffer, capacity);
+    if (error == ERROR_BUFFER_OVERFLOW && !WriteGuest(size, UInt(directory.size() + 1)))
+        return ERROR_INVALID_PARAMETER;
     return error;
 }
 
 template <class UInt>
 APIRET QueryCurrentDisk(UInt* disk, ULONG* driveMap) {
-    if (!IsWritable(disk) || !IsWritable(driveMap))
-        return ERROR_INVALID_PARAMETER;
-    *disk = DriveNumber(CurrentDrive());
-    *driveMap = 1 << (BootDrive - 'A') | 1 << (HostDrive - 'A');
-    return NO_ERROR;
+    const ULONG map = 1 << (BootDrive - 'A') | 1 << (HostDrive - 'A');
+    return WriteGuest(disk, UInt(DriveNumber(CurrentDrive()))) && WriteGuest(driveMap, map)
+               ? NO_ERROR
+               : ERROR_INVALID_PARAMETER;
 }
 
 } // namespace

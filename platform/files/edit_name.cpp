@@ -5,6 +5,7 @@
 
 #include "os2/files16.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/files/letter_case.h"
 
 namespace {
@@ -47,15 +48,13 @@ std::string EditName(std::string_view source, std::string_view edit) {
 }
 
 APIRET EditNameInto(ULONG level, PCSZ source, PCSZ edit, PSZ target, ULONG size) {
-    if (level != EditLevel || !IsReadableString(source) || !IsReadableString(edit) ||
-        !IsWritable(target, size))
+    std::string from, pattern;
+    if (level != EditLevel || !ReadGuestString(source, from) || !ReadGuestString(edit, pattern))
         return ERROR_INVALID_PARAMETER;
-    const std::string name = EditName(source, edit);
+    const std::string name = EditName(from.c_str(), pattern.c_str());
     if (name.size() >= size)
         return ERROR_BUFFER_OVERFLOW;
-    name.copy(target, name.size());
-    target[name.size()] = '\0';
-    return NO_ERROR;
+    return WriteGuest(target, name.c_str(), name.size() + 1) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "os2/files16.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/rounding.h"
 #include "platform/files/extended_attributes.h"
 #include "platform/files/handles.h"
@@ -17,10 +18,10 @@ constexpr ULONG AllThatFit = 0xFFFFFFFF;
 template <class Form>
 APIRET FindSubject(ULONG type, PCVOID file, std::string& host) {
     if (type == ENUMEA_REFTYPE_FHANDLE) {
-        const auto* handle = static_cast<const typename Form::UInt*>(file);
-        if (!IsReadable(handle))
+        typename Form::UInt handle;
+        if (!ReadGuest(static_cast<const typename Form::UInt*>(file), handle))
             return ERROR_INVALID_PARAMETER;
-        const FileReference opened = FindFile(*handle);
+        const FileReference opened = FindFile(handle);
         if (!opened)
             return ERROR_INVALID_HANDLE;
         host = "/proc/self/fd/" + std::to_string(opened->descriptor);
@@ -73,7 +74,8 @@ APIRET Enumerate(ULONG type, PCVOID file, ULONG first, PVOID buffer, ULONG size,
                  ULONG level) {
     if (level != ENUMEA_LEVEL_NO_VALUE)
         return ERROR_INVALID_LEVEL;
-    if (!IsWritable(count) || first == 0)
+    ULONG wanted;
+    if (!ReadGuest(count, wanted) || first == 0)
         return ERROR_INVALID_PARAMETER;
     std::string host;
     if (const APIRET error = FindSubject<Form>(type, file, host))
@@ -82,7 +84,6 @@ APIRET Enumerate(ULONG type, PCVOID file, ULONG first, PVOID buffer, ULONG size,
     if (const APIRET error = ReadAllAttributes(host, attributes))
         return error;
 
-    const ULONG wanted = *count;
     std::string bytes;
     size_t last = 0;
     ULONG added = 0;
@@ -90,14 +91,11 @@ APIRET Enumerate(ULONG type, PCVOID file, ULONG first, PVOID buffer, ULONG size,
          ++n, ++added)
         if (!Add<Form>(bytes, last, attributes[n], size))
             break;
-    if (added == 0 && first - 1 < attributes.size() && wanted != 0) {
-        *count = 0;
-        return ERROR_BUFFER_OVERFLOW;
-    }
+    if (added == 0 && first - 1 < attributes.size() && wanted != 0)
+        return WriteGuest(count, 0ul) ? ERROR_BUFFER_OVERFLOW : ERROR_INVALID_PARAMETER;
     if (const APIRET error = StoreBytes(bytes, buffer, size))
         return error;
-    *count = added;
-    return NO_ERROR;
+    return WriteGuest(count, added) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 } // namespace

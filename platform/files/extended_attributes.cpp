@@ -19,35 +19,46 @@ std::string HostName(const std::string& name) {
     return std::string(UserPrefix) + name;
 }
 
-// False when the file has no such attribute, or one that is not OS/2's.
-bool ReadOne(const std::string& host, const std::string& name, Attribute& attribute) {
+// A file system that keeps no attributes holds none, as OS/2's FAT does. Any other failure is one
+// that OS/2 would report too: the file may well have attributes that could not be read.
+bool MeansNone(int error) {
+    return error == ENODATA || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
+// `found` is false when the file has no such attribute, or one that is not OS/2's.
+APIRET ReadOne(const std::string& host, const std::string& name, Attribute& attribute,
+               bool& found) {
     attribute = {name, 0, {}};
+    found = false;
     for (;;) {
         const ssize_t size = getxattr(host.c_str(), HostName(name).c_str(), nullptr, 0);
-        if (size <= 0)
-            return false;
+        if (size < 0)
+            return MeansNone(errno) ? NO_ERROR : ErrorFromHost();
+        if (size == 0)
+            return NO_ERROR;
         std::string bytes(size, '\0');
         const ssize_t read = getxattr(host.c_str(), HostName(name).c_str(), bytes.data(), size);
         if (read < 0 && errno == ERANGE)
             continue; // it grew meanwhile
-        if (read <= 0)
-            return false;
+        if (read < 0)
+            return MeansNone(errno) ? NO_ERROR : ErrorFromHost();
         bytes.resize(read);
-        if (bytes.size() > MaximumValueSize + 1)
-            return false;
+        if (bytes.empty() || bytes.size() > MaximumValueSize + 1)
+            return NO_ERROR;
         attribute.flags = bytes[0];
         attribute.value = bytes.substr(1);
-        return true;
+        found = true;
+        return NO_ERROR;
     }
 }
 
 // A file that the host can tell nothing of, such as a pipe, has none.
-void ListNames(const std::string& host, std::vector<std::string>& names) {
+APIRET ListNames(const std::string& host, std::vector<std::string>& names) {
     std::string list;
     for (;;) {
         const ssize_t size = listxattr(host.c_str(), nullptr, 0);
         if (size < 0)
-            return;
+            return MeansNone(errno) ? NO_ERROR : ErrorFromHost();
         list.resize(size);
         const ssize_t listed = listxattr(host.c_str(), list.data(), list.size());
         if (listed >= 0) {
@@ -55,13 +66,14 @@ void ListNames(const std::string& host, std::vector<std::string>& names) {
             break;
         }
         if (errno != ERANGE)
-            return;
+            return MeansNone(errno) ? NO_ERROR : ErrorFromHost();
     }
     for (size_t start = 0, end; (end = list.find('\0', start)) != list.npos; start = end + 1) {
         const std::string_view name = std::string_view(list).substr(start, end - start);
         if (name.starts_with(UserPrefix) && name.size() > UserPrefix.size())
             names.emplace_back(name.substr(UserPrefix.size()));
     }
+    return NO_ERROR;
 }
 
 } // namespace
@@ -81,11 +93,17 @@ APIRET CheckAttributeName(std::string_view name) {
 
 APIRET ReadAllAttributes(const std::string& host, Attributes& attributes) {
     std::vector<std::string> names;
-    ListNames(host, names);
+    if (const APIRET error = ListNames(host, names))
+        return error;
     std::ranges::sort(names);
     for (const std::string& name : names) {
         Attribute attribute;
-        if (name == AttributeName(name) && ReadOne(host, name, attribute))
+        bool found = false;
+        if (name != AttributeName(name))
+            continue;
+        if (const APIRET error = ReadOne(host, name, attribute, found))
+            return error;
+        if (found)
             attributes.push_back(std::move(attribute));
     }
     return NO_ERROR;
@@ -95,7 +113,9 @@ APIRET ReadAttributes(const std::string& host, const std::vector<std::string>& n
                       Attributes& attributes) {
     for (const std::string& name : names) {
         Attribute attribute;
-        ReadOne(host, AttributeName(name), attribute);
+        bool found = false;
+        if (const APIRET error = ReadOne(host, AttributeName(name), attribute, found))
+            return error;
         attributes.push_back(std::move(attribute));
     }
     return NO_ERROR;
@@ -133,8 +153,9 @@ ULONG SizeAsList16(const Attributes& attributes) {
     return size;
 }
 
-ULONG SizeOfAttributes(const std::string& host) {
+APIRET SizeOfAttributes(const std::string& host, ULONG& size) {
     Attributes attributes;
-    ReadAllAttributes(host, attributes);
-    return SizeAsList16(attributes);
+    const APIRET error = ReadAllAttributes(host, attributes);
+    size = SizeAsList16(attributes);
+    return error;
 }

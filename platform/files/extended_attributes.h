@@ -1,6 +1,7 @@
 // Extended attributes, kept with the file in the host's user extended attributes: "user." and the
 // name in upper case, holding the flags byte and then the value. Where the host's file system has
-// none, a file has no attributes and cannot be given any.
+// none, a file has no attributes and cannot be given any. Reading one that the host refuses, for
+// want of permission or through a failing disk, is an error.
 #pragma once
 
 #include <string>
@@ -33,5 +34,5 @@ APIRET WriteAttributes(const std::string& host, const Attributes& attributes);
 
 // The size of the FEALIST that would hold all of a file's attributes, which is what the size
 // levels report.
-ULONG SizeOfAttributes(const std::string& host);
+APIRET SizeOfAttributes(const std::string& host, ULONG& size);
 ULONG SizeAsList16(const Attributes& attributes);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "os2/file_systems.h"
+#include "platform/core/guest_memory.h"
 #include "platform/files/drives.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/letter_case.h"
@@ -57,7 +58,9 @@ APIRET FindByName(std::string_view name, Attachment& found) {
 APIRET Find(PCSZ name, ULONG ordinal, ULONG level, Attachment& found) {
     switch (level) {
     case FSAIL_QUERYNAME:
-        return IsReadableString(name) ? FindByName(name, found) : ERROR_INVALID_PARAMETER;
+        if (std::string text; ReadGuestString(name, text))
+            return FindByName(text.c_str(), found);
+        return ERROR_INVALID_PARAMETER;
     case FSAIL_DEVNUMBER:
         if (ordinal == 0)
             return ERROR_INVALID_PARAMETER;
@@ -102,13 +105,13 @@ APIRET QueryAttachment(PCSZ name, ULONG ordinal, ULONG level, PVOID buffer, UInt
     Attachment found;
     if (const APIRET error = Find(name, ordinal, level, found))
         return error;
-    if (!IsWritable(size))
+    UInt capacity;
+    if (!ReadGuest(size, capacity))
         return ERROR_INVALID_PARAMETER;
     const std::string bytes = Layout(found, is32Bit);
-    if (const APIRET error = StoreBytes(bytes, buffer, *size))
+    if (const APIRET error = StoreBytes(bytes, buffer, capacity))
         return error;
-    *size = bytes.size();
-    return NO_ERROR;
+    return WriteGuest(size, UInt(bytes.size())) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 // Sectors of 512 bytes, in allocation units of as many as make the count of units fit.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "os2/files16.h"
+#include "platform/core/guest_memory.h"
 #include "platform/files/attribute_lists.h"
 #include "platform/files/letter_case.h"
 #include "platform/files/paths.h"
@@ -169,15 +170,20 @@ struct FindBuffer {
 // each a status, the attributes as a FEA list, and the name.
 template <class Form>
 APIRET Deliver(Search& search, PVOID buffer, ULONG size, typename Form::UInt* count) {
-    if (!IsWritable(buffer, size) || !IsWritable(count) || *count == 0)
+    using UInt = typename Form::UInt;
+    UInt wanted = 0;
+    if (!ReadGuest(count, wanted) || wanted == 0)
         return ERROR_INVALID_PARAMETER;
+    const auto answer = [&](APIRET error, UInt delivered) {
+        return WriteGuest(count, delivered) ? error : ERROR_INVALID_PARAMETER;
+    };
     const bool withAttributes = search.level == FIL_QUERYEASFROMLIST;
     const ULONG skipped = withAttributes ? sizeof(typename AttributeOperation<Form>::Type) : 0;
     if (size < skipped)
         return ERROR_BUFFER_OVERFLOW;
-    const ULONG wanted = std::exchange(*count, 0);
+    UInt delivered = 0;
     FindBuffer<Form> found;
-    for (; search.next < search.names.size() && *count < wanted; ++search.next) {
+    for (; search.next < search.names.size() && delivered < wanted; ++search.next) {
         const std::string& name = search.names[search.next];
         const auto status = StatusIfWanted(search, name);
         if (!status)
@@ -187,27 +193,36 @@ APIRET Deliver(Search& search, PVOID buffer, ULONG size, typename Form::UInt* co
         std::string attributes;
         if (withAttributes) {
             if (const APIRET error = ReadNamedAttributes<Form>(buffer, host, attributes))
-                return error;
+                return answer(error, delivered);
         }
         const ULONG level = withAttributes ? FIL_STANDARD : search.level;
-        if (found.Add(EncodeStatus<Form>(*status, level, host) + attributes + tail,
-                      size - skipped)) {
-            ++*count;
+        std::string entry;
+        if (const APIRET error = EncodeStatus<Form>(*status, level, host, entry)) {
+            if (delivered == 0)
+                return answer(error, 0);
+            break; // the entries found so far go back now, and the error with the next call
+        }
+        if (found.Add(entry + attributes + tail, size - skipped)) {
+            ++delivered;
             continue;
         }
         // A first entry whose attributes do not fit comes at the level that gives their size.
-        if (withAttributes && *count == 0 &&
-            found.Add(EncodeStatus<Form>(*status, FIL_QUERYEASIZE, host) + tail, size)) {
+        if (withAttributes && delivered == 0 &&
+            EncodeStatus<Form>(*status, FIL_QUERYEASIZE, host, entry) == NO_ERROR &&
+            found.Add(entry + tail, size)) {
             ++search.next;
-            *count = 1;
-            return StoreBytes(found.bytes, buffer, size) ? ERROR_INVALID_PARAMETER
-                                                         : ERROR_EAS_DIDNT_FIT;
+            return answer(StoreBytes(found.bytes, buffer, size) ? ERROR_INVALID_PARAMETER
+                                                                : ERROR_EAS_DIDNT_FIT,
+                          1);
         }
         break;
     }
-    if (*count == 0)
-        return search.next < search.names.size() ? ERROR_BUFFER_OVERFLOW : ERROR_NO_MORE_FILES;
-    return StoreBytes(found.bytes, static_cast<BYTE*>(buffer) + skipped, size - skipped);
+    if (delivered == 0)
+        return answer(
+            search.next < search.names.size() ? ERROR_BUFFER_OVERFLOW : ERROR_NO_MORE_FILES, 0);
+    const APIRET error =
+        StoreBytes(found.bytes, static_cast<BYTE*>(buffer) + skipped, size - skipped);
+    return answer(error, error ? 0 : delivered);
 }
 
 // Needs searchesMutex.
@@ -219,33 +234,36 @@ HDIR FreeSearchHandle() {
 }
 
 template <class Form, class UInt = typename Form::UInt>
-APIRET FindFirst(PCSZ pattern, UInt* handle, ULONG attributes, PVOID buffer, ULONG size,
+APIRET FindFirst(PCSZ guestPattern, UInt* handle, ULONG attributes, PVOID buffer, ULONG size,
                  UInt* count, ULONG level) {
-    if (!IsReadableString(pattern) || !IsWritable(handle) ||
+    std::string pattern;
+    UInt asked = 0;
+    if (!ReadGuestString(guestPattern, pattern) || !ReadGuest(handle, asked) ||
         attributes & ~(AllAttributes | AllAttributes << MustHaveShift))
         return ERROR_INVALID_PARAMETER;
-    if (level != FIL_QUERYEASFROMLIST && EncodeStatus<Form>({}, level, {}).empty())
+    if (level != FIL_QUERYEASFROMLIST && !IsStatusLevel<Form>(level))
         return ERROR_INVALID_LEVEL;
 
     const std::lock_guard lock(searchesMutex);
-    const bool isNew = *handle == std::numeric_limits<UInt>::max();
-    if (!isNew && *handle != HDIR_SYSTEM && !searches.contains(*handle))
+    const bool isNew = asked == std::numeric_limits<UInt>::max();
+    if (!isNew && asked != HDIR_SYSTEM && !searches.contains(asked))
         return ERROR_INVALID_HANDLE;
-    const HDIR chosen = isNew ? FreeSearchHandle() : *handle;
+    const HDIR chosen = isNew ? FreeSearchHandle() : asked;
     if (chosen > LastSearchHandle)
         return ERROR_NO_MORE_SEARCH_HANDLES;
 
     Search search;
     search.attributes = attributes;
     search.level = level;
-    if (const APIRET error = Collect(pattern, search))
+    if (const APIRET error = Collect(pattern.c_str(), search))
         return error;
     // An entry whose attributes did not fit has been delivered all the same.
     const APIRET error = Deliver<Form>(search, buffer, size, count);
     if (error && error != ERROR_EAS_DIDNT_FIT)
         return error;
+    if (!WriteGuest(handle, UInt(chosen)))
+        return ERROR_INVALID_PARAMETER;
     searches[chosen] = std::move(search);
-    *handle = chosen;
     return error;
 }
 

@@ -9,9 +9,12 @@
 #include <charconv>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 #include "os2/files16.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
+#include "platform/files/file_in_use.h"
 #include "platform/files/sharing.h"
 #include "platform/pipes/named_pipes.h"
 
@@ -57,7 +60,53 @@ std::mutex handlesMutex;
 std::vector<Handle> handles = StandardHandles();
 std::vector<ProtectedHandle> protectedHandles; // from FirstProtectedHandle on
 
+// What FileInUse reads instead of `handles`: the file of each ordinary handle, changed with it
+// under handlesMutex. It never moves, where `handles` grows.
+std::atomic<OpenFile*> publishedFiles[MostHandles];
+
+// Files that have left the table while a call was using them, and their count, which every call
+// reads when it is done. The count has a cache line to itself, and changes only while a file
+// waits here, until the last call that used it is done.
+std::vector<FileReference> filesStillInUse;
+struct alignas(64) {
+    std::atomic<size_t> value;
+} filesStillInUseCount;
+
 // These need handlesMutex.
+void LetGoOfUnusedFiles() {
+    std::erase_if(filesStillInUse,
+                  [](const FileReference& file) { return !IsFileInUse(file.get()); });
+    filesStillInUseCount.value = filesStillInUse.size();
+}
+
+// A reference elsewhere, such as FindFile's, cannot be trusted to outlast a call: so the table's
+// stays while any call uses the file. The count is raised before the marks are looked at, and a
+// call clears its mark before it reads the count: so either this sees the mark gone, or the call
+// sees the count and lets go of the file itself.
+void LetGo(FileReference file) {
+    if (!file)
+        return;
+    filesStillInUse.push_back(std::move(file));
+    filesStillInUseCount.value = filesStillInUse.size();
+    LetGoOfUnusedFiles();
+}
+
+// Every change of an ordinary handle's file comes through here.
+void SetHandle(HFILE number, Handle handle) {
+    Handle& slot = handles[number];
+    FileReference old = std::exchange(slot.file, std::move(handle.file));
+    slot.state = handle.state;
+    publishedFiles[number] = slot.file.get();
+    LetGo(std::move(old));
+}
+
+void PublishTable() {
+    for (HFILE number = 0; number < MostHandles; ++number)
+        publishedFiles[number] = number < handles.size() ? handles[number].file.get() : nullptr;
+}
+
+const bool isTablePublished = (PublishTable(), true);
+
 bool IsOpen(HFILE handle) {
     return handle < handles.size() && handles[handle].file;
 }
@@ -90,17 +139,20 @@ HFILE LowestFreeHandle() {
 
 template <class UInt>
 APIRET Duplicate(HFILE original, UInt* copy) {
-    if (!IsWritable(copy))
+    UInt wanted;
+    if (!ReadGuest(copy, wanted))
         return ERROR_INVALID_PARAMETER;
     const std::lock_guard lock(handlesMutex);
     if (!IsOpen(original))
         return ERROR_INVALID_HANDLE;
-    const bool anyWillDo = *copy == std::numeric_limits<UInt>::max();
-    const HFILE target = anyWillDo ? LowestFreeHandle() : *copy;
+    const bool anyWillDo = wanted == std::numeric_limits<UInt>::max();
+    const HFILE target = anyWillDo ? LowestFreeHandle() : wanted;
     if (target >= handles.size())
         return anyWillDo ? ERROR_TOO_MANY_OPEN_FILES : ERROR_INVALID_TARGET_HANDLE;
-    handles[target] = {handles[original].file, handles[original].state & ~OPEN_FLAGS_NOINHERIT};
-    *copy = target;
+    // Where the answer cannot be given, nothing is changed.
+    if (!WriteGuest(copy, UInt(target)))
+        return ERROR_INVALID_PARAMETER;
+    SetHandle(target, {handles[original].file, handles[original].state & ~OPEN_FLAGS_NOINHERIT});
     return NO_ERROR;
 }
 
@@ -109,30 +161,27 @@ APIRET QueryType(HFILE handle, UInt* type, UInt* deviceAttributes) {
     const FileReference file = FindFile(handle);
     if (!file)
         return ERROR_INVALID_HANDLE;
-    if (!IsWritable(type) || !IsWritable(deviceAttributes))
-        return ERROR_INVALID_PARAMETER;
+    UInt kind = HANDTYPE_DEVICE, attributes = 0;
     if (file->kind == FileKind::Disk || file->kind == FileKind::Pipe) {
-        *deviceAttributes = 0;
-        *type = file->kind == FileKind::Disk ? HANDTYPE_FILE : HANDTYPE_PIPE;
+        kind = file->kind == FileKind::Disk ? HANDTYPE_FILE : HANDTYPE_PIPE;
     } else {
         const bool isConsole = file->isTerminal || file->kind == FileKind::Console;
-        *deviceAttributes = isConsole ? ConsoleAttributes : NullAttributes;
-        *type = HANDTYPE_DEVICE;
+        attributes = isConsole ? ConsoleAttributes : NullAttributes;
     }
-    return NO_ERROR;
+    return WriteGuest(type, kind) && WriteGuest(deviceAttributes, attributes)
+               ? NO_ERROR
+               : ERROR_INVALID_PARAMETER;
 }
 
 // `find` gives the handle, or null, while handlesMutex is held.
 template <class UInt, class Find>
 APIRET QueryState(Find find, UInt* mode) {
-    if (!IsWritable(mode))
-        return ERROR_INVALID_PARAMETER;
     const std::lock_guard lock(handlesMutex);
     const Handle* const handle = find();
     if (!handle)
         return ERROR_INVALID_HANDLE;
-    *mode = handle->file->mode | handle->state;
-    return NO_ERROR;
+    const UInt state = handle->file->mode | handle->state;
+    return WriteGuest(mode, state) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 template <class Find>
@@ -147,10 +196,17 @@ APIRET SetState(Find find, ULONG mode) {
     return NO_ERROR;
 }
 
-template <class Find>
-APIRET Close(Find find) {
+APIRET Close(HFILE file) {
     const std::lock_guard lock(handlesMutex);
-    Handle* const handle = find();
+    if (!IsOpen(file))
+        return ERROR_INVALID_HANDLE;
+    SetHandle(file, {});
+    return NO_ERROR;
+}
+
+APIRET CloseProtected(HFILE file, FHLOCK lock) {
+    const std::lock_guard guard(handlesMutex);
+    ProtectedHandle* const handle = FindProtected(file, lock);
     if (!handle)
         return ERROR_INVALID_HANDLE;
     *handle = {};
@@ -193,6 +249,33 @@ FileReference FindFile(HFILE handle) {
     return handle < handles.size() ? handles[handle].file : nullptr;
 }
 
+FileInUse::FileInUse(HFILE handle) {
+    if (handle >= MostHandles)
+        return;
+    mark = FreeUseMark();
+    if (!mark) {
+        reference = FindFile(handle);
+        file = reference.get();
+        return;
+    }
+    const std::atomic<OpenFile*>& published = publishedFiles[handle];
+    for (OpenFile* shown = published.load(std::memory_order_acquire); shown != file;) {
+        file = shown;
+        *mark = file;
+        shown = published;
+    }
+}
+
+FileInUse::~FileInUse() {
+    if (!file || !mark)
+        return;
+    *mark = nullptr;
+    if (filesStillInUseCount.value != 0) {
+        const std::lock_guard lock(handlesMutex);
+        LetGoOfUnusedFiles();
+    }
+}
+
 std::vector<FileReference> AllOpenFiles() {
     const std::lock_guard lock(handlesMutex);
     std::vector<FileReference> files;
@@ -212,7 +295,7 @@ APIRET AddHandle(FileReference file, ULONG mode, HFILE& handle) {
     handle = LowestFreeHandle();
     if (handle == handles.size())
         return ERROR_TOO_MANY_OPEN_FILES;
-    handles[handle] = {std::move(file), mode & StateFlags};
+    SetHandle(handle, {std::move(file), mode & StateFlags});
     return NO_ERROR;
 }
 
@@ -237,11 +320,11 @@ FileReference FindProtectedFile(HFILE handle, FHLOCK lock) {
 }
 
 APIRET DosClose(HFILE file) {
-    return Close([&] { return FindOpen(file); });
+    return Close(file);
 }
 
 APIRET DosProtectClose(HFILE file, FHLOCK lock) {
-    return Close([&] { return FindProtected(file, lock); });
+    return CloseProtected(file, lock);
 }
 
 APIRET DosDupHandle(HFILE file, HFILE* copy) {
@@ -279,13 +362,13 @@ APIRET DosSetMaxFH(ULONG count) {
 
 // OS/2 may put off or disregard a request for fewer handles; here it always does.
 APIRET DosSetRelMaxFH(LONG* change, ULONG* count) {
-    if (!IsReadable(change) || !IsWritable(count))
+    LONG wanted;
+    if (!ReadGuest(change, wanted))
         return ERROR_INVALID_PARAMETER;
     const std::lock_guard lock(handlesMutex);
-    if (*change > 0)
-        handles.resize(std::min<size_t>(handles.size() + *change, MostHandles));
-    *count = handles.size();
-    return NO_ERROR;
+    if (wanted > 0)
+        handles.resize(std::min<size_t>(handles.size() + wanted, MostHandles));
+    return WriteGuest(count, ULONG(handles.size())) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 APIRET16 Dos16Close(USHORT file) {
@@ -358,5 +441,8 @@ void AdoptHandles(std::string_view description) {
             file->namedPipe = AdoptNamedPipe({next, size_t(end - next)});
     }
     const std::lock_guard lock(handlesMutex);
-    handles = std::move(table);
+    std::swap(handles, table);
+    PublishTable();
+    for (Handle& old : table)
+        LetGo(std::move(old.file));
 }

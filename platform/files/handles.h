@@ -40,6 +40,25 @@ using FileReference = std::shared_ptr<OpenFile>;
 // Null for a handle that is not open.
 FileReference FindFile(HFILE handle);
 
+// The file of a handle for the length of a call, as FindFile gives it, but with neither a lock nor
+// a reference count, which every thread that shares the handle would contend for: the way for
+// reads and writes. Should another thread close or replace the handle meanwhile, the file stays
+// open until the call is done with it.
+class FileInUse {
+public:
+    explicit FileInUse(HFILE handle);
+    FileInUse(const FileInUse&) = delete;
+    FileInUse& operator=(const FileInUse&) = delete;
+    ~FileInUse();
+
+    OpenFile* get() const { return file; }
+
+private:
+    OpenFile* file = nullptr;
+    std::atomic<const OpenFile*>* mark = nullptr;
+    FileReference reference; // taken only when the thread has no mark free
+};
+
 std::vector<FileReference> AllOpenFiles();
 
 bool HasFreeHandle();

@@ -5,6 +5,7 @@
 
 #include "os2/files16.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/threads.h"
 #include "platform/files/attribute_lists.h"
 #include "platform/files/handles.h"
@@ -139,9 +140,9 @@ APIRET OpenDiskFile(const std::string& host, const Request& request, Opening& op
     return GiveAttributes(host, request, opening);
 }
 
-APIRET OpenNamed(PCSZ name, const Request& request, Opening& opening) {
-    if (IsPipeName(name))
-        return OpenNamedPipe(name, request.mode, opening.file);
+APIRET OpenNamed(const std::string& name, const Request& request, Opening& opening) {
+    if (IsPipeName(name.c_str()))
+        return OpenNamedPipe(name.c_str(), request.mode, opening.file);
     std::string full;
     if (const APIRET error = FullPath(name, full))
         return error;
@@ -153,14 +154,15 @@ APIRET OpenNamed(PCSZ name, const Request& request, Opening& opening) {
         return NO_ERROR;
     }
     ResolvedPath path;
-    if (const APIRET error = ResolveArgument(name, path))
+    if (const APIRET error = ResolveName(name, path))
         return error;
     return OpenDiskFile(path.host, request, opening);
 }
 
 template <class UInt>
-APIRET Open(PCSZ name, UInt* file, UInt* action, const Request& request) {
-    if (!IsReadableString(name) || !IsWritable(file) || !IsWritable(action))
+APIRET Open(PCSZ guestName, UInt* file, UInt* action, const Request& request) {
+    std::string name;
+    if (!ReadGuestString(guestName, name))
         return ERROR_INVALID_PARAMETER;
     if (const APIRET error = Validate(request))
         return error;
@@ -173,13 +175,18 @@ APIRET Open(PCSZ name, UInt* file, UInt* action, const Request& request) {
     HFILE handle;
     if (const APIRET error = AddHandle(std::move(opening.file), request.mode, handle))
         return error;
-    *file = handle;
-    *action = opening.action;
+    // OS/2 checks the pointers before it opens; here a fault comes afterwards, and undoes it.
+    if (!WriteGuest(file, UInt(handle)) || !WriteGuest(action, UInt(opening.action))) {
+        DosClose(handle);
+        return ERROR_INVALID_PARAMETER;
+    }
     return NO_ERROR;
 }
 
-APIRET ProtectOpen(PCSZ name, HFILE* file, ULONG* action, FHLOCK* lock, const Request& request) {
-    if (!IsReadableString(name) || !IsWritable(file) || !IsWritable(action) || !IsWritable(lock))
+APIRET ProtectOpen(PCSZ guestName, HFILE* file, ULONG* action, FHLOCK* lock,
+                   const Request& request) {
+    std::string name;
+    if (!ReadGuestString(guestName, name))
         return ERROR_INVALID_PARAMETER;
     if (const APIRET error = Validate(request))
         return error;
@@ -190,9 +197,11 @@ APIRET ProtectOpen(PCSZ name, HFILE* file, ULONG* action, FHLOCK* lock, const Re
     FHLOCK key;
     if (const APIRET error = AddProtectedHandle(std::move(opening.file), request.mode, handle, key))
         return error;
-    *file = handle;
-    *action = opening.action;
-    *lock = key;
+    if (!WriteGuest(file, handle) || !WriteGuest(action, opening.action) ||
+        !WriteGuest(lock, key)) {
+        DosProtectClose(handle, key);
+        return ERROR_INVALID_PARAMETER;
+    }
     return NO_ERROR;
 }
 
@@ -210,6 +219,12 @@ APIRET DosOpen(PCSZ name, HFILE* file, ULONG* action, ULONG size, ULONG attribut
 
 APIRET DosProtectOpen(PCSZ name, HFILE* file, ULONG* action, ULONG size, ULONG attributes,
                       ULONG flags, ULONG mode, PVOID extendedAttributes, FHLOCK* lock) {
+    return ProtectOpen(name, file, action, lock,
+                       {size, attributes, flags, mode, extendedAttributes});
+}
+
+APIRET DosProtectOpenL(PCSZ name, HFILE* file, ULONG* action, LONGLONG size, ULONG attributes,
+                       ULONG flags, ULONG mode, PVOID extendedAttributes, FHLOCK* lock) {
     return ProtectOpen(name, file, action, lock,
                        {size, attributes, flags, mode, extendedAttributes});
 }

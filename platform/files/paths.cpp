@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/core/guest_memory.h"
 #include "platform/files/drives.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/letter_case.h"
@@ -128,8 +129,13 @@ std::string ToOs2Path(std::string_view host) {
 }
 
 APIRET ResolveArgument(PCSZ name, ResolvedPath& path) {
-    if (!IsReadableString(name))
+    std::string text;
+    if (!ReadGuestString(name, text))
         return ERROR_INVALID_PARAMETER;
+    return ResolveName(text, path);
+}
+
+APIRET ResolveName(const std::string& name, ResolvedPath& path) {
     if (const APIRET error = FullPath(name, path.full))
         return error;
     if (const APIRET error = HostPathOfFull(path.full, path.host))

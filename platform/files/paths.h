@@ -27,6 +27,8 @@ struct ResolvedPath {
 
 // Both forms of a name that a program passed; the pointer is checked and wildcards are refused.
 APIRET ResolveArgument(PCSZ name, ResolvedPath& path);
+// The same for a name that the layer has already read from the program.
+APIRET ResolveName(const std::string& name, ResolvedPath& path);
 
 inline std::string_view LastComponent(std::string_view full) {
     return full.substr(full.rfind('\\') + 1);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "os2/files16.h"
+#include "platform/core/guest_memory.h"
 #include "platform/files/attribute_lists.h"
 #include "platform/files/extended_attributes.h"
 #include "platform/files/handles.h"
@@ -109,8 +110,10 @@ APIRET StoreStatus(const Subject& subject, ULONG level, PVOID buffer, ULONG size
     if (level == FIL_QUERYEASFROMLIST || level == FIL_QUERYALLEAS)
         return QueryAttributeLevel<Form>(subject.host, level, buffer, size);
     NoteAsTold(subject.status);
-    const std::string bytes = EncodeStatus<Form>(subject.status, level, subject.host);
-    return bytes.empty() ? ERROR_INVALID_LEVEL : StoreBytes(bytes, buffer, size);
+    std::string bytes;
+    if (const APIRET error = EncodeStatus<Form>(subject.status, level, subject.host, bytes))
+        return error;
+    return StoreBytes(bytes, buffer, size);
 }
 
 APIRET ExaminePath(PCSZ name, Subject& subject) {
@@ -141,15 +144,15 @@ template <class Status>
 APIRET Apply(const Subject& subject, PCVOID buffer, ULONG size) {
     if (size < sizeof(Status))
         return ERROR_INSUFFICIENT_BUFFER;
-    const auto* wanted = static_cast<const Status*>(buffer);
-    if (!IsReadable(wanted))
+    Status wanted;
+    if (!ReadGuest(static_cast<const Status*>(buffer), wanted))
         return ERROR_INVALID_PARAMETER;
     const timespec times[] = {
-        ToHostTime({wanted->fdateLastAccess, wanted->ftimeLastAccess}, subject.status.st_atime),
-        ToHostWriteTime({wanted->fdateLastWrite, wanted->ftimeLastWrite}, subject.status)};
+        ToHostTime({wanted.fdateLastAccess, wanted.ftimeLastAccess}, subject.status.st_atime),
+        ToHostWriteTime({wanted.fdateLastWrite, wanted.ftimeLastWrite}, subject.status)};
     if (utimensat(AT_FDCWD, subject.host.c_str(), times, 0) != 0)
         return ErrorFromHost();
-    return SetAttributes(subject, wanted->attrFile);
+    return SetAttributes(subject, wanted.attrFile);
 }
 
 template <class Form>
@@ -171,8 +174,9 @@ APIRET SetStatus(const Subject& subject, ULONG level, PCVOID buffer, ULONG size)
 }
 
 // The file need not exist, nor its directory.
-APIRET QueryFullName(PCSZ name, PVOID buffer, ULONG size) {
-    if (!IsReadableString(name))
+APIRET QueryFullName(PCSZ guestName, PVOID buffer, ULONG size) {
+    std::string name;
+    if (!ReadGuestString(guestName, name))
         return ERROR_INVALID_PARAMETER;
     std::string full, host;
     if (const APIRET error = FullPath(name, full))
@@ -228,18 +232,30 @@ ULONG AttributesOf(const struct stat& status) {
 }
 
 template <class Form>
-std::string EncodeStatus(const struct stat& status, ULONG level, const std::string& host) {
-    const bool withEaSize = level == FIL_QUERYEASIZE || level == FIL_QUERYEASIZEL;
-    const auto eaSize = withEaSize ? std::optional(SizeOfAttributes(host)) : std::nullopt;
-    if (level == FIL_STANDARD || level == FIL_QUERYEASIZE)
-        return Encode<Form, ULONG>(status, eaSize);
-    if ((level == FIL_STANDARDL || level == FIL_QUERYEASIZEL) && HasLargeFiles<Form>)
-        return Encode<Form, LONGLONG>(status, eaSize);
-    return {};
+bool IsStatusLevel(ULONG level) {
+    return level == FIL_STANDARD || level == FIL_QUERYEASIZE ||
+           ((level == FIL_STANDARDL || level == FIL_QUERYEASIZEL) && HasLargeFiles<Form>);
 }
 
-template std::string EncodeStatus<Form32>(const struct stat&, ULONG, const std::string&);
-template std::string EncodeStatus<Form16>(const struct stat&, ULONG, const std::string&);
+template <class Form>
+APIRET EncodeStatus(const struct stat& status, ULONG level, const std::string& host,
+                    std::string& bytes) {
+    if (!IsStatusLevel<Form>(level))
+        return ERROR_INVALID_LEVEL;
+    std::optional<ULONG> eaSize;
+    if (level == FIL_QUERYEASIZE || level == FIL_QUERYEASIZEL)
+        if (const APIRET error = SizeOfAttributes(host, eaSize.emplace()))
+            return error;
+    bytes = level == FIL_STANDARD || level == FIL_QUERYEASIZE
+                ? Encode<Form, ULONG>(status, eaSize)
+                : Encode<Form, LONGLONG>(status, eaSize);
+    return NO_ERROR;
+}
+
+template bool IsStatusLevel<Form32>(ULONG);
+template bool IsStatusLevel<Form16>(ULONG);
+template APIRET EncodeStatus<Form32>(const struct stat&, ULONG, const std::string&, std::string&);
+template APIRET EncodeStatus<Form16>(const struct stat&, ULONG, const std::string&, std::string&);
 
 APIRET DosQueryFileInfo(HFILE file, ULONG level, PVOID buffer, ULONG size) {
     return QueryFile<Form32>(FindFile(file), level, buffer, size);

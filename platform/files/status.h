@@ -16,7 +16,11 @@ inline bool IsReadOnly(const struct stat& status) {
 
 ULONG AttributesOf(const struct stat& status);
 
-// The structure of an information level, as bytes; empty for a level that the form does not have.
-// The size levels read the attributes of the file at `host`.
 template <class Form>
-std::string EncodeStatus(const struct stat& status, ULONG level, const std::string& host);
+bool IsStatusLevel(ULONG level);
+
+// The structure of an information level, as bytes; ERROR_INVALID_LEVEL for a level that the form
+// does not have. The size levels read the attributes of the file at `host`, which may fail.
+template <class Form>
+APIRET EncodeStatus(const struct stat& status, ULONG level, const std::string& host,
+                    std::string& bytes);

@@ -8,6 +8,7 @@
 #include "os2/files16.h"
 #include "os2/system.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/threads.h"
 #include "platform/files/console_output.h"
 #include "platform/files/handles.h"
@@ -60,58 +61,70 @@ void SetAppending(OpenFile& file, bool appending) {
 }
 
 template <class UInt>
-APIRET Read(const FileReference& file, PVOID buffer, ULONG size, UInt* actual) {
-    if (!IsWritable(actual))
+APIRET Read(const OpenFile* file, PVOID buffer, ULONG size, UInt* actual) {
+    if (!WriteGuest(actual, UInt(0)))
         return ERROR_INVALID_PARAMETER;
-    *actual = 0;
     if (!file)
         return ERROR_INVALID_HANDLE;
     if (!file->AllowsReading())
         return ERROR_ACCESS_DENIED;
+    // Only to grow a stack that the buffer reaches into: the host's read reports a fault itself.
     if (!IsWritable(buffer, size))
         return ERROR_INVALID_PARAMETER;
+    const auto answer = [&](APIRET error, ULONG count) {
+        return WriteGuest(actual, UInt(count)) ? error : ERROR_INVALID_PARAMETER;
+    };
     if (file->namedPipe) {
         ULONG count = 0;
         const APIRET result = ReadNamedPipe(*file, buffer, size, count);
-        *actual = count;
-        return result;
+        return answer(result, count);
     }
 
     const int descriptor = file->kind == FileKind::Console ? STDIN_FILENO : file->descriptor;
-    if (ULONG line = 0; descriptor == STDIN_FILENO && ReadConsoleLine(PSZ(buffer), size, line)) {
-        *actual = line;
-        return NO_ERROR;
-    }
+    if (std::string line; descriptor == STDIN_FILENO && ReadConsoleLine(size, line))
+        return WriteGuest(buffer, line.data(), line.size()) ? answer(NO_ERROR, line.size())
+                                                            : ERROR_INVALID_PARAMETER;
     const ssize_t count =
         Transfer(descriptor, POLLIN, [&] { return read(descriptor, buffer, size); });
     if (count < 0)
         return ErrorFromHost(-count);
-    *actual = count;
-    return NO_ERROR;
+    return answer(NO_ERROR, count);
 }
 
-// As on OS/2, a full disk is no error: it shows as fewer bytes written.
+// Bytes that the layer holds, or a program's that only the host's write reads. As on OS/2, a full
+// disk is no error: it shows as fewer bytes written.
+APIRET WriteHeld(const OpenFile& file, std::string_view bytes, size_t& written) {
+    if (file.namedPipe)
+        return WriteNamedPipe(file, bytes.data(), bytes.size(), written);
+    if (file.isTerminal) {
+        if (WriteToShownScreen(bytes)) {
+            written = bytes.size();
+            return NO_ERROR;
+        }
+        const APIRET error = WriteAll(file.descriptor, CodePageToUtf8(bytes), written);
+        written = error ? 0 : bytes.size();
+        return error;
+    }
+    const APIRET error = WriteAll(file.descriptor, bytes, written);
+    return error == ERROR_DISK_FULL ? NO_ERROR : error;
+}
+
 APIRET WriteTo(const OpenFile* file, PCVOID buffer, ULONG size, size_t& written) {
     if (!file)
         return ERROR_INVALID_HANDLE;
     if (!file->AllowsWriting())
         return ERROR_ACCESS_DENIED;
+    // As in reading, for a stack; the host's write reports a fault itself.
     if (!IsReadable(buffer, size))
         return ERROR_INVALID_PARAMETER;
-    if (file->namedPipe)
-        return WriteNamedPipe(*file, buffer, size, written);
     const std::string_view bytes(static_cast<const char*>(buffer), size);
-    if (file->isTerminal) {
-        if (WriteToShownScreen(bytes)) {
-            written = size;
-            return NO_ERROR;
-        }
-        const APIRET error = WriteAll(file->descriptor, CodePageToUtf8(bytes), written);
-        written = error ? 0 : size;
-        return error;
-    }
-    const APIRET error = WriteAll(file->descriptor, bytes, written);
-    return error == ERROR_DISK_FULL ? NO_ERROR : error;
+    if (!file->isTerminal || file->namedPipe)
+        return WriteHeld(*file, bytes, written);
+    // The screen and the conversion read the bytes themselves.
+    std::string copy(size, '\0');
+    if (!ReadGuest(copy.data(), buffer, size))
+        return ERROR_INVALID_PARAMETER;
+    return WriteHeld(*file, copy, written);
 }
 
 APIRET WriteMessage(const OpenFile* file, PCSZ message, ULONG size) {
@@ -123,20 +136,20 @@ APIRET WriteMessage(const OpenFile* file, PCSZ message, ULONG size) {
 
 template <class UInt>
 APIRET Write(const OpenFile* file, PCVOID buffer, ULONG size, UInt* actual) {
-    if (!IsWritable(actual))
+    if (!WriteGuest(actual, UInt(0)))
         return ERROR_INVALID_PARAMETER;
     size_t written = 0;
     const APIRET error = WriteTo(file, buffer, size, written);
-    *actual = written;
-    return error;
+    return WriteGuest(actual, UInt(written)) ? error : ERROR_INVALID_PARAMETER;
 }
 
 template <class Offset>
-APIRET Seek(const FileReference& file, LONGLONG distance, ULONG origin, Offset* position) {
+APIRET Seek(OpenFile* file, LONGLONG distance, ULONG origin, Offset* position) {
     if (!file)
         return ERROR_INVALID_HANDLE;
     if (origin > FILE_END)
         return ERROR_INVALID_FUNCTION;
+    // A refused call moves nothing, as far as can be told before the answer is written.
     if (!IsWritable(position))
         return ERROR_INVALID_PARAMETER;
     if (file->kind == FileKind::Console)
@@ -148,8 +161,8 @@ APIRET Seek(const FileReference& file, LONGLONG distance, ULONG origin, Offset* 
         return errno == EINVAL ? ERROR_NEGATIVE_SEEK : ErrorFromHost();
     if (const bool onlyAsks = distance == 0 && origin == FILE_CURRENT; !onlyAsks)
         SetAppending(*file, distance == 0 && origin == FILE_END);
-    *position = std::min<off_t>(reached, std::numeric_limits<Offset>::max());
-    return NO_ERROR;
+    const Offset answer = std::min<off_t>(reached, std::numeric_limits<Offset>::max());
+    return WriteGuest(position, answer) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 APIRET SetSize(const FileReference& file, LONGLONG size) {
@@ -183,15 +196,15 @@ APIRET ResetBuffer(UInt handle) {
 } // namespace
 
 APIRET DosRead(HFILE file, PVOID buffer, ULONG size, ULONG* actual) {
-    return Read(FindFile(file), buffer, size, actual);
+    return Read(FileInUse(file).get(), buffer, size, actual);
 }
 
 APIRET DosProtectRead(HFILE file, PVOID buffer, ULONG size, ULONG* actual, FHLOCK lock) {
-    return Read(FindProtectedFile(file, lock), buffer, size, actual);
+    return Read(FindProtectedFile(file, lock).get(), buffer, size, actual);
 }
 
 APIRET DosWrite(HFILE file, PCVOID buffer, ULONG size, ULONG* actual) {
-    return Write(FindFile(file).get(), buffer, size, actual);
+    return Write(FileInUse(file).get(), buffer, size, actual);
 }
 
 APIRET DosProtectWrite(HFILE file, PCVOID buffer, ULONG size, ULONG* actual, FHLOCK lock) {
@@ -203,15 +216,20 @@ APIRET DosPutMessage(HFILE file, ULONG size, PCSZ message) {
 }
 
 APIRET DosSetFilePtr(HFILE file, LONG distance, ULONG origin, ULONG* position) {
-    return Seek(FindFile(file), distance, origin, position);
+    return Seek(FileInUse(file).get(), distance, origin, position);
 }
 
 APIRET DosProtectSetFilePtr(HFILE file, LONG distance, ULONG origin, ULONG* position, FHLOCK lock) {
-    return Seek(FindProtectedFile(file, lock), distance, origin, position);
+    return Seek(FindProtectedFile(file, lock).get(), distance, origin, position);
 }
 
 APIRET DosSetFilePtrL(HFILE file, LONGLONG distance, ULONG origin, LONGLONG* position) {
-    return Seek(FindFile(file), distance, origin, position);
+    return Seek(FileInUse(file).get(), distance, origin, position);
+}
+
+APIRET DosProtectSetFilePtrL(HFILE file, LONGLONG distance, ULONG origin, LONGLONG* position,
+                             FHLOCK lock) {
+    return Seek(FindProtectedFile(file, lock).get(), distance, origin, position);
 }
 
 APIRET DosSetFileSizeL(HFILE file, LONGLONG size) {
@@ -226,16 +244,20 @@ APIRET DosProtectSetFileSize(HFILE file, ULONG size, FHLOCK lock) {
     return SetSize(FindProtectedFile(file, lock), size);
 }
 
+APIRET DosProtectSetFileSizeL(HFILE file, LONGLONG size, FHLOCK lock) {
+    return SetSize(FindProtectedFile(file, lock), size);
+}
+
 APIRET DosResetBuffer(HFILE file) {
     return ResetBuffer(file);
 }
 
 APIRET16 Dos16Read(USHORT file, Far16<void> buffer, USHORT size, Far16<USHORT> actual) {
-    return Read(FindFile(file), buffer.Flat(), size, actual.Flat());
+    return Read(FileInUse(file).get(), buffer.Flat(), size, actual.Flat());
 }
 
 APIRET16 Dos16Write(USHORT file, Pointer16 buffer, USHORT size, Far16<USHORT> actual) {
-    return Write(FindFile(file).get(), buffer.Flat(), size, actual.Flat());
+    return Write(FileInUse(file).get(), buffer.Flat(), size, actual.Flat());
 }
 
 APIRET16 Dos16PutMessage(USHORT file, USHORT size, Far16<const char> message) {
@@ -245,11 +267,13 @@ APIRET16 Dos16PutMessage(USHORT file, USHORT size, Far16<const char> message) {
 // The console is the host's standard output, whatever the program has done to its own handle.
 APIRET WriteToConsole(std::string_view text) {
     static const OpenFile console(STDOUT_FILENO, OPEN_ACCESS_WRITEONLY);
-    return WriteMessage(&console, text.data(), text.size());
+    size_t written = 0;
+    const APIRET error = WriteHeld(console, text, written);
+    return error ? error : written == text.size() ? NO_ERROR : ERROR_MR_UN_PERFORM;
 }
 
 APIRET16 Dos16ChgFilePtr(USHORT file, LONG distance, USHORT origin, Far16<ULONG> position) {
-    return Seek(FindFile(file), distance, origin, position.Flat());
+    return Seek(FileInUse(file).get(), distance, origin, position.Flat());
 }
 
 APIRET16 Dos16NewSize(USHORT file, ULONG size) {

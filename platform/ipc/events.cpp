@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process_table.h"
 #include "platform/ipc/semaphores.h"
 #include "platform/ipc/waiters.h"
@@ -149,15 +150,21 @@ APIRET DosPostEventSem(HEV event) {
 }
 
 APIRET DosResetEventSem(HEV event, ULONG* postCount) {
+    // A refused call resets nothing, as far as can be told before the answer is written.
     if (!IsWritable(postCount))
         return ERROR_INVALID_PARAMETER;
-    const TableLock lock;
-    Object* const object = FindOpen(event, Kind::Event);
-    if (!object)
-        return ERROR_INVALID_HANDLE;
-    *postCount = object->event.postCount;
-    object->event.postCount = 0;
-    return *postCount ? NO_ERROR : ERROR_ALREADY_RESET;
+    ULONG count;
+    {
+        const TableLock lock;
+        Object* const object = FindOpen(event, Kind::Event);
+        if (!object)
+            return ERROR_INVALID_HANDLE;
+        count = object->event.postCount;
+        object->event.postCount = 0;
+    }
+    if (!WriteGuest(postCount, count))
+        return ERROR_INVALID_PARAMETER;
+    return count ? NO_ERROR : ERROR_ALREADY_RESET;
 }
 
 APIRET DosWaitEventSem(HEV event, ULONG timeout) {
@@ -167,12 +174,13 @@ APIRET DosWaitEventSem(HEV event, ULONG timeout) {
 }
 
 APIRET DosQueryEventSem(HEV event, ULONG* postCount) {
-    if (!IsWritable(postCount))
-        return ERROR_INVALID_PARAMETER;
-    const TableLock lock;
-    const Object* const object = FindOpen(event, Kind::Event);
-    if (!object)
-        return ERROR_INVALID_HANDLE;
-    *postCount = object->event.postCount;
-    return NO_ERROR;
+    ULONG count;
+    {
+        const TableLock lock;
+        const Object* const object = FindOpen(event, Kind::Event);
+        if (!object)
+            return ERROR_INVALID_HANDLE;
+        count = object->event.postCount;
+    }
+    return WriteGuest(postCount, count) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process_table.h"
 #include "platform/ipc/futex.h"
 #include "platform/ipc/semaphores.h"
@@ -189,14 +190,13 @@ APIRET DosReleaseMutexSem(HMTX handle) {
 }
 
 APIRET DosQueryMutexSem(HMTX handle, PID* process, TID* thread, ULONG* count) {
-    if (!IsWritable(process) || !IsWritable(thread) || !IsWritable(count))
-        return ERROR_INVALID_PARAMETER;
     Object* const object = FindOpen(handle, Kind::Mutex);
     if (!object)
         return ERROR_INVALID_HANDLE;
     const ThreadName owner = OwnerIn(object->mutex.state);
-    *process = ProcessOf(owner);
-    *thread = ThreadOf(owner);
-    *count = owner == ThreadName::Nobody ? 0 : Requests(object->mutex);
+    const ULONG requests = owner == ThreadName::Nobody ? 0 : Requests(object->mutex);
+    if (!WriteGuest(process, PID(ProcessOf(owner))) || !WriteGuest(thread, TID(ThreadOf(owner))) ||
+        !WriteGuest(count, requests))
+        return ERROR_INVALID_PARAMETER;
     return HasOwnerDied(object->mutex) ? ERROR_SEM_OWNER_DIED : NO_ERROR;
 }

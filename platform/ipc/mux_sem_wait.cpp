@@ -9,6 +9,7 @@
 
 #include "os2/errors.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/ipc/futex.h"
 #include "platform/ipc/objects.h"
 #include "platform/ipc/ram_semaphores.h"
@@ -62,19 +63,20 @@ std::optional<Answer> Look(std::span<Member> members, bool isFirst, bool& mayLos
 } // namespace
 
 APIRET16 Dos16MuxSemWait(Far16<USHORT> index, Far16<const MUXSEMLIST> list, ULONG timeout) {
-    const MUXSEMLIST* const semaphores = list.Flat();
-    if (!IsWritable(index.Flat()) || !IsReadable(semaphores, sizeof(USHORT)))
+    MUXSEMLIST semaphores;
+    // The check of the index refuses a call before it takes a semaphore; the copy decides.
+    if (!IsWritable(index.Flat()) || !ReadGuest(&semaphores, list.Flat(), sizeof(USHORT)))
         return ERROR_INVALID_PARAMETER;
-    const ULONG count = semaphores->cmxs;
+    const ULONG count = semaphores.cmxs;
     if (count == 0 || count > MostMembers)
         return ERROR_INVALID_LIST_FORMAT;
-    if (!IsReadable(semaphores, sizeof(USHORT) + count * sizeof(MUXSEM)))
+    if (!ReadGuest(&semaphores, list.Flat(), sizeof(USHORT) + count * sizeof(MUXSEM)))
         return ERROR_INVALID_PARAMETER;
 
     std::array<Member, MostMembers> storage;
     bool hasSystemMembers = false;
     for (ULONG number = 0; number < count; ++number) {
-        const MUXSEM& entry = semaphores->amxs[number];
+        const MUXSEM& entry = semaphores.amxs[number];
         if (entry.zero != 0)
             return ERROR_INVALID_LIST_FORMAT;
         Member& member = storage[number];
@@ -106,8 +108,9 @@ APIRET16 Dos16MuxSemWait(Far16<USHORT> index, Far16<const MUXSEMLIST> list, ULON
         }
         isFirst = false;
         if (answer) {
-            if (answer->result != ERROR_INVALID_HANDLE)
-                *index.Flat() = answer->index;
+            if (answer->result != ERROR_INVALID_HANDLE &&
+                !WriteGuest(index.Flat(), USHORT(answer->index)))
+                return ERROR_INVALID_PARAMETER;
             return answer->result;
         }
         ULONG remaining = deadline.Remaining();

@@ -1,8 +1,11 @@
 // Muxwait semaphores: waiting for any or all of several events, or of several mutexes.
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/ipc/events.h"
 #include "platform/ipc/semaphores.h"
 #include "platform/ipc/waiters.h"
@@ -99,12 +102,13 @@ APIRET DosCreateMuxWaitSem(PCSZ name, HMUX* muxWait, ULONG count, const SEMRECOR
     if (count > MostMuxWaitMembers)
         return ERROR_TOO_MANY_SEMAPHORES;
     const ULONG mode = flags & (DCMW_WAIT_ANY | DCMW_WAIT_ALL);
+    std::array<SEMRECORD, MostMuxWaitMembers> copies;
     if ((mode != DCMW_WAIT_ANY && mode != DCMW_WAIT_ALL) ||
-        !IsReadable(records, count * sizeof *records))
+        !ReadGuest(copies.data(), records, count * sizeof(SEMRECORD)))
         return ERROR_INVALID_PARAMETER;
     return CreateSemaphore(Kind::MuxWait, name, muxWait, flags & ~mode, [&](Object& object) {
         object.muxWait.flags = mode | (object.handle & SharedHandleBit ? DC_SEM_SHARED : 0);
-        for (const SEMRECORD& record : std::span(records, count))
+        for (const SEMRECORD& record : std::span(copies.data(), count))
             if (const APIRET error = AddMember(object, record))
                 return error;
         return NO_ERROR;
@@ -120,6 +124,7 @@ APIRET DosCloseMuxWaitSem(HMUX muxWait) {
 }
 
 APIRET DosWaitMuxWaitSem(HMUX muxWait, ULONG timeout, ULONG* user) {
+    // A refused call takes no semaphore, as far as can be told before the answer is written.
     if (!IsWritable(user))
         return ERROR_INVALID_PARAMETER;
     TableLock lock;
@@ -130,20 +135,21 @@ APIRET DosWaitMuxWaitSem(HMUX muxWait, ULONG timeout, ULONG* user) {
     const APIRET result = FindOpen(object->muxWait.members[0].handle, Kind::Mutex)
                               ? WaitForMutexes(lock, muxWait, timeout, value)
                               : WaitForEvents(lock, muxWait, Kind::MuxWait, timeout, value);
-    if (result == NO_ERROR || result == ERROR_SEM_OWNER_DIED)
-        *user = value;
+    if ((result == NO_ERROR || result == ERROR_SEM_OWNER_DIED) && !WriteGuest(user, value))
+        return ERROR_INVALID_PARAMETER;
     return result;
 }
 
 APIRET DosAddMuxWaitSem(HMUX muxWait, const SEMRECORD* record) {
-    if (!IsReadable(record))
+    SEMRECORD copy;
+    if (!ReadGuest(record, copy))
         return ERROR_INVALID_PARAMETER;
     const TableLock lock;
     Object* const object = FindOpen(muxWait, Kind::MuxWait);
     if (!object)
         return ERROR_INVALID_HANDLE;
     RouseWaiters(muxWait);
-    return AddMember(*object, *record);
+    return AddMember(*object, copy);
 }
 
 APIRET DosDeleteMuxWaitSem(HMUX muxWait, HSEM member) {
@@ -162,19 +168,26 @@ APIRET DosDeleteMuxWaitSem(HMUX muxWait, HSEM member) {
 }
 
 APIRET DosQueryMuxWaitSem(HMUX muxWait, ULONG* count, SEMRECORD* records, ULONG* flags) {
-    if (!IsWritable(count) || !IsWritable(flags) ||
-        !IsWritable(records, std::min(*count, MostMuxWaitMembers) * sizeof *records))
+    ULONG room = 0;
+    if (!ReadGuest(count, room))
         return ERROR_INVALID_PARAMETER;
-    const TableLock lock;
-    Object* const object = FindOpen(muxWait, Kind::MuxWait);
-    if (!object)
-        return ERROR_INVALID_HANDLE;
-    const bool fits = *count >= object->muxWait.count;
-    *count = object->muxWait.count;
-    if (!fits)
+    std::vector<SEMRECORD> members;
+    ULONG mode;
+    {
+        const TableLock lock;
+        Object* const object = FindOpen(muxWait, Kind::MuxWait);
+        if (!object)
+            return ERROR_INVALID_HANDLE;
+        for (const MuxWait::Member& member : object->muxWait.Members())
+            members.push_back({member.handle, member.user});
+        mode = object->muxWait.flags;
+    }
+    if (!WriteGuest(count, ULONG(members.size())))
+        return ERROR_INVALID_PARAMETER;
+    if (room < members.size())
         return ERROR_PARAM_TOO_SMALL;
-    for (const MuxWait::Member& member : object->muxWait.Members())
-        *records++ = {member.handle, member.user};
-    *flags = object->muxWait.flags;
-    return NO_ERROR;
+    return WriteGuest(records, members.data(), members.size() * sizeof(SEMRECORD)) &&
+                   WriteGuest(flags, mode)
+               ? NO_ERROR
+               : ERROR_INVALID_PARAMETER;
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process_table.h"
 #include "platform/ipc/events.h"
 #include "platform/ipc/mutexes.h"
@@ -87,9 +88,9 @@ Object* FindNamed(const std::string& name) {
 }
 
 std::string ReadName(PCSZ name, std::string_view folder) {
-    if (!name || !IsReadableString(name))
+    std::string result;
+    if (!name || !ReadGuestString(name, result))
         return {};
-    std::string result = name;
     for (char& c : result)
         c = c == '/' ? '\\' : c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
     const bool isValid =

@@ -2,6 +2,7 @@
 
 #include "os2/queues.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process_table.h"
 #include "platform/ipc/events.h"
 #include "platform/ipc/objects.h"
@@ -194,13 +195,17 @@ APIRET AwaitElements(TableLock& lock, const Reading& reading, Queue*& queue) {
         queue);
 }
 
-void Deliver(const Queue& queue, const QueueElement& element, const Reading& reading) {
-    *reading.request = {element.writer, element.request};
-    *reading.length = element.length;
+// False when the reader's memory has gone; the element then stays where it is.
+bool Deliver(const Queue& queue, const QueueElement& element, const Reading& reading) {
     const bool converts = element.isFar16 && queue.converts;
-    *reading.data = converts ? Far16<void>::FromBits(element.data).Flat() : PointerTo(element.data);
-    *reading.priority = BYTE(element.priority);
+    const PVOID data =
+        converts ? Far16<void>::FromBits(element.data).Flat() : PointerTo(element.data);
+    if (!WriteGuest(reading.request, REQUESTDATA{element.writer, element.request}) ||
+        !WriteGuest(reading.length, element.length) || !WriteGuest(reading.data, data) ||
+        !WriteGuest(reading.priority, BYTE(element.priority)))
+        return false;
     MapGifts();
+    return true;
 }
 
 } // namespace
@@ -235,7 +240,10 @@ APIRET DosCreateQueue(HQUEUE* queue, ULONG order, PCSZ name) {
     object->queue.owner = CurrentProcessId();
     object->queue.order = order;
     object->queue.converts = converts;
-    *queue = object->handle;
+    if (!WriteGuest(queue, object->handle)) {
+        CloseObject(*object);
+        return ERROR_INVALID_PARAMETER;
+    }
     return NO_ERROR;
 }
 
@@ -250,8 +258,10 @@ APIRET DosOpenQueue(PID* owner, HQUEUE* queue, PCSZ name) {
         return ERROR_QUE_NAME_NOT_EXIST;
     if (OpenObject(*object) != NO_ERROR)
         return ERROR_QUE_NO_MEMORY;
-    *owner = object->queue.owner;
-    *queue = object->handle;
+    if (!WriteGuest(owner, object->queue.owner) || !WriteGuest(queue, object->handle)) {
+        CloseObject(*object);
+        return ERROR_INVALID_PARAMETER;
+    }
     return NO_ERROR;
 }
 
@@ -280,7 +290,8 @@ APIRET DosReadQueue(HQUEUE handle, REQUESTDATA* request, ULONG* length, PVOID* d
     const auto previous = element == NoRecord ? NoRecord : FindPrevious32(*queue, element);
     if (!previous)
         return ERROR_QUE_ELEMENT_NOT_EXIST;
-    Deliver(*queue, table->elements[LinkAfter(*queue, *previous)], reading);
+    if (!Deliver(*queue, table->elements[LinkAfter(*queue, *previous)], reading))
+        return ERROR_INVALID_PARAMETER;
     RemoveAfter(*queue, *previous);
     return NO_ERROR;
 }
@@ -288,16 +299,18 @@ APIRET DosReadQueue(HQUEUE handle, REQUESTDATA* request, ULONG* length, PVOID* d
 APIRET DosPeekQueue(HQUEUE handle, REQUESTDATA* request, ULONG* length, PVOID* data, ULONG* element,
                     BOOL32 noWait, BYTE* priority, HEV event) {
     const Reading reading{handle, request, length, data, noWait, priority, event};
-    if (!IsValid(reading) || !IsWritable(element))
+    ULONG after = 0;
+    if (!IsValid(reading) || !ReadGuest(element, after))
         return ERROR_INVALID_PARAMETER;
     TableLock lock;
     Queue* queue;
     if (const APIRET error = AwaitElements(lock, reading, queue))
         return error;
-    if (!FindPrevious32(*queue, *element) || LinkAfter(*queue, *element) == NoRecord)
+    if (!FindPrevious32(*queue, after) || LinkAfter(*queue, after) == NoRecord)
         return ERROR_QUE_ELEMENT_NOT_EXIST;
-    *element = LinkAfter(*queue, *element);
-    Deliver(*queue, table->elements[*element], reading);
+    const ULONG next = LinkAfter(*queue, after);
+    if (!WriteGuest(element, next) || !Deliver(*queue, table->elements[next], reading))
+        return ERROR_INVALID_PARAMETER;
     return NO_ERROR;
 }
 
@@ -311,12 +324,13 @@ APIRET DosPurgeQueue(HQUEUE handle) {
 }
 
 APIRET DosQueryQueue(HQUEUE handle, ULONG* count) {
-    if (!IsWritable(count))
-        return ERROR_INVALID_PARAMETER;
-    const TableLock lock;
-    const Object* const object = FindQueue(handle);
-    if (!object)
-        return ERROR_QUE_INVALID_HANDLE;
-    *count = object->queue.count;
-    return NO_ERROR;
+    ULONG elements;
+    {
+        const TableLock lock;
+        const Object* const object = FindQueue(handle);
+        if (!object)
+            return ERROR_QUE_INVALID_HANDLE;
+        elements = object->queue.count;
+    }
+    return WriteGuest(count, elements) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }

@@ -8,6 +8,7 @@
 #include "os2/errors.h"
 #include "os2/queues.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/ipc/objects.h"
 #include "platform/ipc/queues.h"
 #include "platform/ipc/ram_semaphores.h"
@@ -66,14 +67,17 @@ std::optional<ULONG> FindPrevious16(Queue& queue, USHORT code) {
 }
 
 // A 32-bit writer's address is given in the 16:16 form where it has one.
-void Deliver(const QueueElement& element, const Reading& reading) {
-    *reading.request = {USHORT(element.writer), USHORT(element.request)};
-    *reading.length = USHORT(element.length);
+// False when the reader's memory has gone; the element then stays where it is.
+bool Deliver(const QueueElement& element, const Reading& reading) {
     const bool converts = !element.isFar16 && element.data < TiledLimit;
-    *reading.data =
+    const Far16<void> data =
         converts ? ToFar16(PointerTo<void>(element.data)) : Far16<void>::FromBits(element.data);
-    *reading.priority = BYTE(element.priority);
+    if (!WriteGuest(reading.request, {USHORT(element.writer), USHORT(element.request)}) ||
+        !WriteGuest(reading.length, USHORT(element.length)) || !WriteGuest(reading.data, data) ||
+        !WriteGuest(reading.priority, BYTE(element.priority)))
+        return false;
     MapGifts();
+    return true;
 }
 
 } // namespace
@@ -103,8 +107,10 @@ APIRET16 Dos16CreateQueue(Far16<HQUEUE16> queue, USHORT order, Far16<const char>
         return ERROR_QUE_INVALID_PRIORITY;
     HQUEUE handle;
     const APIRET error = DosCreateQueue(&handle, order, name.Flat());
-    if (!error)
-        *queue.Flat() = HQUEUE16(NumberIn(handle));
+    if (!error && !WriteGuest(queue.Flat(), HQUEUE16(NumberIn(handle)))) {
+        DosCloseQueue(handle);
+        return ERROR_INVALID_PARAMETER;
+    }
     return APIRET16(error);
 }
 
@@ -114,9 +120,10 @@ APIRET16 Dos16OpenQueue(Far16<USHORT> owner, Far16<HQUEUE16> queue, Far16<const 
     PID process;
     HQUEUE handle;
     const APIRET error = DosOpenQueue(&process, &handle, name.Flat());
-    if (!error) {
-        *owner.Flat() = USHORT(process);
-        *queue.Flat() = HQUEUE16(NumberIn(handle));
+    if (!error && (!WriteGuest(owner.Flat(), USHORT(process)) ||
+                   !WriteGuest(queue.Flat(), HQUEUE16(NumberIn(handle))))) {
+        DosCloseQueue(handle);
+        return ERROR_INVALID_PARAMETER;
     }
     return APIRET16(error);
 }
@@ -130,12 +137,10 @@ APIRET16 Dos16PurgeQueue(HQUEUE16 queue) {
 }
 
 APIRET16 Dos16QueryQueue(HQUEUE16 queue, Far16<USHORT> count) {
-    if (!IsWritable(count.Flat()))
-        return ERROR_INVALID_PARAMETER;
     ULONG elements;
     const APIRET error = DosQueryQueue(FullHandle(queue), &elements);
-    if (!error)
-        *count.Flat() = USHORT(elements);
+    if (!error && !WriteGuest(count.Flat(), USHORT(elements)))
+        return ERROR_INVALID_PARAMETER;
     return APIRET16(error);
 }
 
@@ -159,7 +164,8 @@ APIRET16 Dos16ReadQueue(HQUEUE16 queue, Far16<QUEUERESULT> request, Far16<USHORT
     const auto previous = FindPrevious16(*found, element);
     if (!previous)
         return ERROR_QUE_ELEMENT_NOT_EXIST;
-    Deliver(table->elements[ElementAfter(*found, *previous)], reading);
+    if (!Deliver(table->elements[ElementAfter(*found, *previous)], reading))
+        return ERROR_INVALID_PARAMETER;
     RemoveElementAfter(*found, *previous);
     return NO_ERROR;
 }
@@ -169,18 +175,20 @@ APIRET16 Dos16PeekQueue(HQUEUE16 queue, Far16<QUEUERESULT> request, Far16<USHORT
                         Far16<BYTE> priority, HSEM16 semaphore) {
     const Reading reading{queue,  request.Flat(),  length.Flat(), data.Flat(),
                           noWait, priority.Flat(), semaphore};
-    if (!IsValid(reading) || !IsWritable(element.Flat()))
+    USHORT after = 0;
+    if (!IsValid(reading) || !ReadGuest(element.Flat(), after))
         return ERROR_INVALID_PARAMETER;
     TableLock lock;
     Queue* found;
     if (const APIRET error = AwaitElements(lock, reading, found))
         return APIRET16(error);
-    const auto previous = FindPrevious16(*found, *element.Flat());
+    const auto previous = FindPrevious16(*found, after);
     const ULONG current = previous ? ElementAfter(*found, *previous) : NoRecord;
-    const ULONG next = *element.Flat() == 0 ? current : ElementAfter(*found, current);
+    const ULONG next = after == 0 ? current : ElementAfter(*found, current);
     if (!previous || next == NoRecord)
         return ERROR_QUE_ELEMENT_NOT_EXIST;
-    *element.Flat() = USHORT(table->elements[next].code16);
-    Deliver(table->elements[next], reading);
+    if (!WriteGuest(element.Flat(), USHORT(table->elements[next].code16)) ||
+        !Deliver(table->elements[next], reading))
+        return ERROR_INVALID_PARAMETER;
     return NO_ERROR;
 }

@@ -8,8 +8,10 @@
 #include "platform/ipc/ram_semaphores.h"
 
 #include <atomic>
+#include <climits>
 
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/tiles.h"
 #include "platform/ipc/futex.h"
 #include "platform/ipc/object_table.h"
@@ -23,47 +25,93 @@ constexpr BYTE Set = 1;
 constexpr BYTE HasSleepers = 2;
 constexpr BYTE HasMuxWaiters = 4;
 
-std::atomic_ref<BYTE> StateOf(void* semaphore) {
-    return std::atomic_ref(*static_cast<BYTE*>(semaphore));
-}
-
-std::atomic_ref<BYTE> StateOf(HSEM16 semaphore) {
-    return StateOf(semaphore.Flat());
-}
-
-std::atomic_ref<BYTE> WatchedClearsOf(void* semaphore) {
-    return std::atomic_ref(static_cast<BYTE*>(semaphore)[1]);
-}
-
-ULONG* WordOf(void* semaphore) {
-    return PointerTo<ULONG>(AddressOf(semaphore) / sizeof(ULONG) * sizeof(ULONG));
+ULONG* WordOf(void* place) {
+    return PointerTo<ULONG>(AddressOf(place) / sizeof(ULONG) * sizeof(ULONG));
 }
 
 ULONG* WordOf(HSEM16 semaphore) {
     return WordOf(semaphore.Flat());
 }
 
+// Each step on a byte of a semaphore is an atomic step on the aligned word that holds it, through
+// the guarded copy: the program may take the semaphore's memory away at any moment. Another
+// process's semaphore is reached through a mapping of the layer's own, beyond guest memory. `seen`
+// gets the byte as it was. False when the memory was not there.
+template <class Change>
+bool ChangeByte(void* place, Change change, BYTE& seen) {
+    ULONG* const word = WordOf(place);
+    const ULONG shift = AddressOf(place) % sizeof(ULONG) * CHAR_BIT;
+    const bool isLayers = AddressOf(place) >= TiledLimit;
+    ULONG expected;
+    if (isLayers)
+        expected = std::atomic_ref(*word).load();
+    else if (!ReadGuest(word, expected))
+        return false;
+    for (;;) {
+        seen = BYTE(expected >> shift);
+        const BYTE wanted = change(seen);
+        if (wanted == seen)
+            return true;
+        const ULONG replaced = (expected & ~(ULONG(0xFF) << shift)) | ULONG(wanted) << shift;
+        ULONG previous = expected;
+        if (isLayers)
+            std::atomic_ref(*word).compare_exchange_strong(previous, replaced);
+        else if (!CompareExchangeGuest(word, expected, replaced, previous))
+            return false;
+        if (previous == expected)
+            return true;
+        expected = previous;
+    }
+}
+
+BYTE* StateOf(HSEM16 semaphore) {
+    return reinterpret_cast<BYTE*>(semaphore.Flat());
+}
+
 // Waits until the semaphore is clear, and leaves it in `newState`.
 APIRET16 AwaitClear(HSEM16 semaphore, ULONG timeout, BYTE newState) {
-    if (!IsWritable(semaphore.Flat()))
-        return ERROR_INVALID_HANDLE;
-    const auto state = StateOf(semaphore);
+    const auto take = [&](BYTE state) { return state == Clear ? newState : state; };
     BYTE seen = Clear;
-    if (state.compare_exchange_strong(seen, newState))
+    if (!ChangeByte(StateOf(semaphore), take, seen))
+        return ERROR_INVALID_HANDLE;
+    if (seen == Clear)
         return NO_ERROR;
 
     const ULONG shift = semaphore.offset % sizeof(ULONG) * CHAR_BIT;
     for (const Deadline deadline(timeout);;) {
-        if (seen = Clear; state.compare_exchange_strong(seen, newState))
+        if (!ChangeByte(StateOf(semaphore), take, seen))
+            return ERROR_INVALID_HANDLE;
+        if (seen == Clear)
             return NO_ERROR;
         const ULONG remaining = deadline.Remaining();
         if (remaining == 0)
             return ERROR_SEM_TIMEOUT;
-        state.compare_exchange_strong(seen, seen | HasSleepers);
-        const ULONG word = std::atomic_ref(*WordOf(semaphore));
+        const auto announce = [](BYTE state) {
+            return state == Clear ? state : state | HasSleepers;
+        };
+        ULONG word;
+        if (!ChangeByte(StateOf(semaphore), announce, seen) || !ReadGuest(WordOf(semaphore), word))
+            return ERROR_INVALID_HANDLE;
         if (word >> shift & HasSleepers)
             SleepWhileEqual(WordOf(semaphore), word, remaining);
     }
+}
+
+// Memory that has gone clears nothing.
+bool ClearAt(void* semaphore) {
+    BYTE old;
+    if (!ChangeByte(
+            semaphore, [](BYTE) { return Clear; }, old))
+        return false;
+    if (old & HasSleepers)
+        WakeSleepers(WordOf(semaphore));
+    if (old & HasMuxWaiters) {
+        BYTE clears;
+        ChangeByte(
+            static_cast<BYTE*>(semaphore) + 1, [](BYTE count) { return BYTE(count + 1); }, clears);
+        AnnounceClear16();
+    }
+    return true;
 }
 
 } // namespace
@@ -81,39 +129,32 @@ APIRET16 WaitForRamSemaphore(HSEM16 semaphore, ULONG timeout) {
 }
 
 APIRET16 SetRamSemaphore(HSEM16 semaphore) {
-    if (!IsWritable(semaphore.Flat()))
-        return ERROR_INVALID_HANDLE;
-    StateOf(semaphore) |= Set;
-    return NO_ERROR;
+    BYTE seen;
+    const auto set = [](BYTE state) { return BYTE(state | Set); };
+    return ChangeByte(StateOf(semaphore), set, seen) ? NO_ERROR : ERROR_INVALID_HANDLE;
 }
 
 APIRET16 ClearRamSemaphore(HSEM16 semaphore) {
-    if (!IsWritable(semaphore.Flat()))
-        return ERROR_INVALID_HANDLE;
-    ClearRamSemaphoreAt(semaphore.Flat());
-    return NO_ERROR;
+    return ClearAt(semaphore.Flat()) ? NO_ERROR : ERROR_INVALID_HANDLE;
 }
 
 void ClearRamSemaphoreAt(void* semaphore) {
-    const BYTE old = StateOf(semaphore).exchange(Clear);
-    if (old & HasSleepers)
-        WakeSleepers(WordOf(semaphore));
-    if (old & HasMuxWaiters) {
-        ++WatchedClearsOf(semaphore);
-        AnnounceClear16();
-    }
+    ClearAt(semaphore);
 }
 
 BYTE WatchedRamClears(HSEM16 semaphore) {
-    return WatchedClearsOf(semaphore.Flat());
+    BYTE clears = 0;
+    ReadGuest(StateOf(semaphore) + 1, clears);
+    return clears;
 }
 
+// A semaphore whose memory has gone counts as clear, so that no wait for it lasts for ever.
 bool IsRamClearElseWatch(HSEM16 semaphore) {
-    const auto state = StateOf(semaphore);
-    for (BYTE seen = state; seen != Clear;)
-        if (seen & HasMuxWaiters || state.compare_exchange_weak(seen, seen | HasMuxWaiters))
-            return false;
-    return true;
+    BYTE seen = Clear;
+    const auto watch = [](BYTE state) {
+        return state == Clear ? state : BYTE(state | HasMuxWaiters);
+    };
+    return !ChangeByte(StateOf(semaphore), watch, seen) || seen == Clear;
 }
 
 void AnnounceClear16() {

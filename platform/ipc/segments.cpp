@@ -8,6 +8,7 @@
 #include "os2/errors.h"
 #include "os2/shared_memory.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/tiles.h"
 #include "platform/ipc/shared_memory.h"
 
@@ -56,6 +57,7 @@ APIRET Resize(BYTE* base, ULONG size) {
 }
 
 APIRET Allocate(ULONG size, ULONG room, USHORT flags, SEL* selector) {
+    // A refused call allocates nothing, as far as can be told before the answer is written.
     if (!IsWritable(selector) || size == 0)
         return ERROR_INVALID_PARAMETER;
     const ULONG sharing =
@@ -68,11 +70,11 @@ APIRET Allocate(ULONG size, ULONG room, USHORT flags, SEL* selector) {
     if (const APIRET error = sharing ? DosAllocSharedMem(&base, nullptr, room, ReadWrite | sharing)
                                      : DosAllocMem(&base, room, ReadWrite))
         return error;
-    const APIRET error = Resize(static_cast<BYTE*>(base), size);
+    APIRET error = Resize(static_cast<BYTE*>(base), size);
+    if (!error && !WriteGuest(selector, SEL(SelectorOf(AddressOf(base)))))
+        error = ERROR_INVALID_PARAMETER;
     if (error)
         DosFreeMem(base);
-    else
-        *selector = SelectorOf(AddressOf(base));
     return error;
 }
 
@@ -100,8 +102,6 @@ APIRET16 Dos16FreeSeg(SEL selector) {
 }
 
 APIRET16 Dos16SizeSeg(SEL selector, Far16<ULONG> size) {
-    if (!IsWritable(size.Flat()))
-        return ERROR_INVALID_PARAMETER;
     const BYTE* const base = BaseOf(selector);
     if (!IsReadable(base))
         return ERROR_ACCESS_DENIED;
@@ -112,8 +112,7 @@ APIRET16 Dos16SizeSeg(SEL selector, Far16<ULONG> size) {
     do
         total += SegmentSize(SelectorOf(AddressOf(base + total)));
     while (total && total % TileSize == 0 && total < committed);
-    *size.Flat() = total;
-    return NO_ERROR;
+    return WriteGuest(size.Flat(), total) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 APIRET16 Dos16CreateCSAlias(SEL data, Far16<SEL> code) {
@@ -124,8 +123,11 @@ APIRET16 Dos16CreateCSAlias(SEL data, Far16<SEL> code) {
     const void* const tile = AllocateMemory(TileSize, PAG_READ);
     if (!tile)
         return ERROR_NOT_ENOUGH_MEMORY;
+    if (!WriteGuest(code.Flat(), SEL(SelectorOf(AddressOf(tile))))) {
+        FreeMemory(const_cast<void*>(tile));
+        return ERROR_INVALID_PARAMETER;
+    }
     DescribeCodeAlias(AddressOf(tile), data);
-    *code.Flat() = SelectorOf(AddressOf(tile));
     return NO_ERROR;
 }
 
@@ -136,7 +138,10 @@ APIRET16 Dos16AllocShrSeg(USHORT size, Far16<const char> name, Far16<SEL> select
     if (const APIRET error =
             ipc::AllocateSharedMemory(base, name.Flat(), SegmentBytes(size), ReadWriteMemory))
         return error;
-    *selector.Flat() = SelectorOf(AddressOf(base));
+    if (!WriteGuest(selector.Flat(), SEL(SelectorOf(AddressOf(base))))) {
+        DosFreeMem(base);
+        return ERROR_INVALID_PARAMETER;
+    }
     return NO_ERROR;
 }
 
@@ -146,7 +151,10 @@ APIRET16 Dos16GetShrSeg(Far16<const char> name, Far16<SEL> selector) {
     PVOID base;
     if (const APIRET error = DosGetNamedSharedMem(&base, name.Flat(), ReadWrite))
         return error;
-    *selector.Flat() = SelectorOf(AddressOf(base));
+    if (!WriteGuest(selector.Flat(), SEL(SelectorOf(AddressOf(base))))) {
+        DosFreeMem(base);
+        return ERROR_INVALID_PARAMETER;
+    }
     return NO_ERROR;
 }
 
@@ -155,8 +163,7 @@ APIRET16 Dos16GiveSeg(SEL selector, USHORT receiver, Far16<SEL> given) {
         return ERROR_INVALID_PARAMETER;
     if (const APIRET error = DosGiveSharedMem(BaseOf(selector), receiver, ReadWrite))
         return error;
-    *given.Flat() = selector;
-    return NO_ERROR;
+    return WriteGuest(given.Flat(), selector) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 APIRET16 Dos16GetSeg(SEL selector) {

@@ -1,6 +1,7 @@
 #include "platform/ipc/semaphores.h"
 
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/ipc/mutexes.h"
 #include "platform/ipc/waiters.h"
 
@@ -32,29 +33,35 @@ APIRET CreateSemaphore(Kind kind, PCSZ name, HSEM* handle, ULONG flags,
     if (!object)
         return ERROR_TOO_MANY_HANDLES;
     const APIRET error = initialise(*object);
+    if (!error && !WriteGuest(handle, object->handle)) {
+        CloseObject(*object);
+        return ERROR_INVALID_PARAMETER;
+    }
     if (error)
         CloseObject(*object);
-    else
-        *handle = object->handle;
     return error;
 }
 
 APIRET OpenSemaphore(Kind kind, PCSZ name, HSEM* handle) {
-    if (!IsWritable(handle))
+    HSEM asked = 0;
+    if (!ReadGuest(handle, asked))
         return ERROR_INVALID_PARAMETER;
     const std::string key = ReadName(name, SemaphoreFolder);
     if (name && key.empty())
         return ERROR_INVALID_NAME;
 
     const TableLock lock;
-    Object* const object = name                        ? FindNamed(key)
-                           : *handle & SharedHandleBit ? FindObject(*handle, kind)
-                                                       : FindOpen(*handle, kind);
+    Object* const object = name                      ? FindNamed(key)
+                           : asked & SharedHandleBit ? FindObject(asked, kind)
+                                                     : FindOpen(asked, kind);
     if (!object || object->kind != kind)
         return name ? ERROR_SEM_NOT_FOUND : ERROR_INVALID_HANDLE;
     if (const APIRET error = OpenObject(*object))
         return error;
-    *handle = object->handle;
+    if (!WriteGuest(handle, object->handle)) {
+        CloseObject(*object);
+        return ERROR_INVALID_PARAMETER;
+    }
 
     // The caller still gets the handle, to ask who died.
     return kind == Kind::Mutex && HasOwnerDied(object->mutex) ? ERROR_SEM_OWNER_DIED : NO_ERROR;

@@ -11,6 +11,7 @@
 #include "os2/sessions.h"
 #include "os2/system.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process.h"
 #include "platform/core/process_table.h"
 #include "platform/loader/module_files.h"
@@ -33,11 +34,13 @@ APIRET FindSessionProgram(const std::string& name, std::string& hostPath) {
     const APIRET error = FindProgramFile(name, hostPath);
     if (error != ERROR_FILE_NOT_FOUND || name.find_first_of("\\/:") != std::string::npos)
         return error;
-    for (PCSZ variable = ProcessInfoBlock().pib_pchenv; variable && *variable;
-         variable += std::strlen(variable) + 1) {
-        if (strncasecmp(variable, "PATH=", 5) != 0)
+    // The environment lies in the program's memory, which the program may have changed.
+    std::string variable;
+    for (PCSZ at = ProcessInfoBlock().pib_pchenv;
+         ReadGuestString(at, variable) && !variable.empty(); at += variable.size() + 1) {
+        if (strncasecmp(variable.c_str(), "PATH=", 5) != 0)
             continue;
-        for (std::string_view rest = variable + 5; !rest.empty();) {
+        for (std::string_view rest = std::string_view(variable).substr(5); !rest.empty();) {
             const std::string folder(rest.substr(0, rest.find(';')));
             rest.remove_prefix(std::min(folder.size() + 1, rest.size()));
             if (!folder.empty() && FindProgramFile(folder + '\\' + name, hostPath) == NO_ERROR)
@@ -62,28 +65,34 @@ std::vector<InheritedHandle> TerminalHandles() {
 // A session has no screen of its own here: it shares the terminal, in the foreground or not.
 template <class Form, class UInt>
 APIRET StartSession(const StartData<Form>* given, UInt* session, UInt* process) {
-    if (!IsReadable(given, sizeof given->Length) ||
-        given->Length < offsetof(StartData<Form>, Environment) || !IsReadable(given, given->Length))
+    USHORT length = 0;
+    if (!ReadGuest(&length, given, sizeof length) ||
+        length < offsetof(StartData<Form>, Environment))
         return ERROR_INVALID_PARAMETER;
     StartData<Form> start{};
-    std::memcpy(&start, given, std::min<size_t>(given->Length, sizeof start));
+    if (!ReadGuest(&start, given, std::min<size_t>(length, sizeof start)))
+        return ERROR_INVALID_PARAMETER;
     // Without a name OS/2 starts the command processor, which takes the inputs. None comes with
     // this system, so it is found only where the user has put one.
-    PCSZ name = Flat(start.PgmName);
-    if (!name && DosScanEnv("COMSPEC", &name) != NO_ERROR)
-        name = "CMD.EXE";
-    const PCSZ inputs = Flat(start.PgmInputs);
+    PCSZ program = Flat(start.PgmName);
+    std::string name = "CMD.EXE", inputs;
+    if (!program && DosScanEnv("COMSPEC", &program) != NO_ERROR)
+        program = nullptr;
+    const PCSZ givenInputs = Flat(start.PgmInputs);
     const PCSZ environment = Flat(start.Environment);
     char* const objectBuffer = Flat(start.ObjectBuffer);
     const ULONG objectSize = objectBuffer ? start.ObjectBuffLen : 0;
-    if (!IsWritable(session) || !IsWritable(process) || !IsReadableString(name) ||
-        (inputs && !IsReadableString(inputs)) || !IsWritable(objectBuffer, objectSize))
+    // The checks refuse a call before a session starts; the copies decide.
+    if (!IsWritable(session) || !IsWritable(process) ||
+        (program && !ReadGuestString(program, name)) ||
+        (givenInputs && !ReadGuestString(givenInputs, inputs)) ||
+        !IsWritable(objectBuffer, objectSize))
         return ERROR_INVALID_PARAMETER;
     if (start.TraceOpt || (start.Related && Flat(start.TermQ)))
         return ERROR_NOT_SUPPORTED;
 
     StartRequest request;
-    request.tail = inputs ? inputs : "";
+    request.tail = inputs;
     if (environment) {
         request.isChild = true;
         request.name = name;
@@ -96,10 +105,13 @@ APIRET StartSession(const StartData<Form>* given, UInt* session, UInt* process) 
         started = StartProgram(request);
     if (started.reports >= 0)
         close(started.reports);
-    if (objectSize)
-        objectBuffer[started.failingObject.copy(objectBuffer, objectSize - 1)] = '\0';
-    if (started.result == NO_ERROR)
-        *session = *process = started.id;
+    if (objectSize) {
+        const std::string part = started.failingObject.substr(0, objectSize - 1);
+        WriteGuest(objectBuffer, part.c_str(), part.size() + 1);
+    }
+    if (started.result == NO_ERROR &&
+        (!WriteGuest(session, UInt(started.id)) || !WriteGuest(process, UInt(started.id))))
+        return ERROR_INVALID_PARAMETER;
     return started.result;
 }
 

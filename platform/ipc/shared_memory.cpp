@@ -8,6 +8,7 @@
 
 #include "os2/shared_memory.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/home.h"
 #include "platform/core/process_table.h"
 #include "platform/core/tiles.h"
@@ -188,7 +189,14 @@ APIRET DosAllocSharedMem(PVOID* base, PCSZ name, ULONG size, ULONG flags) {
         return ERROR_INVALID_PARAMETER;
     if (size > SharedArenaEnd - SharedArenaStart)
         return ERROR_NOT_ENOUGH_MEMORY;
-    return AllocateSharedMemory(*base, name, RoundUp(size, PageSize), flags);
+    PVOID made = nullptr;
+    if (const APIRET error = AllocateSharedMemory(made, name, RoundUp(size, PageSize), flags))
+        return error;
+    if (!WriteGuest(base, made)) {
+        DosFreeMem(made);
+        return ERROR_INVALID_PARAMETER;
+    }
+    return NO_ERROR;
 }
 
 APIRET DosGetNamedSharedMem(PVOID* base, PCSZ name, ULONG access) {
@@ -198,13 +206,20 @@ APIRET DosGetNamedSharedMem(PVOID* base, PCSZ name, ULONG access) {
     if (key.empty())
         return ERROR_INVALID_NAME;
 
-    const TableLock lock;
-    Object* const object = FindNamed(key);
-    if (!object)
-        return ERROR_FILE_NOT_FOUND;
-    if (const APIRET error = OpenMemory(*object, access))
-        return error;
-    *base = PointerTo(object->memory.address);
+    PVOID address;
+    {
+        const TableLock lock;
+        Object* const object = FindNamed(key);
+        if (!object)
+            return ERROR_FILE_NOT_FOUND;
+        if (const APIRET error = OpenMemory(*object, access))
+            return error;
+        address = PointerTo(object->memory.address);
+    }
+    if (!WriteGuest(base, address)) {
+        DosFreeMem(address);
+        return ERROR_INVALID_PARAMETER;
+    }
     return NO_ERROR;
 }
 

@@ -7,6 +7,7 @@
 
 #include "os2/errors.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process_table.h"
 #include "platform/core/tiles.h"
 #include "platform/ipc/futex.h"
@@ -200,7 +201,10 @@ APIRET16 Dos16CreateSem(USHORT isPublic, Far16<HSEM16> semaphore, Far16<const ch
     if (!object)
         return ERROR_TOO_MANY_SEMAPHORES;
     object->semaphore16.isPublic = isPublic;
-    *semaphore.Flat() = Handle16Of(object->handle);
+    if (!WriteGuest(semaphore.Flat(), Handle16Of(object->handle))) {
+        CloseObject(*object);
+        return ERROR_INVALID_PARAMETER;
+    }
     return NO_ERROR;
 }
 
@@ -217,7 +221,10 @@ APIRET16 Dos16OpenSem(Far16<HSEM16> semaphore, Far16<const char> name) {
         return ERROR_SEM_NOT_FOUND;
     if (const APIRET error = OpenObject(*object))
         return APIRET16(error);
-    *semaphore.Flat() = Handle16Of(object->handle);
+    if (!WriteGuest(semaphore.Flat(), Handle16Of(object->handle))) {
+        CloseObject(*object);
+        return ERROR_INVALID_PARAMETER;
+    }
     return NO_ERROR;
 }
 

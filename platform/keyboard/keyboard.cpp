@@ -13,8 +13,12 @@
 
 #include "os2/errors.h"
 #include "os2/keyboard.h"
+#include "os2/semaphores.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
+#include "platform/core/thread_control.h"
 #include "platform/core/threads.h"
+#include "platform/ipc/futex.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/keyboard/keys.h"
 #include "platform/screen/screen.h"
@@ -41,6 +45,18 @@ KBDINFO status{sizeof(KBDINFO), DefaultModes, '\r', 0, 0};
 // Handles from KbdOpen name the same keyboard, with the same modes, as handle 0 does.
 std::mutex handlesMutex;
 std::set<USHORT> openHandles;
+
+// Of the logical keyboards that KbdOpen makes, one at a time has the focus, which KbdGetFocus
+// takes and KbdFreeFocus or KbdClose gives back. A thread that waits for it sleeps on the count of
+// those. The default keyboard, 0, is always bound. Both need handlesMutex to change.
+USHORT focus = 0;
+std::atomic<ULONG> focusReleases = 0;
+
+void ReleaseFocus() {
+    focus = 0;
+    ++focusReleases;
+    ipc::WakeSleepers(&focusReleases);
+}
 
 bool IsKeyboard(USHORT keyboard) {
     const std::lock_guard lock(handlesMutex);
@@ -184,17 +200,21 @@ USHORT ReadLine(char* text, USHORT size, bool* isEnded = nullptr) {
 
 } // namespace
 
-bool ReadConsoleLine(char* buffer, ULONG size, ULONG& count) {
+bool ReadConsoleLine(ULONG size, std::string& line) {
     constexpr ULONG LineEnd = 2, Longest = 0xFFFF;
     // The mouse's claim leaves the terminal raw as well, and its reports among the keys.
     if ((!isInUse && !IsTerminalKeyboardClaimed()) || size < LineEnd + 1)
         return false;
     bool isEnded = false;
-    count = ReadLine(buffer, std::min(size - LineEnd + 1, Longest), &isEnded);
-    if (isEnded) // what a file's last line has, and nothing once it is read
-        return true;
-    buffer[count++] = '\r';
-    buffer[count++] = '\n';
+    const ULONG room = std::min(size - LineEnd + 1, Longest);
+    line.resize(room + LineEnd);
+    ULONG count = ReadLine(line.data(), room, &isEnded);
+    // What a file's last line has, and nothing once it is read.
+    if (!isEnded) {
+        line[count++] = '\r';
+        line[count++] = '\n';
+    }
+    line.resize(count);
     return true;
 }
 
@@ -234,19 +254,20 @@ APIRET16 Kbd16CharIn(Far16<KBDKEYINFO> key, USHORT wait, USHORT keyboard) {
         return ERROR_KBD_INVALID_HANDLE;
     if (wait != IO_WAIT && wait != IO_NOWAIT)
         return ERROR_KBD_INVALID_IOWAIT;
+    // A refused call takes no key, as far as can be told before the answer is written.
     if (!IsWritable(key.Flat()))
         return ERROR_KBD_PARAMETER;
-    Describe(NextKey(wait == IO_WAIT, true), *key.Flat());
-    return NO_ERROR;
+    KBDKEYINFO info;
+    Describe(NextKey(wait == IO_WAIT, true), info);
+    return WriteGuest(key.Flat(), info) ? NO_ERROR : ERROR_KBD_PARAMETER;
 }
 
 APIRET16 Kbd16Peek(Far16<KBDKEYINFO> key, USHORT keyboard) {
     if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;
-    if (!IsWritable(key.Flat()))
-        return ERROR_KBD_PARAMETER;
-    Describe(NextKey(false, false), *key.Flat());
-    return NO_ERROR;
+    KBDKEYINFO info;
+    Describe(NextKey(false, false), info);
+    return WriteGuest(key.Flat(), info) ? NO_ERROR : ERROR_KBD_PARAMETER;
 }
 
 // Binary mode fills the buffer, and only it may return at once with what there is.
@@ -255,25 +276,31 @@ APIRET16 Kbd16StringIn(Far16<char> text, Far16<STRINGINBUF> length, USHORT wait,
         return ERROR_KBD_INVALID_HANDLE;
     if (wait != IO_WAIT && wait != IO_NOWAIT)
         return ERROR_KBD_INVALID_IOWAIT;
-    STRINGINBUF* const buffer = length.Flat();
-    if (!IsWritable(buffer) || !IsWritable(text.Flat(), buffer->cb))
+    STRINGINBUF request;
+    // The check is a refusal before any key is taken; the copies decide.
+    if (!ReadGuest(length.Flat(), request) || !IsWritable(text.Flat(), request.cb))
         return ERROR_KBD_PARAMETER;
     const bool isBinary = status.fsMask & KEYBOARD_BINARY_MODE;
     if (!isBinary && wait == IO_NOWAIT)
         return ERROR_KBD_INVALID_IOWAIT;
-    if (!isBinary) {
-        buffer->cchIn = ReadLine(text.Flat(), buffer->cb);
-        return NO_ERROR;
-    }
+    std::string line(request.cb, '\0');
     USHORT count = 0;
-    while (count < buffer->cb) {
-        const std::optional<Key> key = NextKey(wait == IO_WAIT, true);
-        if (!key)
-            break;
-        text.Flat()[count++] = key->character;
+    if (!isBinary) {
+        count = ReadLine(line.data(), request.cb);
+    } else {
+        while (count < request.cb) {
+            const std::optional<Key> key = NextKey(wait == IO_WAIT, true);
+            if (!key)
+                break;
+            line[count++] = key->character;
+        }
     }
-    buffer->cchIn = count;
-    return NO_ERROR;
+    // ReadLine may leave the turnaround character just after the line.
+    const USHORT stored = std::min<USHORT>(request.cb, count + !isBinary);
+    request.cchIn = count;
+    return WriteGuest(text.Flat(), line.data(), stored) && WriteGuest(length.Flat(), request)
+               ? NO_ERROR
+               : ERROR_KBD_PARAMETER;
 }
 
 APIRET16 Kbd16FlushBuffer(USHORT keyboard) {
@@ -289,21 +316,26 @@ APIRET16 Kbd16FlushBuffer(USHORT keyboard) {
 APIRET16 Kbd16GetStatus(Far16<KBDINFO> info, USHORT keyboard) {
     if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;
-    if (!IsWritable(info.Flat()))
+    USHORT size = 0;
+    if (!ReadGuest(&size, info.Flat(), sizeof size))
         return ERROR_KBD_PARAMETER;
-    if (info.Flat()->cb != sizeof(KBDINFO))
+    if (size != sizeof(KBDINFO))
         return ERROR_KBD_INVALID_LENGTH;
-    const std::lock_guard lock(keyboardMutex);
-    *info.Flat() = status;
-    return NO_ERROR;
+    KBDINFO now;
+    {
+        const std::lock_guard lock(keyboardMutex);
+        now = status;
+    }
+    return WriteGuest(info.Flat(), now) ? NO_ERROR : ERROR_KBD_PARAMETER;
 }
 
 APIRET16 Kbd16SetStatus(Far16<KBDINFO> info, USHORT keyboard) {
     if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;
-    const KBDINFO* const request = info.Flat();
-    if (!IsReadable(request))
+    KBDINFO copy;
+    if (!ReadGuest(info.Flat(), copy))
         return ERROR_KBD_PARAMETER;
+    const KBDINFO* const request = &copy;
     if (request->cb != sizeof(KBDINFO))
         return ERROR_KBD_INVALID_LENGTH;
     const USHORT mask = request->fsMask;
@@ -332,38 +364,68 @@ APIRET16 Kbd16SetStatus(Far16<KBDINFO> info, USHORT keyboard) {
 APIRET16 Kbd16GetCp(ULONG reserved, Far16<USHORT> codePage, USHORT keyboard) {
     if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;
-    if (reserved != 0 || !IsWritable(codePage.Flat()))
+    if (reserved != 0 || !WriteGuest(codePage.Flat(), USHORT(SystemCodePage)))
         return ERROR_KBD_PARAMETER;
-    *codePage.Flat() = SystemCodePage;
     return NO_ERROR;
 }
 
 APIRET16 Kbd16Open(Far16<USHORT> keyboard) {
-    if (!IsWritable(keyboard.Flat()))
-        return ERROR_KBD_PARAMETER;
     const std::lock_guard lock(handlesMutex);
     USHORT handle = 1;
     while (openHandles.contains(handle))
         ++handle;
+    if (!WriteGuest(keyboard.Flat(), handle))
+        return ERROR_KBD_PARAMETER;
     openHandles.insert(handle);
-    *keyboard.Flat() = handle;
     return NO_ERROR;
 }
 
 APIRET16 Kbd16Close(USHORT keyboard) {
     const std::lock_guard lock(handlesMutex);
-    return openHandles.erase(keyboard) ? NO_ERROR : ERROR_KBD_INVALID_HANDLE;
+    if (!openHandles.erase(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    if (focus == keyboard)
+        ReleaseFocus();
+    return NO_ERROR;
 }
 
-// The session has one keyboard, which is always where the focus is.
 APIRET16 Kbd16GetFocus(USHORT wait, USHORT keyboard) {
     if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;
-    return wait == IO_WAIT || wait == IO_NOWAIT ? NO_ERROR : ERROR_KBD_INVALID_IOWAIT;
+    if (wait != IO_WAIT && wait != IO_NOWAIT)
+        return ERROR_KBD_INVALID_IOWAIT;
+    while (keyboard != 0) {
+        ULONG seen = 0;
+        {
+            const std::lock_guard lock(handlesMutex);
+            if (!openHandles.contains(keyboard))
+                return ERROR_KBD_INVALID_HANDLE; // closed while it waited
+            if (focus == 0 || focus == keyboard) {
+                focus = keyboard;
+                break;
+            }
+            seen = focusReleases;
+        }
+        if (wait == IO_NOWAIT)
+            return ERROR_KBD_FOCUS_ALREADY_ACTIVE;
+        if (CurrentThread->isKilled)
+            break; // it ends on its way out
+        const BlockingRegion blocking;
+        ipc::SleepWhileEqual(&focusReleases, seen, SEM_INDEFINITE_WAIT);
+    }
+    return NO_ERROR;
 }
 
 APIRET16 Kbd16FreeFocus(USHORT keyboard) {
-    return IsKeyboard(keyboard) ? NO_ERROR : ERROR_KBD_INVALID_HANDLE;
+    if (!IsKeyboard(keyboard))
+        return ERROR_KBD_INVALID_HANDLE;
+    const std::lock_guard lock(handlesMutex);
+    if (keyboard == 0)
+        return NO_ERROR;
+    if (focus != keyboard)
+        return ERROR_KBD_FOCUS_REQUIRED;
+    ReleaseFocus();
+    return NO_ERROR;
 }
 
 // An enhanced keyboard of 101 keys.
@@ -372,12 +434,10 @@ APIRET16 Kbd16GetHWId(Far16<KBDHWID> id, USHORT keyboard) {
     KBDHWID* const target = id.Flat();
     if (!IsKeyboard(keyboard))
         return ERROR_KBD_INVALID_HANDLE;
-    if (!IsReadable(target, sizeof target->cb) || target->cb < sizeof target->cb ||
-        !IsWritable(target, std::min<ULONG>(target->cb, sizeof *target)))
+    USHORT asked = 0;
+    if (!ReadGuest(&asked, target, sizeof asked) || asked < sizeof asked)
         return ERROR_KBD_PARAMETER;
-    const KBDHWID found{sizeof found, Enhanced, 0, 0};
-    const USHORT size = std::min<USHORT>(target->cb, sizeof found);
-    std::memcpy(target, &found, size);
-    target->cb = size;
-    return NO_ERROR;
+    const USHORT size = std::min<USHORT>(asked, sizeof(KBDHWID));
+    const KBDHWID found{size, Enhanced, 0, 0};
+    return WriteGuest(target, &found, size) ? NO_ERROR : ERROR_KBD_PARAMETER;
 }

@@ -1,5 +1,6 @@
 #include "platform/loader/linking.h"
 #include "platform/core/home.h"
+#include "platform/core/process_status.h"
 
 #include <strings.h>
 
@@ -94,6 +95,11 @@ Module& LinkFile(const std::string& hostPath, bool asLibrary) {
 
     LinkImportedModules(module);
     ApplyFixups(module, ResolveImports(module));
+    std::vector<HMODULE> imports;
+    for (const Module* imported : module.imported)
+        if (imported && imported != &module && !imported->IsSystemLibrary())
+            imports.push_back(imported->handle);
+    NoteModuleImports(module.handle, std::move(imports));
     ProtectObjects(module);
     if (!module.bases.empty())
         AnnounceModule(hostPath.c_str(), module.bases[0] - module.image.objects[0].linkedBase);

@@ -19,6 +19,7 @@
 #include "platform/loader/failure.h"
 #include "platform/loader/lifetime.h"
 #include "platform/processes/starting.h"
+#include "platform/system/environment.h"
 
 namespace {
 
@@ -28,13 +29,16 @@ constexpr ULONG ExitCannotLoad = 127;
 constexpr size_t LargestEnvironment = 0xC000;
 
 // The variables, an empty string, the program's path, and then the command line: the program's name
-// as it was given, the arguments and an empty string.
+// as it was given, the arguments and an empty string. The host's variables are put in OS/2's form;
+// a child's come in it.
 void MakeEnvironment(const Module& program, const std::string& name, const std::string& tail,
-                     std::span<char*> variables) {
+                     std::span<char*> variables, bool areHostVariables) {
     std::string block;
-    for (const char* variable : variables)
-        if (*variable && block.size() + std::strlen(variable) < LargestEnvironment)
+    for (const char* given : variables) {
+        const std::string variable = areHostVariables ? InOs2Form(given) : given;
+        if (!variable.empty() && block.size() + variable.size() < LargestEnvironment)
             block.append(variable).push_back('\0');
+    }
     if (block.empty())
         block += '\0'; // runtimes look for two zeros in a row
     block += '\0' + program.path + '\0';
@@ -151,7 +155,8 @@ int main(int argc, char** argv) {
         ReportStart(NO_ERROR);
         // Read only now, when the report's variable has gone.
         MakeEnvironment(*program, name, tail,
-                        isChild ? std::span(argv + ChildArguments, argv + argc) : HostVariables());
+                        isChild ? std::span(argv + ChildArguments, argv + argc) : HostVariables(),
+                        !isChild);
         DescribeProgram(*program);
         PublishProcessStatus();
         InitialiseProgram(*program);

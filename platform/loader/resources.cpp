@@ -3,6 +3,7 @@
 #include "os2/errors.h"
 #include "os2/modules.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/loader/addresses.h"
 #include "platform/loader/linking.h"
 
@@ -27,12 +28,18 @@ APIRET FindResource(HMODULE handle, ULONG type, ULONG id, PVOID& data, ULONG& si
 
 APIRET DosGetResource(HMODULE module, ULONG type, ULONG id, PVOID* data) {
     ULONG size;
-    return IsWritable(data) ? FindResource(module, type, id, *data, size) : ERROR_INVALID_PARAMETER;
+    PVOID found;
+    if (const APIRET error = FindResource(module, type, id, found, size))
+        return error;
+    return WriteGuest(data, found) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 APIRET DosQueryResourceSize(HMODULE module, ULONG type, ULONG id, ULONG* size) {
     PVOID data;
-    return IsWritable(size) ? FindResource(module, type, id, data, *size) : ERROR_INVALID_PARAMETER;
+    ULONG found;
+    if (const APIRET error = FindResource(module, type, id, data, found))
+        return error;
+    return WriteGuest(size, found) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 APIRET DosFreeResource(PVOID data) {
@@ -45,13 +52,10 @@ APIRET DosFreeResource(PVOID data) {
 }
 
 APIRET16 Dos16GetResource2(USHORT module, USHORT type, USHORT id, Far16<Pointer16> data) {
-    if (!IsWritable(data.Flat()))
-        return ERROR_INVALID_PARAMETER;
     PVOID flat;
-    const APIRET error = DosGetResource(module, type, id, &flat);
-    if (error == NO_ERROR)
-        *data.Flat() = ToFar16(flat);
-    return error;
+    if (const APIRET error = DosGetResource(module, type, id, &flat))
+        return error;
+    return WriteGuest(data.Flat(), Pointer16(ToFar16(flat))) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 APIRET16 Dos16FreeResource(Far16<void> data) {

@@ -23,11 +23,12 @@ struct SystemLibrary {
 struct LibraryRow {
     SystemLibrary library;
     std::string_view companion; // the same library under a second name
+    std::string_view trace;     // the trace library that stands for it in a traced program
 };
 
 constexpr LibraryRow Rows[] = {
 #define TRACED_LIBRARY(system, first, last, trace, companion, redirected, ...)                     \
-    {{#system, first, last, redirected}, #companion},
+    {{#system, first, last, redirected}, #companion, #trace},
 #include "tracelibs/traced_libraries.inc"
 #undef TRACED_LIBRARY
 };
@@ -90,6 +91,27 @@ constexpr Alias Aliases[] = {
     {810, 821, Vio, 42}, {837, 838, Vio, 69}, {843, 843, Vio, 75},
 };
 // clang-format on
+
+struct ExportedOrdinal {
+    std::string_view library;
+    std::string_view name;
+    USHORT ordinal;
+};
+
+#include "system_names.inc"
+
+// What a trace library exports by a name that the layer neither serves nor knows the signature of.
+ULONG TracedOrdinal(std::string_view system, const std::string& name) {
+    const auto row =
+        std::ranges::find(Rows, system, [](const LibraryRow& row) { return row.library.name; });
+    if (row == std::end(Rows))
+        return 0;
+    for (const ExportedOrdinal& exported : ExportedOrdinals)
+        if (exported.library == row->trace && exported.name.size() == name.size() &&
+            strncasecmp(exported.name.data(), name.data(), name.size()) == 0)
+            return exported.ordinal;
+    return 0;
+}
 
 // Entries of DOSCALLS that are not called in the usual way.
 std::optional<Target> SpecialEntry(ULONG ordinal) {
@@ -183,5 +205,6 @@ ULONG FindSystemOrdinal(HMODULE handle, const std::string& name) {
     for (const Signature& signature : AllSignatures())
         if (signature.library == library && strcasecmp(signature.name, name.c_str()) == 0)
             return signature.ordinal;
-    return 0;
+    // Such an entry ends the program at its first call, as an unknown ordinal does.
+    return TracedOrdinal(library, name);
 }

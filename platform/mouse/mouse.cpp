@@ -1,18 +1,21 @@
 // MOUCALLS: the terminal's mouse, where it reports its buttons, and otherwise a mouse that is there
-// and never moves. Its pointer calls succeed; the pointer is where the last click that a program
-// read was, or where it was put. Motion and the pointer's shape are not followed.
+// and never moves. The pointer is where the last click that a program read was, or where it was
+// put, and the screen draws it there, in a text-mode shape of one cell. Motion is not followed.
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <optional>
 
 #include "os2/errors.h"
 #include "os2/mouse.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/threads.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/screen/pointer.h"
 #include "platform/screen/terminal.h"
 
 namespace {
@@ -23,27 +26,29 @@ constexpr USHORT AllEvents = MOUSE_MOTION | MOUSE_MOTION_WITH_BN1_DOWN | MOUSE_B
                              MOUSE_MOTION_WITH_BN2_DOWN | MOUSE_BN2_DOWN |
                              MOUSE_MOTION_WITH_BN3_DOWN | MOUSE_BN3_DOWN;
 
+std::atomic<bool> isOpen = false; // the handle is valid from MouOpen to MouClose
 std::atomic<USHORT> eventMask = AllEvents;
 std::atomic<USHORT> deviceStatus;
-std::atomic<ULONG> pointer; // row in the high word
+
+bool IsMouse(USHORT mouse) {
+    return mouse == MouseHandle && isOpen;
+}
 
 template <class T>
 APIRET16 Give(USHORT mouse, Far16<T> target, T value) {
-    if (mouse != MouseHandle)
+    if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
-    if (!IsWritable(target.Flat()))
-        return ERROR_MOUSE_INV_PARMS;
-    *target.Flat() = value;
-    return NO_ERROR;
+    return WriteGuest(target.Flat(), value) ? NO_ERROR : ERROR_MOUSE_INV_PARMS;
 }
 
 template <class T>
 APIRET16 Take(USHORT mouse, Far16<const T> source, std::atomic<T>& value) {
-    if (mouse != MouseHandle)
+    if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
-    if (!IsReadable(source.Flat()))
+    T copy;
+    if (!ReadGuest(source.Flat(), copy))
         return ERROR_MOUSE_INV_PARMS;
-    value = *source.Flat();
+    value = copy;
     return NO_ERROR;
 }
 
@@ -65,30 +70,37 @@ MOUEVENTINFO EventOf(const Click& click) {
 }
 
 APIRET16 Check(USHORT mouse) {
-    return mouse == MouseHandle ? NO_ERROR : ERROR_MOUSE_INV_HANDLE;
+    return IsMouse(mouse) ? NO_ERROR : ERROR_MOUSE_INV_HANDLE;
 }
 
 } // namespace
 
 // Only the default driver exists, so a name is taken as that.
 APIRET16 Mou16Open(Far16<const char>, Far16<USHORT> mouse) {
-    if (!IsWritable(mouse.Flat()))
+    if (!WriteGuest(mouse.Flat(), MouseHandle))
         return ERROR_MOUSE_INV_PARMS;
-    *mouse.Flat() = MouseHandle;
+    isOpen = true;
     ClaimTerminalMouse();
+    HidePointer();
     return NO_ERROR;
 }
 
+// The queue goes with the handle; the terminal goes on reporting the mouse all the same.
 APIRET16 Mou16Close(USHORT mouse) {
-    return Check(mouse);
+    if (!IsMouse(mouse) || !isOpen.exchange(false))
+        return ERROR_MOUSE_INV_HANDLE;
+    HidePointer();
+    FlushClicks();
+    return NO_ERROR;
 }
 
 APIRET16 Mou16ReadEventQue(Far16<MOUEVENTINFO> event, Far16<USHORT> wait, USHORT mouse) {
-    if (mouse != MouseHandle)
+    if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
-    if (!IsWritable(event.Flat()) || !IsReadable(wait.Flat()))
+    USHORT how = 0;
+    // A refused call takes no event, as far as can be told before the answer is written.
+    if (!IsWritable(event.Flat()) || !ReadGuest(wait.Flat(), how))
         return ERROR_MOUSE_INV_PARMS;
-    const USHORT how = *wait.Flat();
     if (how != MOU_WAIT && how != MOU_NOWAIT)
         return ERROR_MOUSE_INVALID_IOWAIT;
     std::optional<Click> click;
@@ -97,10 +109,11 @@ APIRET16 Mou16ReadEventQue(Far16<MOUEVENTINFO> event, Far16<USHORT> wait, USHORT
         const BlockingRegion blocking;
         nanosleep(&Pause, nullptr);
     }
-    if (click)
-        pointer = ULONG(click->row) << 16 | click->column;
-    *event.Flat() = click ? EventOf(*click) : MOUEVENTINFO{};
-    return NO_ERROR;
+    if (click) // one beyond the screen, on a larger terminal, leaves the pointer where it was
+        PlacePointer({USHORT(click->row), USHORT(click->column)});
+    return WriteGuest(event.Flat(), click ? EventOf(*click) : MOUEVENTINFO{})
+               ? NO_ERROR
+               : ERROR_MOUSE_INV_PARMS;
 }
 
 APIRET16 Mou16GetNumQueEl(Far16<MOUQUEINFO> queue, USHORT mouse) {
@@ -130,8 +143,17 @@ APIRET16 Mou16GetDevStatus(Far16<USHORT> status, USHORT mouse) {
     return Give(mouse, status, deviceStatus.load());
 }
 
+// Of the device status a program sets only the settings; the rest is the driver's to report.
+// Events in mickeys would need the motion that the terminal does not report.
 APIRET16 Mou16SetDevStatus(Far16<const USHORT> status, USHORT mouse) {
-    return Take(mouse, status, deviceStatus);
+    std::atomic<USHORT> wanted = 0;
+    if (const APIRET16 error = Take(mouse, status, wanted))
+        return error;
+    if (wanted & MOUSE_MICKEYS)
+        return ERROR_MOUSE_INV_PARMS;
+    deviceStatus = wanted & MOUSE_DISABLED;
+    DisablePointer(wanted & MOUSE_DISABLED);
+    return NO_ERROR;
 }
 
 APIRET16 Mou16GetEventMask(Far16<USHORT> mask, USHORT mouse) {
@@ -143,25 +165,62 @@ APIRET16 Mou16SetEventMask(Far16<const USHORT> mask, USHORT mouse) {
 }
 
 APIRET16 Mou16DrawPtr(USHORT mouse) {
-    return Check(mouse);
+    if (const APIRET16 error = Check(mouse))
+        return error;
+    AllowPointer();
+    return NO_ERROR;
 }
 
 APIRET16 Mou16RemovePtr(Far16<const NOPTRRECT> area, USHORT mouse) {
-    if (mouse != MouseHandle)
+    if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
-    return IsReadable(area.Flat()) ? NO_ERROR : ERROR_MOUSE_INV_PARMS;
+    NOPTRRECT rectangle;
+    if (!ReadGuest(area.Flat(), rectangle))
+        return ERROR_MOUSE_INV_PARMS;
+    return KeepPointerOutOf({rectangle.row, rectangle.col, rectangle.cRow, rectangle.cCol})
+               ? NO_ERROR
+               : ERROR_MOUSE_INV_PARMS;
 }
 
 APIRET16 Mou16GetPtrPos(Far16<PTRLOC> position, USHORT mouse) {
-    const ULONG place = pointer;
-    return Give(mouse, position, PTRLOC{USHORT(place >> 16), USHORT(place)});
+    const PointerPlace place = PointerPosition();
+    return Give(mouse, position, PTRLOC{place.row, place.column});
 }
 
 APIRET16 Mou16SetPtrPos(Far16<const PTRLOC> position, USHORT mouse) {
-    if (mouse != MouseHandle)
+    if (!IsMouse(mouse))
         return ERROR_MOUSE_INV_HANDLE;
-    if (!IsReadable(position.Flat()))
+    PTRLOC place;
+    if (!ReadGuest(position.Flat(), place))
         return ERROR_MOUSE_INV_PARMS;
-    pointer = ULONG(position.Flat()->row) << 16 | position.Flat()->col;
+    return PlacePointer({place.row, place.col}) ? NO_ERROR : ERROR_MOUSE_INV_PARMS;
+}
+
+// A shape of one cell, whose image is its two masks, is the only one that text mode has.
+constexpr PTRSHAPE TextShape{2 * sizeof(USHORT), 1, 1, 0, 0};
+
+APIRET16 Mou16GetPtrShape(Far16<BYTE> image, Far16<PTRSHAPE> shape, USHORT mouse) {
+    if (!IsMouse(mouse))
+        return ERROR_MOUSE_INV_HANDLE;
+    PTRSHAPE told;
+    if (!ReadGuest(shape.Flat(), told) || !WriteGuest(shape.Flat(), TextShape))
+        return ERROR_MOUSE_INV_PARMS;
+    if (told.cb < TextShape.cb)
+        return ERROR_MOUSE_INV_PARMS; // and the size that it needs is in cb
+    const PointerShape masks = CurrentPointerShape();
+    const USHORT words[] = {masks.andMask, masks.xorMask};
+    return WriteGuest(image.Flat(), words, sizeof words) ? NO_ERROR : ERROR_MOUSE_INV_PARMS;
+}
+
+APIRET16 Mou16SetPtrShape(Far16<const BYTE> image, Far16<const PTRSHAPE> shape, USHORT mouse) {
+    if (!IsMouse(mouse))
+        return ERROR_MOUSE_INV_HANDLE;
+    PTRSHAPE wanted;
+    USHORT words[2];
+    if (!ReadGuest(shape.Flat(), wanted) || wanted.cb != TextShape.cb ||
+        wanted.col != TextShape.col || wanted.row != TextShape.row || wanted.colHot != 0 ||
+        wanted.rowHot != 0 || !ReadGuest(words, image.Flat(), sizeof words))
+        return ERROR_MOUSE_INV_PARMS;
+    ShapePointer({words[0], words[1]});
     return NO_ERROR;
 }

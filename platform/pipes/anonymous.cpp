@@ -5,6 +5,7 @@
 #include "os2/files.h"
 #include "os2/pipes.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/files/handles.h"
 
 namespace {
@@ -27,8 +28,11 @@ APIRET MakePipe(UInt* readEnd, UInt* writeEnd) {
         DosClose(readHandle);
         return error;
     }
-    *readEnd = readHandle;
-    *writeEnd = writeHandle;
+    if (!WriteGuest(readEnd, UInt(readHandle)) || !WriteGuest(writeEnd, UInt(writeHandle))) {
+        DosClose(readHandle);
+        DosClose(writeHandle);
+        return ERROR_INVALID_PARAMETER;
+    }
     return NO_ERROR;
 }
 

@@ -22,6 +22,7 @@
 
 #include "os2/files.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/threads.h"
 #include "platform/files/host_errors.h"
 #include "platform/files/sharing.h"
@@ -220,7 +221,10 @@ APIRET ReadFromPipe(const OpenFile& file, NamedPipe& pipe, PVOID buffer, ULONG s
                     bool wait) {
     const APIRET more = pipe.state & NP_READMODE_MESSAGE ? ERROR_MORE_DATA : NO_ERROR;
     if (!pipe.pending.empty()) {
-        actual = pipe.pending.copy(static_cast<char*>(buffer), size);
+        const ULONG count = std::min<size_t>(size, pipe.pending.size());
+        if (!WriteGuest(buffer, pipe.pending.data(), count))
+            return ERROR_INVALID_PARAMETER;
+        actual = count;
         pipe.pending.erase(0, actual);
         return pipe.pending.empty() ? NO_ERROR : more;
     }
@@ -288,11 +292,12 @@ ULONG AccessOf(ULONG openMode) {
     }
 }
 
-APIRET CreatePipe(PCSZ name, HFILE& handle, ULONG openMode, ULONG pipeMode, ULONG outSize,
+APIRET CreatePipe(PCSZ guestName, HFILE& handle, ULONG openMode, ULONG pipeMode, ULONG outSize,
                   ULONG inSize, ULONG timeout) {
-    if (!IsReadableString(name))
+    std::string name;
+    if (!ReadGuestString(guestName, name))
         return ERROR_INVALID_PARAMETER;
-    const std::string key = PipeName(name);
+    const std::string key = PipeName(name.c_str());
     if (key.empty())
         return ERROR_PATH_NOT_FOUND;
     const bool readsMessages = pipeMode & NP_READMODE_MESSAGE;
@@ -312,7 +317,7 @@ APIRET CreatePipe(PCSZ name, HFILE& handle, ULONG openMode, ULONG pipeMode, ULON
     LockCreation(pipe->place, true);
     Record record{openMode, pipeMode, outSize, inSize, timeout, {}};
     if (!ReadLivingRecord(probe, record)) {
-        std::strncpy(record.name, name, sizeof record.name - 1);
+        std::strncpy(record.name, name.c_str(), sizeof record.name - 1);
         WriteRecord(pipe->place, record);
     }
     pipe->slot = ClaimSlot(pipe->place, InstanceLimit(record.pipeMode));
@@ -375,30 +380,40 @@ APIRET Peek(HPIPE handle, PVOID buffer, ULONG size, UInt* actual, AVAILDATA* ava
     FileReference file;
     if (const APIRET error = FindPipe(handle, file))
         return error;
-    if (!IsWritable(buffer, size) || !IsWritable(actual) || !IsWritable(available) ||
-        !IsWritable(state))
+    // Only to grow a stack that the buffer reaches into: the host's peek reports a fault itself.
+    if (!IsWritable(buffer, size))
         return ERROR_INVALID_PARAMETER;
     NamedPipe& pipe = *file->namedPipe;
-    *state = StateOf(*file, pipe);
-    *actual = 0;
-    *available = {};
-    if (*state != NP_STATE_CONNECTED && *state != NP_STATE_CLOSING)
-        return NO_ERROR;
+    const UInt now = StateOf(*file, pipe);
+    UInt count = 0;
+    AVAILDATA waiting{};
+    const auto answer = [&] {
+        return WriteGuest(state, now) && WriteGuest(actual, count) && WriteGuest(available, waiting)
+                   ? NO_ERROR
+                   : ERROR_INVALID_PARAMETER;
+    };
+    if (now != NP_STATE_CONNECTED && now != NP_STATE_CLOSING)
+        return answer();
     int queued = 0;
     ioctl(file->descriptor, FIONREAD, &queued);
     ssize_t next = 0;
     if (!pipe.pending.empty()) {
-        *actual = pipe.pending.copy(static_cast<char*>(buffer), size);
+        count = std::min<size_t>(size, pipe.pending.size());
+        if (!WriteGuest(buffer, pipe.pending.data(), count))
+            return ERROR_INVALID_PARAMETER;
         next = pipe.pending.size();
     } else if (queued > 0) {
-        *actual = std::max<ssize_t>(Receive(file->descriptor, buffer, size, MSG_PEEK, false), 0);
+        const ssize_t peeked = Receive(file->descriptor, buffer, size, MSG_PEEK, false);
+        if (peeked == -EFAULT)
+            return ERROR_INVALID_PARAMETER;
+        count = std::max<ssize_t>(peeked, 0);
         next = IsMessageType(pipe)
                    ? Receive(file->descriptor, nullptr, 0, MSG_PEEK | MSG_TRUNC, false)
                    : 0;
     }
-    available->cbpipe = std::min<size_t>(pipe.pending.size() + queued, 0xFFFF);
-    available->cbmessage = IsMessageType(pipe) ? std::clamp<ssize_t>(next, 0, 0xFFFF) : 0;
-    return NO_ERROR;
+    waiting.cbpipe = std::min<size_t>(pipe.pending.size() + queued, 0xFFFF);
+    waiting.cbmessage = IsMessageType(pipe) ? std::clamp<ssize_t>(next, 0, 0xFFFF) : 0;
+    return answer();
 }
 
 template <class UInt>
@@ -406,11 +421,9 @@ APIRET QueryState(HPIPE handle, UInt* state) {
     FileReference file;
     if (const APIRET error = FindPipe(handle, file))
         return error;
-    if (!IsWritable(state))
-        return ERROR_INVALID_PARAMETER;
     const NamedPipe& pipe = *file->namedPipe;
-    *state = pipe.state | pipe.pipeMode | (pipe.isServer ? NP_END_SERVER : NP_END_CLIENT);
-    return NO_ERROR;
+    const UInt now = pipe.state | pipe.pipeMode | (pipe.isServer ? NP_END_SERVER : NP_END_CLIENT);
+    return WriteGuest(state, now) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 APIRET SetState(HPIPE handle, ULONG state) {
@@ -430,8 +443,6 @@ APIRET QueryInformation(HPIPE handle, ULONG level, PVOID buffer, ULONG size) {
         return error;
     if (level != PipeInfoLevel)
         return ERROR_INVALID_LEVEL;
-    if (!IsWritable(buffer, size))
-        return ERROR_INVALID_PARAMETER;
     Place place;
     Record record{};
     if (!OpenPlace(file->namedPipe->key, false, place) || !ReadLivingRecord(place, record)) {
@@ -449,7 +460,8 @@ APIRET QueryInformation(HPIPE handle, ULONG level, PVOID buffer, ULONG size) {
     ClosePlace(place);
     std::memcpy(bytes.data(), &information, offsetof(PIPEINFO, szName));
     std::memcpy(bytes.data() + offsetof(PIPEINFO, szName), record.name, nameLength);
-    std::memcpy(buffer, bytes.data(), std::min<size_t>(size, bytes.size()));
+    if (!WriteGuest(buffer, bytes.data(), std::min<size_t>(size, bytes.size())))
+        return ERROR_INVALID_PARAMETER;
     return size < bytes.size() ? ERROR_BUFFER_OVERFLOW : NO_ERROR;
 }
 
@@ -477,12 +489,13 @@ APIRET TransactHandle(HPIPE handle, PCVOID output, ULONG outputSize, PVOID input
     FileReference file;
     if (const APIRET error = FindPipe(handle, file))
         return error;
-    if (!IsReadable(output, outputSize) || !IsWritable(input, inputSize) || !IsWritable(actual))
+    // The pipe's host calls read and write the buffers; these checks grow a stack for them.
+    if (!IsReadable(output, outputSize) || !IsWritable(input, inputSize) ||
+        !WriteGuest(actual, UInt(0)))
         return ERROR_INVALID_PARAMETER;
     ULONG count = 0;
     const APIRET result = Transact(*file, output, outputSize, input, inputSize, count);
-    *actual = count;
-    return result;
+    return WriteGuest(actual, UInt(count)) ? result : ERROR_INVALID_PARAMETER;
 }
 
 // The other end posts the semaphore, so it has to be one that every process reaches.
@@ -524,8 +537,6 @@ APIRET SetSemaphore(HPIPE handle, LHANDLE semaphore, ULONG key) {
 // other end has gone, what room it has to write. The last record says that there are no more.
 // Takes a semaphore that has been checked.
 APIRET QuerySemaphoreState(LHANDLE semaphore, PIPESEMSTATE* states, ULONG size) {
-    if (!IsWritable(states, size))
-        return ERROR_INVALID_PARAMETER;
     std::vector<PIPESEMSTATE> records;
     for (const FileReference& file : AllOpenFiles()) {
         NamedPipe* const pipe = file->namedPipe.get();
@@ -551,7 +562,8 @@ APIRET QuerySemaphoreState(LHANDLE semaphore, PIPESEMSTATE* states, ULONG size) 
     }
     records.push_back({NPSS_EOI, 0, 0, 0});
     const size_t fits = std::min<size_t>(records.size(), size / sizeof(PIPESEMSTATE));
-    std::copy_n(records.begin(), fits, states);
+    if (!WriteGuest(states, records.data(), fits * sizeof(PIPESEMSTATE)))
+        return ERROR_INVALID_PARAMETER;
     return fits < records.size() ? ERROR_BUFFER_OVERFLOW : NO_ERROR;
 }
 
@@ -565,10 +577,8 @@ bool HasListener(const Place& place, ULONG limit) {
 }
 
 // With `claim`, opens the instance that it finds, and waits on when another client was quicker.
-APIRET WaitForInstance(PCSZ name, ULONG timeout, FileReference* claim = nullptr) {
-    if (!IsReadableString(name))
-        return ERROR_INVALID_PARAMETER;
-    const std::string key = PipeName(name);
+APIRET WaitForInstance(const std::string& name, ULONG timeout, FileReference* claim = nullptr) {
+    const std::string key = PipeName(name.c_str());
     Place place;
     Record record;
     if (key.empty() || !OpenPlace(key, false, place) || !ReadLivingRecord(place, record)) {
@@ -583,9 +593,9 @@ APIRET WaitForInstance(PCSZ name, ULONG timeout, FileReference* claim = nullptr)
     APIRET result = ERROR_SEM_TIMEOUT;
     while (timeout == NP_INDEFINITE_WAIT || Clock::now() < deadline) {
         if (HasListener(place, InstanceLimit(record.pipeMode))) {
-            result = claim
-                         ? OpenNamedPipe(name, OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYNONE, *claim)
-                         : NO_ERROR;
+            result = claim ? OpenNamedPipe(name.c_str(),
+                                           OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYNONE, *claim)
+                           : NO_ERROR;
             if (result != ERROR_PIPE_BUSY)
                 break;
             result = ERROR_SEM_TIMEOUT;
@@ -598,13 +608,14 @@ APIRET WaitForInstance(PCSZ name, ULONG timeout, FileReference* claim = nullptr)
 }
 
 template <class UInt>
-APIRET Call(PCSZ name, PCVOID output, ULONG outputSize, PVOID input, ULONG inputSize, UInt* actual,
-            ULONG timeout) {
-    if (!IsReadableString(name) || !IsReadable(output, outputSize) ||
-        !IsWritable(input, inputSize) || !IsWritable(actual))
+APIRET Call(PCSZ guestName, PCVOID output, ULONG outputSize, PVOID input, ULONG inputSize,
+            UInt* actual, ULONG timeout) {
+    std::string name;
+    if (!ReadGuestString(guestName, name) || !IsReadable(output, outputSize) ||
+        !IsWritable(input, inputSize) || !WriteGuest(actual, UInt(0)))
         return ERROR_INVALID_PARAMETER;
     FileReference file;
-    APIRET result = OpenNamedPipe(name, OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYNONE, file);
+    APIRET result = OpenNamedPipe(name.c_str(), OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYNONE, file);
     if (result == ERROR_PIPE_BUSY)
         result = WaitForInstance(name, timeout, &file);
     if (result != NO_ERROR)
@@ -614,8 +625,7 @@ APIRET Call(PCSZ name, PCVOID output, ULONG outputSize, PVOID input, ULONG input
     file->namedPipe->state = NP_READMODE_MESSAGE;
     ULONG count = 0;
     result = Transact(*file, output, outputSize, input, inputSize, count);
-    *actual = count;
-    return result;
+    return WriteGuest(actual, UInt(count)) ? result : ERROR_INVALID_PARAMETER;
 }
 
 } // namespace
@@ -740,8 +750,10 @@ APIRET DosCreateNPipe(PCSZ name, HPIPE* pipe, ULONG openMode, ULONG pipeMode, UL
         return ERROR_INVALID_PARAMETER;
     HFILE handle;
     const APIRET result = CreatePipe(name, handle, openMode, pipeMode, outSize, inSize, timeout);
-    if (result == NO_ERROR)
-        *pipe = handle;
+    if (result == NO_ERROR && !WriteGuest(pipe, handle)) {
+        DosClose(handle);
+        return ERROR_INVALID_PARAMETER;
+    }
     return result;
 }
 
@@ -809,7 +821,8 @@ APIRET16 Dos16QNmPipeSemState(HSEM16 semaphore, Far16<PIPESEMSTATE> states, USHO
 }
 
 APIRET DosWaitNPipe(PCSZ name, ULONG timeout) {
-    return WaitForInstance(name, timeout);
+    std::string text;
+    return ReadGuestString(name, text) ? WaitForInstance(text, timeout) : ERROR_INVALID_PARAMETER;
 }
 
 APIRET16 Dos16MakeNmPipe(Far16<const char> name, Far16<USHORT> pipe, USHORT openMode,
@@ -819,8 +832,10 @@ APIRET16 Dos16MakeNmPipe(Far16<const char> name, Far16<USHORT> pipe, USHORT open
     HFILE handle;
     const APIRET result =
         CreatePipe(name.Flat(), handle, openMode, pipeMode, outSize, inSize, timeout);
-    if (result == NO_ERROR)
-        *pipe.Flat() = handle;
+    if (result == NO_ERROR && !WriteGuest(pipe.Flat(), USHORT(handle))) {
+        DosClose(handle);
+        return ERROR_INVALID_PARAMETER;
+    }
     return result;
 }
 
@@ -850,7 +865,7 @@ APIRET16 Dos16PeekNmPipe(USHORT pipe, Far16<void> buffer, USHORT size, Far16<USH
 }
 
 APIRET16 Dos16WaitNmPipe(Far16<const char> name, ULONG timeout) {
-    return WaitForInstance(name.Flat(), timeout);
+    return DosWaitNPipe(name.Flat(), timeout);
 }
 
 APIRET16 Dos16TransactNmPipe(USHORT pipe, Pointer16 output, USHORT outputSize, Far16<void> input,

@@ -10,6 +10,7 @@
 
 #include "os2/errors.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process.h"
 #include "platform/core/process_table.h"
 #include "platform/core/threads.h"
@@ -44,8 +45,10 @@ void AddChild(const Child& child) {
 }
 
 void SetFailingObject(char* buffer, ULONG size, std::string_view name) {
-    if (buffer && size)
-        buffer[name.copy(buffer, size - 1)] = '\0';
+    if (buffer && size) {
+        const std::string part(name.substr(0, size - 1));
+        WriteGuest(buffer, part.c_str(), part.size() + 1);
+    }
 }
 
 APIRET Execute(char* failing, ULONG failingSize, ULONG flags, PCSZ arguments, PCSZ environment,
@@ -55,27 +58,25 @@ APIRET Execute(char* failing, ULONG failingSize, ULONG flags, PCSZ arguments, PC
     // Debugging a child needs DosDebug, which this system lacks.
     if (flags == EXEC_TRACE || flags == EXEC_LOAD || flags == EXEC_ASYNCRESULTDB)
         return ERROR_INVALID_FUNCTION;
-    if (!IsReadableString(program) || !IsWritable(results) ||
+    // The checks refuse a call before a child starts; the copies decide.
+    std::string name;
+    if (!ReadGuestString(program, name) || !IsWritable(results) ||
         (failing && !IsWritable(failing, failingSize)))
         return ERROR_INVALID_PARAMETER;
 
     StartRequest request;
     request.isChild = true;
     if (arguments) {
-        if (!IsReadableString(arguments))
+        if (!ReadGuestString(arguments, request.name) ||
+            !ReadGuestString(arguments + request.name.size() + 1, request.tail))
             return ERROR_INVALID_PARAMETER;
-        request.name = arguments;
-        const PCSZ tail = arguments + request.name.size() + 1;
-        if (!IsReadableString(tail))
-            return ERROR_INVALID_PARAMETER;
-        request.tail = tail;
     }
     const PCSZ variables = environment ? environment : ProcessInfoBlock().pib_pchenv;
     if (!ReadStringList(variables, request.environment))
         return ERROR_BAD_ENVIRONMENT;
 
-    if (const APIRET error = FindProgramFile(program, request.hostProgram)) {
-        SetFailingObject(failing, failingSize, program);
+    if (const APIRET error = FindProgramFile(name, request.hostProgram)) {
+        SetFailingObject(failing, failingSize, name);
         return error;
     }
     request.handles = InheritableHandles();
@@ -85,19 +86,22 @@ APIRET Execute(char* failing, ULONG failingSize, ULONG flags, PCSZ arguments, PC
         return started.result;
     }
     if (flags == EXEC_SYNC) {
-        *results = AwaitEnd(started.reports);
-        const std::lock_guard lock(childrenMutex);
-        AddChild({started.id, started.hostId, -1, *results, true});
-        return NO_ERROR;
+        const RESULTCODES codes = AwaitEnd(started.reports);
+        {
+            const std::lock_guard lock(childrenMutex);
+            AddChild({started.id, started.hostId, -1, codes, true});
+        }
+        return WriteGuest(results, codes) ? NO_ERROR : ERROR_INVALID_PARAMETER;
     }
     // The result of any but EXEC_ASYNCRESULT is thrown away.
     const bool keepsResult = flags == EXEC_ASYNCRESULT;
     if (!keepsResult)
         close(started.reports);
-    *results = {started.id, 0};
-    const std::lock_guard lock(childrenMutex);
-    AddChild({started.id, started.hostId, keepsResult ? started.reports : -1, std::nullopt});
-    return NO_ERROR;
+    {
+        const std::lock_guard lock(childrenMutex);
+        AddChild({started.id, started.hostId, keepsResult ? started.reports : -1, std::nullopt});
+    }
+    return WriteGuest(results, RESULTCODES{started.id, 0}) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 bool IsAwaited(const Child& child, PID wanted) {
@@ -153,15 +157,15 @@ APIRET WaitForChild(ULONG action, ULONG option, RESULTCODES& results, PID& ended
 
 template <class UInt>
 APIRET Wait(ULONG action, ULONG option, ResultCodes<Form32>* results, UInt* ended, PID wanted) {
+    // A refused call collects no child, as far as can be told before the answer is written.
     if (!IsWritable(results) || !IsWritable(ended))
         return ERROR_INVALID_PARAMETER;
     PID id = 0;
     RESULTCODES codes;
     if (const APIRET error = WaitForChild(action, option, codes, id, wanted))
         return error;
-    *results = codes;
-    *ended = id;
-    return NO_ERROR;
+    return WriteGuest(results, codes) && WriteGuest(ended, UInt(id)) ? NO_ERROR
+                                                                     : ERROR_INVALID_PARAMETER;
 }
 
 // A process tree cannot be followed past the children that this process started itself.
@@ -204,8 +208,9 @@ APIRET16 Dos16ExecPgm(Far16<char> failingObject, SHORT objectSize, USHORT flags,
     RESULTCODES wide{};
     const APIRET result = Execute(failingObject.Flat(), objectSize > 0 ? objectSize : 0, flags,
                                   arguments.Flat(), environment.Flat(), &wide, program.Flat());
-    if (result == NO_ERROR)
-        *narrow = {USHORT(wide.codeTerminate), USHORT(wide.codeResult)};
+    if (result == NO_ERROR &&
+        !WriteGuest(narrow, {USHORT(wide.codeTerminate), USHORT(wide.codeResult)}))
+        return ERROR_INVALID_PARAMETER;
     return result;
 }
 
@@ -216,8 +221,9 @@ APIRET16 Dos16CWait(USHORT action, USHORT option, Far16<RESULTCODES16> results, 
         return ERROR_INVALID_PARAMETER;
     RESULTCODES wide{};
     const APIRET result = Wait(action, option, &wide, ended.Flat(), child);
-    if (result == NO_ERROR)
-        *narrow = {USHORT(wide.codeTerminate), USHORT(wide.codeResult)};
+    if (result == NO_ERROR &&
+        !WriteGuest(narrow, {USHORT(wide.codeTerminate), USHORT(wide.codeResult)}))
+        return ERROR_INVALID_PARAMETER;
     return result;
 }
 

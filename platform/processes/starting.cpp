@@ -13,6 +13,7 @@
 
 #include "os2/errors.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/home.h"
 #include "platform/core/process.h"
 #include "platform/core/process_table.h"
@@ -195,11 +196,12 @@ RESULTCODES AwaitEnd(int reports) {
 bool ReadStringList(PCSZ list, std::vector<std::string>& strings) {
     constexpr size_t LongestList = 0xFFFF;
     size_t total = 0;
-    for (PCSZ next = list; IsReadableString(next); next += strings.back().size() + 1) {
-        if (!*next)
+    std::string text;
+    for (PCSZ next = list; ReadGuestString(next, text); next += text.size() + 1) {
+        if (text.empty())
             return true;
-        strings.emplace_back(next);
-        if ((total += strings.back().size() + 1) > LongestList)
+        strings.push_back(text);
+        if ((total += text.size() + 1) > LongestList)
             return false;
     }
     return false;

@@ -1,27 +1,57 @@
 // The Prf entries, for the user profile.
 #include "os2/profile.h"
 
+#include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
 
+#include "os2/files.h"
 #include "os2/pm.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/threads.h"
 #include "platform/profile/store.h"
 #include "platform/system/results.h"
 
 namespace {
 
+// The private profiles that the process opened, by the file that holds each in the home folder.
+std::map<HINI, std::string> opened;
+HINI lastOpened;
+std::mutex openedLock;
+
 BOOL Fail(USHORT error) {
     LastPmError() = ULONG(SEVERITY_ERROR) << 16 | error;
     return FALSE;
 }
 
-bool AreValid(HINI profile, PCSZ application, PCSZ key) {
-    if (profile != HINI_USERPROFILE && profile != HINI_PROFILE)
+std::optional<std::string> FileOf(HINI profile) {
+    if (profile == HINI_USERPROFILE || profile == HINI_PROFILE)
+        return UserProfileFile;
+    const std::lock_guard guard(openedLock);
+    const auto found = opened.find(profile);
+    return found == opened.end() ? std::nullopt : std::optional(found->second);
+}
+
+// The names that a call passed, copied in; a null pointer is no name.
+struct Names {
+    std::optional<std::string> application, key;
+};
+
+bool AreValid(HINI profile, PCSZ application, PCSZ key, Names& names) {
+    if (!FileOf(profile))
         return Fail(PMERR_INVALID_INI_FILE_HANDLE);
-    for (const PCSZ name : {application, key})
-        if (name && (!IsReadableString(name) || !*name))
+    for (auto [name, copy] : {std::pair{application, &names.application}, {key, &names.key}}) {
+        if (!name)
+            continue;
+        if (!ReadGuestString(name, copy->emplace()) || (*copy)->empty())
             return Fail(PMERR_INVALID_PARM);
+    }
     return true;
 }
 
@@ -35,18 +65,18 @@ std::string ListOfNames(const Map& map) {
 }
 
 // The value or the list that a query asks for; when there is none, the last error says why.
-std::optional<std::string> Look(PCSZ application, PCSZ key) {
-    const std::optional<Profile> profile = LoadProfile();
+std::optional<std::string> Look(HINI handle, const Names& names) {
+    const std::optional<Profile> profile = LoadProfile(FileOf(handle).value_or(UserProfileFile));
     if (!profile) {
         Fail(PMERR_OPENING_INI_FILE);
         return std::nullopt;
     }
-    if (!application)
+    if (!names.application)
         return ListOfNames(*profile);
-    if (const auto keys = profile->find(application); keys != profile->end()) {
-        if (!key)
+    if (const auto keys = profile->find(*names.application); keys != profile->end()) {
+        if (!names.key)
             return ListOfNames(keys->second);
-        if (const auto value = keys->second.find(key); value != keys->second.end())
+        if (const auto value = keys->second.find(*names.key); value != keys->second.end())
             return value->second;
     }
     Fail(PMERR_NOT_IN_IDX);
@@ -54,7 +84,8 @@ std::optional<std::string> Look(PCSZ application, PCSZ key) {
 }
 
 std::optional<std::string> Query(HINI profile, PCSZ application, PCSZ key) {
-    return AreValid(profile, application, key) ? Look(application, key) : std::nullopt;
+    Names names;
+    return AreValid(profile, application, key, names) ? Look(profile, names) : std::nullopt;
 }
 
 // A value that does not fit is not cut short, lest a part be taken for the whole.
@@ -69,11 +100,12 @@ bool Deliver(const std::string& value, PVOID buffer, ULONG size) {
 
 ULONG PrfQueryProfileString(HINI profile, PCSZ application, PCSZ key, PCSZ fallback, PVOID buffer,
                             ULONG size) {
-    if (!AreValid(profile, application, key))
+    Names names;
+    if (!AreValid(profile, application, key, names))
         return 0;
-    std::optional<std::string> value = Look(application, key);
-    if (!value && fallback && IsReadableString(fallback))
-        value.emplace(fallback, strlen(fallback) + 1);
+    std::optional<std::string> value = Look(profile, names);
+    if (std::string text; !value && fallback && ReadGuestString(fallback, text))
+        value.emplace(text.c_str(), text.size() + 1);
     if (!value)
         return 0;
     return Deliver(*value, buffer, size) ? value->size() : 0;
@@ -89,41 +121,78 @@ LONG PrfQueryProfileInt(HINI profile, PCSZ application, PCSZ key, LONG fallback)
 }
 
 BOOL PrfQueryProfileSize(HINI profile, PCSZ application, PCSZ key, ULONG* size) {
-    if (!IsWritable(size))
-        return Fail(PMERR_INVALID_PARM);
     const std::optional<std::string> value = Query(profile, application, key);
-    *size = value ? value->size() : 0;
+    if (!WriteGuest(size, ULONG(value ? value->size() : 0)))
+        return Fail(PMERR_INVALID_PARM);
     return value.has_value();
 }
 
 BOOL PrfQueryProfileData(HINI profile, PCSZ application, PCSZ key, PVOID buffer, ULONG* size) {
-    if (!IsWritable(size))
+    ULONG room = 0;
+    if (!ReadGuest(size, room))
         return Fail(PMERR_INVALID_PARM);
     const std::optional<std::string> value = Query(profile, application, key);
-    if (!value || !Deliver(*value, buffer, *size))
+    if (!value || !Deliver(*value, buffer, room))
         return FALSE;
-    *size = value->size();
-    return TRUE;
+    return WriteGuest(size, ULONG(value->size())) ? TRUE : Fail(PMERR_INVALID_PARM);
 }
 
 BOOL PrfWriteProfileData(HINI profile, PCSZ application, PCSZ key, PCVOID data, ULONG size) {
-    if (!AreValid(profile, application, key))
+    Names names;
+    if (!AreValid(profile, application, key, names))
         return FALSE;
-    if (!application || (data && !IsReadable(data, size)))
+    std::string value;
+    if (!application || (data && !ReadGuestBytes(data, size, value)))
         return Fail(PMERR_INVALID_PARM);
-    const bool stored = UpdateProfile([&](Profile& contents) {
-        if (!key)
-            contents.erase(application);
-        else if (!data)
-            contents[application].erase(key);
-        else
-            contents[application][key].assign(static_cast<const char*>(data), size);
-    });
+    const bool stored = UpdateProfile(
+        [&](Profile& contents) {
+            if (!names.key)
+                contents.erase(*names.application);
+            else if (!data)
+                contents[*names.application].erase(*names.key);
+            else
+                contents[*names.application][*names.key] = value;
+        },
+        FileOf(profile).value_or(UserProfileFile));
     return stored ? TRUE : Fail(PMERR_INI_WRITE_FAIL);
 }
 
 BOOL PrfWriteProfileString(HINI profile, PCSZ application, PCSZ key, PCSZ text) {
-    if (text && !IsReadableString(text))
+    std::string copy;
+    if (text && !ReadGuestString(text, copy))
         return Fail(PMERR_INVALID_PARM);
-    return PrfWriteProfileData(profile, application, key, text, text ? strlen(text) + 1 : 0);
+    // Read again there, as many bytes as the string had here.
+    return PrfWriteProfileData(profile, application, key, text, text ? copy.size() + 1 : 0);
+}
+
+// A private profile is kept in the home folder under the full name of its file, which no other
+// program touches: a file of that name that came with the program is left as it is.
+HINI PrfOpenProfile(HAB, PCSZ name) {
+    std::string given;
+    if (!name || !ReadGuestString(name, given) || given.empty())
+        return Fail(PMERR_INVALID_PARM);
+    char full[CCHMAXPATH];
+    if (DosQueryPathInfo(given.c_str(), FIL_QUERYFULLNAME, full, sizeof full) != NO_ERROR)
+        return Fail(PMERR_OPENING_INI_FILE);
+    std::string file = "profile-";
+    for (const char character : std::string(full)) {
+        const unsigned char upper = std::toupper(static_cast<unsigned char>(character));
+        if (std::isalnum(upper) || upper == '.' || upper == '_' || upper == '-') {
+            file += char(upper);
+        } else {
+            char escaped[sizeof "%XX"];
+            snprintf(escaped, sizeof escaped, "%%%02X", upper);
+            file += escaped;
+        }
+    }
+    if (!LoadProfile(file))
+        return Fail(PMERR_OPENING_INI_FILE);
+    const std::lock_guard guard(openedLock);
+    opened[++lastOpened] = file;
+    return lastOpened;
+}
+
+BOOL PrfCloseProfile(HINI profile) {
+    const std::lock_guard guard(openedLock);
+    return opened.erase(profile) ? TRUE : Fail(PMERR_INVALID_INI_FILE_HANDLE);
 }

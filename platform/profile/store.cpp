@@ -16,14 +16,10 @@
 
 namespace {
 
-constexpr const char* ProfileName = "profile";
-constexpr const char* DraftName = "profile.new";
-constexpr const char* LockName = "profile.lock";
-
 class HomeFile {
 public:
-    HomeFile(const char* name, int flags)
-        : descriptor(open(HomePath(name).c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    HomeFile(const std::string& name, int flags)
+        : descriptor(open(HomePath(name.c_str()).c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
     HomeFile(const HomeFile&) = delete;
     ~HomeFile() {
         if (descriptor >= 0)
@@ -78,20 +74,20 @@ Profile Parse(std::string_view text) {
     return profile;
 }
 
-bool WriteDraft(const Profile& profile) {
+bool WriteDraft(const Profile& profile, const std::string& draftName) {
     std::string text;
     for (const auto& [application, keys] : profile)
         for (const auto& [key, value] : keys)
             text += Escape(application) + '\t' + Escape(key) + '\t' + Escape(value) + '\n';
-    const HomeFile draft(DraftName, O_WRONLY | O_CREAT | O_TRUNC);
+    const HomeFile draft(draftName, O_WRONLY | O_CREAT | O_TRUNC);
     return write(draft.descriptor, text.data(), text.size()) == ssize_t(text.size()) &&
            fdatasync(draft.descriptor) == 0;
 }
 
 } // namespace
 
-std::optional<Profile> LoadProfile() {
-    const HomeFile file(ProfileName, O_RDONLY);
+std::optional<Profile> LoadProfile(const std::string& name) {
+    const HomeFile file(name, O_RDONLY);
     if (file.descriptor < 0)
         return errno == ENOENT ? std::optional(Profile()) : std::nullopt;
     struct stat status;
@@ -104,16 +100,17 @@ std::optional<Profile> LoadProfile() {
 }
 
 // The wait for the lock is no blocking region: a thread stopped in one could be left holding it.
-bool UpdateProfile(const std::function<void(Profile&)>& change) {
-    const HomeFile lock(LockName, O_RDWR | O_CREAT);
+bool UpdateProfile(const std::function<void(Profile&)>& change, const std::string& name) {
+    const HomeFile lock(name + ".lock", O_RDWR | O_CREAT);
     if (TEMP_FAILURE_RETRY(flock(lock.descriptor, LOCK_EX)) != 0)
         return false;
-    std::optional<Profile> profile = LoadProfile();
+    std::optional<Profile> profile = LoadProfile(name);
     if (!profile)
         return false;
     change(*profile);
-    const std::string draft = HomePath(DraftName);
-    if (WriteDraft(*profile) && rename(draft.c_str(), HomePath(ProfileName).c_str()) == 0)
+    const std::string draft = HomePath((name + ".new").c_str());
+    if (WriteDraft(*profile, name + ".new") &&
+        rename(draft.c_str(), HomePath(name.c_str()).c_str()) == 0)
         return true;
     unlink(draft.c_str());
     return false;

@@ -76,7 +76,8 @@ BYTE ColourOfRegister(USHORT value) {
 }
 
 std::string DrawChanges(const Grid& grid, USHORT visibleRows, USHORT visibleColumns,
-                        const Look& look, Cursor cursor, Shown& shown) {
+                        const Look& look, Cursor cursor, Shown& shown,
+                        std::optional<Overlay> overlay) {
     if (shown.cells.size() != grid.Size() || shown.look != look) {
         shown.Forget(grid.Size());
         shown.look = look;
@@ -88,7 +89,8 @@ std::string DrawChanges(const Grid& grid, USHORT visibleRows, USHORT visibleColu
     for (USHORT row = 0; row < rows; ++row) {
         int next = -1; // the column where the terminal's cursor is, on this row
         for (USHORT column = 0; column < columns; ++column) {
-            const Cell cell = grid.At(row, column);
+            const bool isOverlaid = overlay && overlay->row == row && overlay->column == column;
+            const Cell cell = isOverlaid ? overlay->cell : grid.At(row, column);
             ULONG& known = shown.cells[ULONG(row) * grid.columns + column];
             if (known == Bits(cell))
                 continue;

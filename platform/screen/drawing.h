@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,15 @@ struct Shown {
 // The colour, 0 to 15, that a palette register's six bits (rgbRGB) come nearest.
 BYTE ColourOfRegister(USHORT value);
 
+// A cell that shows other than the grid holds it, as the one under the mouse pointer does.
+struct Overlay {
+    USHORT row;
+    USHORT column;
+    Cell cell;
+};
+
 // The text to send to bring the terminal from `shown` to `grid`, the cursor last. Only the first
 // `visibleRows` and `visibleColumns` are drawn. `shown` then describes the terminal again.
 std::string DrawChanges(const Grid& grid, USHORT visibleRows, USHORT visibleColumns,
-                        const Look& look, Cursor cursor, Shown& shown);
+                        const Look& look, Cursor cursor, Shown& shown,
+                        std::optional<Overlay> overlay = {});

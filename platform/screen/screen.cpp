@@ -25,6 +25,7 @@ Screen& TheScreen() {
         made.bufferAddress = AddressOf(AllocateHighMemory(LargestBuffer));
         if (!made.bufferAddress)
             AbandonProcess("out of memory");
+        KeepFromProgram(PointerTo(made.bufferAddress));
         made.cursorType = DefaultCursor;
         made.look = DefaultLook;
         made.colourBits = COLORS_16;
@@ -32,6 +33,17 @@ Screen& TheScreen() {
         return made;
     }();
     return screen;
+}
+
+std::optional<Overlay> PointerOverlay(const Screen& screen) {
+    const MousePointer& pointer = screen.pointer;
+    if (!pointer.IsShown() || pointer.row >= screen.grid.rows ||
+        pointer.column >= screen.grid.columns)
+        return {};
+    const Cell under = screen.grid.At(pointer.row, pointer.column);
+    const USHORT word =
+        ((under.character | under.attribute << 8) & pointer.andMask) ^ pointer.xorMask;
+    return Overlay{pointer.row, pointer.column, {BYTE(word), BYTE(word >> 8)}};
 }
 
 void Draw(Screen& screen) {
@@ -49,7 +61,8 @@ void Draw(Screen& screen) {
     }
     const Cursor cursor{screen.teletype.row, screen.teletype.column,
                         screen.cursorType.attr != CursorHidden};
-    out += DrawChanges(screen.grid, size.rows, size.columns, screen.look, cursor, screen.shown);
+    out += DrawChanges(screen.grid, size.rows, size.columns, screen.look, cursor, screen.shown,
+                       PointerOverlay(screen));
     WriteToTerminal(out);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 
 #include "os2/video.h"
 #include "platform/screen/drawing.h"
@@ -13,6 +14,21 @@
 inline constexpr USHORT DefaultRows = 25;
 inline constexpr USHORT DefaultColumns = 80;
 
+// The mouse's pointer, drawn by the system in text mode as its cell changed by two masks, which by
+// default turn its colours round. It shows once MouDrawPtr lets it, and not inside the area that
+// MouRemovePtr names, nor while a program that draws its own has turned it off.
+struct MousePointer {
+    USHORT row = 0;
+    USHORT column = 0;
+    USHORT andMask = 0xFFFF; // over the character and, above it, the attribute
+    USHORT xorMask = 0x7700;
+    bool isAllowed = false;
+    bool isDisabled = false;
+    std::optional<Area> excluded;
+
+    bool IsShown() const;
+};
+
 struct Screen {
     Grid grid;           // over the logical video buffer, which programs may also write
     ULONG bufferAddress; // flat, the start of a tile
@@ -21,6 +37,8 @@ struct Screen {
     Look look = DefaultLook;
     USHORT overscan = 0;
     UCHAR colourBits = COLORS_16;
+
+    MousePointer pointer;
 
     Shown shown;
     TerminalSize shownSize{};

@@ -8,6 +8,7 @@
 
 #include "os2/errors.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/threads.h"
 #include "platform/screen/screen.h"
 #include "platform/screen/terminal.h"
@@ -20,18 +21,24 @@ constexpr USHORT CellWidth = 9, CellHeight = 16; // in pels, as a VGA's text mod
 constexpr ULONG VgaMemory = 256 * 1024;
 
 // A request's size covers a prefix of the structure: the first word, and as much as it wants.
+// `copy` gets that prefix, and keeps the rest of what it held.
 template <class Structure>
-bool IsRequestReadable(const Structure* request) {
-    return IsReadable(request, sizeof(USHORT)) && request->cb >= sizeof(USHORT) &&
-           IsReadable(request, std::min<ULONG>(request->cb, sizeof(Structure)));
+bool ReadRequest(const Structure* request, Structure& copy) {
+    USHORT size = 0;
+    if (!ReadGuest(&size, request, sizeof size) || size < sizeof(USHORT))
+        return false;
+    if (!ReadGuest(&copy, request, std::min<ULONG>(size, sizeof(Structure))))
+        return false;
+    copy.cb = std::min<USHORT>(size, sizeof(Structure));
+    return true;
 }
 
+// Answers in the prefix that the request's size asked for.
 template <class Structure>
-void CopyPrefix(Structure* target, const Structure& source) {
-    const USHORT size = std::min<USHORT>(target->cb, sizeof source);
-    std::memcpy(reinterpret_cast<BYTE*>(target) + sizeof(USHORT),
-                reinterpret_cast<const BYTE*>(&source) + sizeof(USHORT), size - sizeof(USHORT));
-    target->cb = size;
+bool CopyPrefix(Structure* target, USHORT size, const Structure& source) {
+    Structure answer = source;
+    answer.cb = size;
+    return WriteGuest(target, &answer, size);
 }
 
 VIOMODEINFO ModeOf(const Screen& screen) {
@@ -75,25 +82,26 @@ APIRET16 Vio16GetMode(Far16<VIOMODEINFO> mode, USHORT video) {
     VIOMODEINFO* const target = mode.Flat();
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
-    if (!IsRequestReadable(target) ||
-        !IsWritable(target, std::min<ULONG>(target->cb, sizeof *target)))
+    VIOMODEINFO request{};
+    if (!ReadRequest(target, request))
         return ERROR_VIO_INVALID_LENGTH;
-    const ScreenAccess screen;
-    CopyPrefix(target, ModeOf(*screen));
-    return NO_ERROR;
+    VIOMODEINFO current;
+    {
+        const ScreenAccess screen;
+        current = ModeOf(*screen);
+    }
+    return CopyPrefix(target, request.cb, current) ? NO_ERROR : ERROR_VIO_INVALID_LENGTH;
 }
 
 // Fields that the request leaves out keep their values; a text mode of any size up to the largest
 // is taken. Setting a mode clears the screen, even to the mode it has.
 APIRET16 Vio16SetMode(Far16<VIOMODEINFO> mode, USHORT video) {
-    const VIOMODEINFO* const request = mode.Flat();
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
-    if (!IsRequestReadable(request) || request->cb < offsetof(VIOMODEINFO, fbType) + 1)
-        return ERROR_VIO_INVALID_LENGTH;
     ScreenAccess screen;
     VIOMODEINFO wanted = ModeOf(*screen);
-    std::memcpy(&wanted, request, std::min<ULONG>(request->cb, sizeof wanted));
+    if (!ReadRequest(mode.Flat(), wanted) || wanted.cb < offsetof(VIOMODEINFO, fbType) + 1)
+        return ERROR_VIO_INVALID_LENGTH;
     const TerminalSize largest = LargestMode();
     if ((wanted.fbType & VGMT_GRAPHICS) || wanted.color > COLORS_16 || wanted.col == 0 ||
         wanted.row == 0 || wanted.col > largest.columns || wanted.row > largest.rows)
@@ -111,8 +119,8 @@ APIRET16 Vio16GetConfig(USHORT which, Far16<VIOCONFIGINFO> config, USHORT video)
         return ERROR_VIO_INVALID_HANDLE;
     if (which > Secondary)
         return ERROR_VIO_INVALID_PARMS;
-    if (!IsRequestReadable(target) ||
-        !IsWritable(target, std::min<ULONG>(target->cb, sizeof *target)))
+    VIOCONFIGINFO request{};
+    if (!ReadRequest(target, request))
         return ERROR_VIO_INVALID_LENGTH;
     VIOCONFIGINFO info{};
     if (which <= Current + 1) { // there is no secondary display
@@ -120,20 +128,23 @@ APIRET16 Vio16GetConfig(USHORT which, Far16<VIOCONFIGINFO> config, USHORT video)
         info.display = MONITOR_8513;
         info.cbMemory = VgaMemory;
     }
-    CopyPrefix(target, info);
-    return NO_ERROR;
+    return CopyPrefix(target, request.cb, info) ? NO_ERROR : ERROR_VIO_INVALID_LENGTH;
 }
 
 // The buffer is a whole tile, so its 16:16 address has offset 0.
 APIRET16 Vio16GetBuf(Far16<ULONG> buffer, Far16<USHORT> size, USHORT video) {
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
-    if (!IsWritable(buffer.Flat()) || !IsWritable(size.Flat()))
-        return ERROR_VIO_INVALID_PARMS;
-    const ScreenAccess screen;
-    *buffer.Flat() = ToFar16(PointerTo<BYTE>(screen->bufferAddress)).Bits();
-    *size.Flat() = screen->grid.Size() * sizeof(Cell);
-    return NO_ERROR;
+    ULONG address;
+    USHORT bytes;
+    {
+        const ScreenAccess screen;
+        address = ToFar16(PointerTo<BYTE>(screen->bufferAddress)).Bits();
+        bytes = screen->grid.Size() * sizeof(Cell);
+    }
+    return WriteGuest(buffer.Flat(), address) && WriteGuest(size.Flat(), bytes)
+               ? NO_ERROR
+               : ERROR_VIO_INVALID_PARMS;
 }
 
 APIRET16 Vio16ShowBuf(USHORT offset, USHORT size, USHORT video) {
@@ -156,12 +167,15 @@ APIRET16 Vio16GetPhysBuf(Far16<VIOPHYSBUF>, USHORT) {
 APIRET16 Vio16GetCurPos(Far16<USHORT> row, Far16<USHORT> column, USHORT video) {
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
-    if (!IsWritable(row.Flat()) || !IsWritable(column.Flat()))
-        return ERROR_VIO_INVALID_PARMS;
-    const ScreenAccess screen;
-    *row.Flat() = screen->teletype.row;
-    *column.Flat() = screen->teletype.column;
-    return NO_ERROR;
+    USHORT where[2];
+    {
+        const ScreenAccess screen;
+        where[0] = screen->teletype.row;
+        where[1] = screen->teletype.column;
+    }
+    return WriteGuest(row.Flat(), where[0]) && WriteGuest(column.Flat(), where[1])
+               ? NO_ERROR
+               : ERROR_VIO_INVALID_PARMS;
 }
 
 APIRET16 Vio16SetCurPos(USHORT row, USHORT column, USHORT video) {
@@ -181,26 +195,27 @@ APIRET16 Vio16SetCurPos(USHORT row, USHORT column, USHORT video) {
 APIRET16 Vio16GetCurType(Far16<VIOCURSORINFO> cursor, USHORT video) {
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
-    if (!IsWritable(cursor.Flat()))
-        return ERROR_VIO_INVALID_PARMS;
-    const ScreenAccess screen;
-    *cursor.Flat() = screen->cursorType;
-    return NO_ERROR;
+    VIOCURSORINFO type;
+    {
+        const ScreenAccess screen;
+        type = screen->cursorType;
+    }
+    return WriteGuest(cursor.Flat(), type) ? NO_ERROR : ERROR_VIO_INVALID_PARMS;
 }
 
 // A start or end line above 0x8000 is a percentage of the cell's height, negated.
 APIRET16 Vio16SetCurType(Far16<VIOCURSORINFO> cursor, USHORT video) {
     constexpr USHORT LastLine = 31, LeastPercentage = USHORT(-100);
-    const VIOCURSORINFO* const request = cursor.Flat();
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
-    if (!IsReadable(request))
+    VIOCURSORINFO request;
+    if (!ReadGuest(cursor.Flat(), request))
         return ERROR_VIO_INVALID_PARMS;
     const auto isLine = [](USHORT line) { return line <= LastLine || line >= LeastPercentage; };
-    if (!isLine(request->yStart) || !isLine(request->cEnd))
+    if (!isLine(request.yStart) || !isLine(request.cEnd))
         return ERROR_VIO_INVALID_PARMS;
     ScreenAccess screen;
-    screen->cursorType = *request;
+    screen->cursorType = request;
     screen.Show();
     return NO_ERROR;
 }
@@ -208,11 +223,13 @@ APIRET16 Vio16SetCurType(Far16<VIOCURSORINFO> cursor, USHORT video) {
 APIRET16 Vio16GetAnsi(Far16<USHORT> ansi, USHORT video) {
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
-    if (!IsWritable(ansi.Flat()))
-        return ERROR_VIO_INVALID_PARMS;
-    const ScreenAccess screen;
-    *ansi.Flat() = screen->teletype.isAnsi ? ANSI_ON : ANSI_OFF;
-    return NO_ERROR;
+    bool isAnsi;
+    {
+        const ScreenAccess screen;
+        isAnsi = screen->teletype.isAnsi;
+    }
+    return WriteGuest(ansi.Flat(), USHORT(isAnsi ? ANSI_ON : ANSI_OFF)) ? NO_ERROR
+                                                                        : ERROR_VIO_INVALID_PARMS;
 }
 
 APIRET16 Vio16SetAnsi(USHORT ansi, USHORT video) {
@@ -228,11 +245,14 @@ APIRET16 Vio16SetAnsi(USHORT ansi, USHORT video) {
 APIRET16 Vio16GetCp(USHORT reserved, Far16<USHORT> codePage, USHORT video) {
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
-    if (reserved != 0 || !IsWritable(codePage.Flat()))
+    if (reserved != 0)
         return ERROR_VIO_INVALID_PARMS;
-    const ScreenAccess screen;
-    *codePage.Flat() = screen->look.codePage;
-    return NO_ERROR;
+    USHORT shown;
+    {
+        const ScreenAccess screen;
+        shown = screen->look.codePage;
+    }
+    return WriteGuest(codePage.Flat(), shown) ? NO_ERROR : ERROR_VIO_INVALID_PARMS;
 }
 
 // Either prepared code page may be shown; 0 asks for the system's. The screen is drawn again in
@@ -256,16 +276,18 @@ APIRET16 Vio16ScrLock(USHORT wait, Far16<UCHAR> status, USHORT video) {
         return ERROR_VIO_INVALID_HANDLE;
     if (wait != LOCKIO_WAIT && wait != LOCKIO_NOWAIT)
         return ERROR_VIO_WAIT_FLAG;
+    // A refused call takes no lock, as far as can be told before the answer is written.
     if (!IsWritable(status.Flat()))
         return ERROR_VIO_INVALID_PARMS;
     while (!TryToLock()) {
-        if (wait == LOCKIO_NOWAIT) {
-            *status.Flat() = LOCK_FAIL;
-            return NO_ERROR;
-        }
+        if (wait == LOCKIO_NOWAIT)
+            return WriteGuest(status.Flat(), BYTE(LOCK_FAIL)) ? NO_ERROR : ERROR_VIO_INVALID_PARMS;
         PauseBriefly();
     }
-    *status.Flat() = LOCK_SUCCESS;
+    if (!WriteGuest(status.Flat(), BYTE(LOCK_SUCCESS))) {
+        Vio16ScrUnLock(0);
+        return ERROR_VIO_INVALID_PARMS;
+    }
     return NO_ERROR;
 }
 

@@ -1,7 +1,10 @@
 // VioGetState and VioSetState: the palette registers, the overscan colour and what the top bit of
 // an attribute does.
+#include <algorithm>
+
 #include "os2/errors.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/screen/screen.h"
 
 namespace {
@@ -15,9 +18,24 @@ USHORT RegisterCount(const VIOPALSTATE& request) {
     return (request.cb - Header) / sizeof(USHORT);
 }
 
+// A request is copied in whole, as far as any kind of it reaches, and its answer copied out.
+struct Copy {
+    union {
+        VioStateRequest request;
+        BYTE bytes[64];
+    };
+    ULONG size;
+};
+static_assert(sizeof(VIOPALSTATE) + (PaletteSize - 1) * sizeof(USHORT) <= sizeof(Copy::bytes));
+
+bool ReadRequest(const VioStateRequest* from, Copy& copy) {
+    if (!ReadGuest(from, copy.request))
+        return false;
+    copy.size = std::min<ULONG>(copy.request.cb, sizeof copy.bytes);
+    return ReadGuest(copy.bytes, from, copy.size);
+}
+
 APIRET16 CheckRequest(const VioStateRequest* request) {
-    if (!IsReadable(request) || !IsReadable(request, request->cb))
-        return ERROR_VIO_INVALID_PARMS;
     ULONG least = 0;
     switch (request->type) {
     case VioPaletteState:
@@ -45,31 +63,37 @@ APIRET16 CheckRequest(const VioStateRequest* request) {
 } // namespace
 
 APIRET16 Vio16GetState(Far16<VioStateRequest> state, USHORT video) {
-    VioStateRequest* const request = state.Flat();
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
+    Copy copy;
+    if (!ReadRequest(state.Flat(), copy))
+        return ERROR_VIO_INVALID_PARMS;
+    VioStateRequest* const request = &copy.request;
     if (const APIRET16 error = CheckRequest(request))
         return error;
-    if (!IsWritable(request, request->cb))
-        return ERROR_VIO_INVALID_PARMS;
-    const ScreenAccess screen;
-    if (request->type == VioPaletteState) {
-        auto& palette = *static_cast<VIOPALSTATE*>(request);
-        for (USHORT index = 0; index < RegisterCount(palette); ++index)
-            palette.acolor[index] = screen->look.palette[palette.iFirst + index];
-    } else if (request->type == VioOverscanState) {
-        static_cast<VIOOVERSCAN*>(request)->color = screen->overscan;
-    } else {
-        static_cast<VIOINTENSITY*>(request)->fs =
-            screen->look.isBlinking ? BlinkingBit : BrightBackgroundBit;
+    {
+        const ScreenAccess screen;
+        if (request->type == VioPaletteState) {
+            auto& palette = *static_cast<VIOPALSTATE*>(request);
+            for (USHORT index = 0; index < RegisterCount(palette); ++index)
+                palette.acolor[index] = screen->look.palette[palette.iFirst + index];
+        } else if (request->type == VioOverscanState) {
+            static_cast<VIOOVERSCAN*>(request)->color = screen->overscan;
+        } else {
+            static_cast<VIOINTENSITY*>(request)->fs =
+                screen->look.isBlinking ? BlinkingBit : BrightBackgroundBit;
+        }
     }
-    return NO_ERROR;
+    return WriteGuest(state.Flat(), copy.bytes, copy.size) ? NO_ERROR : ERROR_VIO_INVALID_PARMS;
 }
 
 APIRET16 Vio16SetState(Far16<VioStateRequest> state, USHORT video) {
-    const VioStateRequest* const request = state.Flat();
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
+    Copy copy;
+    if (!ReadRequest(state.Flat(), copy))
+        return ERROR_VIO_INVALID_PARMS;
+    const VioStateRequest* const request = &copy.request;
     if (const APIRET16 error = CheckRequest(request))
         return error;
     ScreenAccess screen;

@@ -2,6 +2,7 @@
 #include "os2/errors.h"
 #include "os2/system.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/screen/screen.h"
 #include "platform/screen/terminal.h"
 
@@ -35,21 +36,27 @@ APIRET16 Read(Far16<char> buffer, Far16<USHORT> size, USHORT row, USHORT column,
               bool isCells) {
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
-    if (!IsWritable(size.Flat()) || !IsWritable(buffer.Flat(), *size.Flat()))
+    USHORT room = 0;
+    if (!ReadGuest(size.Flat(), room))
         return ERROR_VIO_INVALID_PARMS;
-    const ScreenAccess screen;
-    if (const APIRET16 error = CheckPlace(screen->grid, row, column))
-        return error;
     const ULONG unit = isCells ? sizeof(Cell) : 1;
-    const ULONG count = CellsBefore(screen->grid, row, column, *size.Flat() / unit);
-    const Cell* const first = &screen->grid.At(row, column);
-    char* const out = buffer.Flat();
-    for (ULONG index = 0; index < count; ++index) {
-        out[index * unit] = first[index].character;
-        if (isCells)
-            out[index * unit + 1] = first[index].attribute;
+    std::string out;
+    {
+        const ScreenAccess screen;
+        if (const APIRET16 error = CheckPlace(screen->grid, row, column))
+            return error;
+        const ULONG count = CellsBefore(screen->grid, row, column, room / unit);
+        const Cell* const first = &screen->grid.At(row, column);
+        out.resize(count * unit);
+        for (ULONG index = 0; index < count; ++index) {
+            out[index * unit] = first[index].character;
+            if (isCells)
+                out[index * unit + 1] = first[index].attribute;
+        }
     }
-    *size.Flat() = count * unit;
+    if (!WriteGuest(buffer.Flat(), out.data(), out.size()) ||
+        !WriteGuest(size.Flat(), USHORT(out.size())))
+        return ERROR_VIO_INVALID_PARMS;
     return NO_ERROR;
 }
 
@@ -58,7 +65,8 @@ APIRET16 ScrollArea(USHORT top, USHORT left, USHORT bottom, USHORT right, USHORT
                     Far16<const BYTE> cell, USHORT video, Direction direction) {
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
-    if (!IsReadable(cell.Flat(), sizeof(Cell)))
+    BYTE fillBytes[sizeof(Cell)];
+    if (!ReadGuest(fillBytes, cell.Flat(), sizeof fillBytes))
         return ERROR_VIO_INVALID_PARMS;
     ScreenAccess screen;
     const Grid& grid = screen->grid;
@@ -69,7 +77,7 @@ APIRET16 ScrollArea(USHORT top, USHORT left, USHORT bottom, USHORT right, USHORT
     if (area.bottom < area.top || area.right < area.left)
         return top > bottom ? ERROR_VIO_ROW : ERROR_VIO_COL;
     if (lines != 0) {
-        const Cell fill{cell.Flat()[0], cell.Flat()[1]};
+        const Cell fill{fillBytes[0], fillBytes[1]};
         Scroll(grid, area, direction, lines, fill);
         screen.Show();
     }
@@ -81,54 +89,62 @@ APIRET16 ScrollArea(USHORT top, USHORT left, USHORT bottom, USHORT right, USHORT
 APIRET16 Vio16WrtTTY(Far16<const char> text, USHORT size, USHORT video) {
     if (video != 0)
         return ERROR_VIO_INVALID_HANDLE;
-    if (!IsReadable(text.Flat(), size))
+    std::string bytes;
+    if (!ReadGuestBytes(text.Flat(), size, bytes))
         return ERROR_VIO_INVALID_PARMS;
-    return WriteToScreen({text.Flat(), size});
+    return WriteToScreen(bytes);
 }
 
 APIRET16 Vio16WrtCharStr(Far16<const char> text, USHORT size, USHORT row, USHORT column,
                          USHORT video) {
-    return ChangeAt(row, column, video, IsReadable(text.Flat(), size), [&](const Grid& grid) {
-        WriteCharacters(grid, row, column, {text.Flat(), size});
-    });
+    std::string bytes;
+    const bool isRead = ReadGuestBytes(text.Flat(), size, bytes);
+    return ChangeAt(row, column, video, isRead,
+                    [&](const Grid& grid) { WriteCharacters(grid, row, column, bytes); });
 }
 
 APIRET16 Vio16WrtCharStrAtt(Far16<const char> text, USHORT size, USHORT row, USHORT column,
                             Far16<const BYTE> attribute, USHORT video) {
-    const bool isReadable = IsReadable(text.Flat(), size) && IsReadable(attribute.Flat(), 1);
-    return ChangeAt(row, column, video, isReadable, [&](const Grid& grid) {
-        WriteCharactersWithAttribute(grid, row, column, {text.Flat(), size}, *attribute.Flat());
+    std::string bytes;
+    BYTE colour = 0;
+    const bool isRead =
+        ReadGuestBytes(text.Flat(), size, bytes) && ReadGuest(attribute.Flat(), colour);
+    return ChangeAt(row, column, video, isRead, [&](const Grid& grid) {
+        WriteCharactersWithAttribute(grid, row, column, bytes, colour);
     });
 }
 
 // A cell is two bytes; an odd last byte is left out.
 APIRET16 Vio16WrtCellStr(Far16<const char> cells, USHORT size, USHORT row, USHORT column,
                          USHORT video) {
-    return ChangeAt(row, column, video, IsReadable(cells.Flat(), size), [&](const Grid& grid) {
-        WriteCells(grid, row, column, reinterpret_cast<const Cell*>(cells.Flat()),
+    std::string bytes;
+    const bool isRead = ReadGuestBytes(cells.Flat(), size, bytes);
+    return ChangeAt(row, column, video, isRead, [&](const Grid& grid) {
+        WriteCells(grid, row, column, reinterpret_cast<const Cell*>(bytes.data()),
                    size / sizeof(Cell));
     });
 }
 
 APIRET16 Vio16WrtNChar(Far16<const char> character, USHORT times, USHORT row, USHORT column,
                        USHORT video) {
-    return ChangeAt(row, column, video, IsReadable(character.Flat(), 1), [&](const Grid& grid) {
-        FillCharacter(grid, row, column, *character.Flat(), times);
-    });
+    char fill = 0;
+    return ChangeAt(row, column, video, ReadGuest(character.Flat(), fill),
+                    [&](const Grid& grid) { FillCharacter(grid, row, column, fill, times); });
 }
 
 APIRET16 Vio16WrtNAttr(Far16<const BYTE> attribute, USHORT times, USHORT row, USHORT column,
                        USHORT video) {
-    return ChangeAt(row, column, video, IsReadable(attribute.Flat(), 1), [&](const Grid& grid) {
-        FillAttribute(grid, row, column, *attribute.Flat(), times);
-    });
+    BYTE fill = 0;
+    return ChangeAt(row, column, video, ReadGuest(attribute.Flat(), fill),
+                    [&](const Grid& grid) { FillAttribute(grid, row, column, fill, times); });
 }
 
 APIRET16 Vio16WrtNCell(Far16<const BYTE> cell, USHORT times, USHORT row, USHORT column,
                        USHORT video) {
-    return ChangeAt(row, column, video, IsReadable(cell.Flat(), sizeof(Cell)),
+    BYTE fill[sizeof(Cell)] = {};
+    return ChangeAt(row, column, video, ReadGuest(fill, cell.Flat(), sizeof fill),
                     [&](const Grid& grid) {
-                        FillCell(grid, row, column, {cell.Flat()[0], cell.Flat()[1]}, times);
+                        FillCell(grid, row, column, {fill[0], fill[1]}, times);
                     });
 }
 

@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "os2/system.h"
+#include "platform/core/guest_memory.h"
 #include "platform/system/results.h"
 
 namespace {
@@ -30,18 +31,15 @@ DATETIME LocalTime(time_t time) {
 APIRET DosGetDateTime(DATETIME* now) {
     thread_local time_t knownSecond = -1;
     thread_local DATETIME known;
-    if (!IsWritable(now))
-        return ERROR_INVALID_PARAMETER;
-
     timespec clock;
     clock_gettime(CLOCK_REALTIME, &clock);
     if (clock.tv_sec != knownSecond) {
         known = LocalTime(clock.tv_sec);
         knownSecond = clock.tv_sec;
     }
-    *now = known;
-    now->hundredths = clock.tv_nsec / NanosecondsPerHundredth;
-    return NO_ERROR;
+    DATETIME answer = known;
+    answer.hundredths = clock.tv_nsec / NanosecondsPerHundredth;
+    return WriteGuest(now, answer) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 APIRET16 Dos16GetDateTime(Far16<DATETIME> now) {

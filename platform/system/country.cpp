@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "os2/nls.h"
+#include "platform/core/guest_memory.h"
 #include "platform/system/code_page.h"
 #include "platform/system/results.h"
 
@@ -28,12 +29,13 @@ char ToUpper(char c, unsigned codePage) {
 // The code page that the country code asks for, 0 standing for the process's own, which is always
 // the system's.
 template <class Form>
-APIRET CheckCountry(const CountryCode<Form>* code, unsigned& codePage) {
-    if (!IsReadable(code))
+APIRET CheckCountry(const CountryCode<Form>* guestCode, unsigned& codePage) {
+    CountryCode<Form> code;
+    if (!ReadGuest(guestCode, code))
         return ERROR_INVALID_PARAMETER;
-    codePage = code->codepage == 0 ? SystemCodePage : code->codepage;
+    codePage = code.codepage == 0 ? SystemCodePage : code.codepage;
     const bool isKnown =
-        (code->country == 0 || code->country == UnitedStates) && IsPreparedCodePage(codePage);
+        (code.country == 0 || code.country == UnitedStates) && IsPreparedCodePage(codePage);
     return isKnown ? NO_ERROR : ERROR_NO_COUNTRY_OR_CODEPAGE;
 }
 
@@ -84,10 +86,7 @@ APIRET QueryLeadBytes(ULONG size, const CountryCode<Form>* code, PSZ ranges) {
     unsigned codePage = 0;
     if (const APIRET error = CheckCountry(code, codePage))
         return error;
-    if (!IsWritable(ranges, size))
-        return ERROR_INVALID_PARAMETER;
-    std::fill_n(ranges, size, 0);
-    return NO_ERROR;
+    return FillGuest(ranges, 0, size) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 template <class Form>
@@ -95,9 +94,12 @@ APIRET MapCase(ULONG size, const CountryCode<Form>* code, PSZ text) {
     unsigned codePage = 0;
     if (const APIRET error = CheckCountry(code, codePage))
         return error;
-    if (!IsWritable(text, size))
+    std::string copy(size, '\0');
+    if (!ReadGuest(copy.data(), text, size))
         return ERROR_INVALID_PARAMETER;
-    std::transform(text, text + size, text, [&](char c) { return ToUpper(c, codePage); });
+    std::ranges::transform(copy, copy.begin(), [&](char c) { return ToUpper(c, codePage); });
+    if (!WriteGuest(text, copy.data(), size))
+        return ERROR_INVALID_PARAMETER;
     return NO_ERROR;
 }
 

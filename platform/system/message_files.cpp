@@ -2,12 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 
 #include "os2/message_files.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process.h"
 #include "platform/files/paths.h"
 #include "platform/loader/module_files.h"
@@ -37,8 +39,10 @@ bool ReadOs2File(const std::string& name, std::string& bytes) {
 }
 
 std::string EnvironmentValue(std::string_view name) {
-    for (PCSZ entry = ProcessInfoBlock().pib_pchenv; IsReadableString(entry) && *entry;
-         entry += std::strlen(entry) + 1) {
+    // The environment lies in the program's memory, which the program may have changed.
+    std::string entry;
+    for (PCSZ at = ProcessInfoBlock().pib_pchenv; ReadGuestString(at, entry) && !entry.empty();
+         at += entry.size() + 1) {
         const std::string_view variable = entry;
         if (variable.size() > name.size() && variable[name.size()] == '=' &&
             variable.starts_with(name))
@@ -64,21 +68,22 @@ bool ReadHeader(std::string_view bytes, MessageFileHeader& header) {
            std::memcmp(header.signature, MessageFileSignature, sizeof header.signature) == 0;
 }
 
-// Where the message of the given index starts, or 0.
+// Where the message of the given index starts, or 0. The system's own tools give 0 for where the
+// index is, which then follows the header.
 size_t MessageStart(std::string_view bytes, const MessageFileHeader& header, ULONG index) {
+    const size_t indexStart = header.indexOffset ? header.indexOffset : sizeof header;
     if (header.hasShortIndex) {
         USHORT start = 0;
-        return ReadAt(bytes, header.indexOffset + index * sizeof start, start) ? start : 0;
+        return ReadAt(bytes, indexStart + index * sizeof start, start) ? start : 0;
     }
     ULONG start = 0;
-    return ReadAt(bytes, header.indexOffset + index * sizeof start, start) ? start : 0;
+    return ReadAt(bytes, indexStart + index * sizeof start, start) ? start : 0;
 }
 
 } // namespace
 
+// The name is the layer's copy of what the program passed.
 APIRET ReadMessageFile(PCSZ name, MessageFile& file) {
-    if (!IsReadableString(name))
-        return ERROR_INVALID_PARAMETER;
     file.name = name;
     if (HasFolder(file.name))
         return ReadOs2File(file.name, file.bytes) ? NO_ERROR : ERROR_MR_UN_ACC_MSGF;
@@ -103,8 +108,12 @@ APIRET FindMessage(const MessageFile& file, ULONG number, std::string& text) {
     const ULONG index = number - header.firstNumber;
     const size_t start = MessageStart(bytes, header, index);
     size_t end = index + 1 < header.count ? MessageStart(bytes, header, index + 1) : bytes.size();
-    if (index + 1 == header.count && header.extensionOffset > start)
-        end = header.extensionOffset;
+    // The last message ends where the file does, or where something after it begins.
+    if (index + 1 == header.count) {
+        for (const size_t next : {size_t(header.extensionOffset), size_t(header.countryOffset)})
+            if (next > start)
+                end = std::min(end, next);
+    }
     if (start == 0 || end < start || end > bytes.size())
         return ERROR_MR_INV_MSGF_FORMAT;
 

@@ -6,6 +6,7 @@
 #include "os2/messages.h"
 #include "platform/core/address_space.h"
 #include "platform/core/gates.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/stubs.h"
 #include "platform/system/message_files.h"
 
@@ -26,17 +27,17 @@ template <class Entry>
 APIRET ReadStrings(const Entry* table, ULONG count, Strings& strings) {
     if (count > MaximumInsertions)
         return ERROR_MR_INV_IVCOUNT;
-    if (!IsReadable(table, count * sizeof *table))
+    Entry entries[MaximumInsertions];
+    if (!ReadGuest(entries, table, count * sizeof *table))
         return ERROR_MR_UN_PERFORM;
     for (ULONG n = 0; n < count; ++n) {
         const char* text;
         if constexpr (std::is_pointer_v<Entry>)
-            text = table[n];
+            text = entries[n];
         else
-            text = table[n].Flat();
-        if (!IsReadableString(text))
+            text = entries[n].Flat();
+        if (!ReadGuestString(text, strings.emplace_back()))
             return ERROR_MR_UN_PERFORM;
-        strings.emplace_back(text);
     }
     return NO_ERROR;
 }
@@ -60,10 +61,8 @@ std::string Insert(std::string_view message, const Strings& strings) {
 template <class Size>
 APIRET Deliver(const std::string& text, PSZ buffer, ULONG size, Size* length) {
     const ULONG stored = std::min<size_t>(text.size(), size);
-    if (!IsWritable(length) || !IsWritable(buffer, stored))
+    if (!WriteGuest(buffer, text.data(), stored) || !WriteGuest(length, Size(stored)))
         return ERROR_MR_UN_PERFORM;
-    text.copy(buffer, stored);
-    *length = Size(stored);
     return stored < text.size() ? ERROR_MR_MSG_TOO_LONG : NO_ERROR;
 }
 
@@ -85,15 +84,16 @@ APIRET GetMessage(const Entry* table, ULONG count, PSZ buffer, ULONG size, ULONG
     Strings strings;
     if (const APIRET error = ReadStrings(table, count, strings))
         return error;
-    if (!IsReadableString(name))
+    std::string fileName;
+    if (!ReadGuestString(name, fileName))
         return ERROR_MR_UN_PERFORM;
     MessageFile file;
     std::string text;
-    APIRET error = ReadMessageFile(name, file);
+    APIRET error = ReadMessageFile(fileName.c_str(), file);
     if (!error)
         error = FindMessage(file, number, text);
     if (error)
-        text = Explanation(error, number, name);
+        text = Explanation(error, number, fileName);
     else
         text = Insert(text, strings);
     const APIRET delivered = Deliver(text, buffer, size, length);
@@ -106,25 +106,27 @@ APIRET InsertMessage(const Entry* table, ULONG count, PCSZ message, ULONG messag
     Strings strings;
     if (const APIRET error = ReadStrings(table, count, strings))
         return error;
-    if (!IsReadable(message, messageLength))
+    std::string text;
+    if (!ReadGuestBytes(message, messageLength, text))
         return ERROR_MR_UN_PERFORM;
-    return Deliver(Insert({message, messageLength}, strings), buffer, size, length);
+    return Deliver(Insert(text, strings), buffer, size, length);
 }
 
 template <class Size>
 APIRET QueryMessageCP(PSZ buffer, ULONG size, PCSZ name, Size* length) {
     MessageFile file;
-    std::string description;
-    if (const APIRET error = ReadMessageFile(name, file))
-        return error == ERROR_INVALID_PARAMETER ? ERROR_MR_UN_PERFORM : error;
+    std::string description, fileName;
+    if (!ReadGuestString(name, fileName))
+        return ERROR_MR_UN_PERFORM;
+    if (const APIRET error = ReadMessageFile(fileName.c_str(), file))
+        return error;
     if (const APIRET error = DescribeMessageFile(file, description))
         return error;
     if (description.size() > size)
         return ERROR_BUFFER_OVERFLOW;
-    if (!IsWritable(length) || !IsWritable(buffer, description.size()))
+    if (!WriteGuest(buffer, description.data(), description.size()) ||
+        !WriteGuest(length, Size(description.size())))
         return ERROR_MR_UN_PERFORM;
-    description.copy(buffer, description.size());
-    *length = Size(description.size());
     return NO_ERROR;
 }
 

@@ -6,6 +6,7 @@
 
 #include "os2/errors.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 
 template <class T>
 std::string BytesOf(const T& value) {
@@ -16,10 +17,7 @@ std::string BytesOf(const T& value) {
 inline APIRET StoreBytes(std::string_view bytes, PVOID buffer, ULONG capacity) {
     if (bytes.size() > capacity)
         return ERROR_BUFFER_OVERFLOW;
-    if (!IsWritable(buffer, bytes.size()))
-        return ERROR_INVALID_PARAMETER;
-    bytes.copy(static_cast<char*>(buffer), bytes.size());
-    return NO_ERROR;
+    return WriteGuest(buffer, bytes.data(), bytes.size()) ? NO_ERROR : ERROR_INVALID_PARAMETER;
 }
 
 inline APIRET StoreString(const std::string& text, PVOID buffer, ULONG capacity) {

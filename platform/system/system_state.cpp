@@ -1,7 +1,9 @@
-// DosQuerySysState and DosQProcStatus: the processes of this system, with their threads and the
-// modules that they use. Semaphores, shared memory and open files are not reported.
+// DosQuerySysState and DosQProcStatus: the processes of this system, with their threads, the
+// modules that they use, and its 16-bit system semaphores and named shared memory. Both calls make
+// the same records.
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -12,6 +14,8 @@
 #include "platform/core/process.h"
 #include "platform/core/process_status.h"
 #include "platform/core/threads.h"
+#include "platform/core/tiles.h"
+#include "platform/ipc/inventory.h"
 #include "platform/loader/module_handles.h"
 #include "platform/system/results.h"
 
@@ -89,7 +93,8 @@ std::set<HMODULE> ModulesOf(const std::vector<ProcessStatus>& processes) {
     return modules;
 }
 
-void AddProcess32(Block& block, const ProcessStatus& process) {
+void AddProcess32(Block& block, const ProcessStatus& process, const std::vector<USHORT>& semaphores,
+                  const std::vector<USHORT>& memory) {
     block.Align();
     const size_t at = block.Add(QSPREC{});
     QSPREC record{};
@@ -100,10 +105,19 @@ void AddProcess32(Block& block, const ProcessStatus& process) {
     record.sgid = process.session;
     record.hMte = USHORT(process.program);
     record.cTCB = USHORT(process.threads.size());
+    // The lists of what the process holds come first, each a count and where its handles lie.
+    const auto list = [&](const auto& items) {
+        const ULONG start = items.empty() ? 0 : block.Here();
+        for (const auto item : items)
+            block.Add(USHORT(item));
+        return PointerTo<USHORT>(start);
+    };
     record.cLib = USHORT(process.modules.size());
-    record.pLibRec = record.cLib ? PointerTo<USHORT>(block.Here()) : nullptr;
-    for (const HMODULE module : process.modules)
-        block.Add(USHORT(module));
+    record.pLibRec = list(process.modules);
+    record.c16Sem = USHORT(semaphores.size());
+    record.p16SemRec = list(semaphores);
+    record.cShrMem = USHORT(memory.size());
+    record.pShrMemRec = list(memory);
     block.Align();
     record.pThrdRec = PointerTo<QSTREC>(block.Here());
     for (const PublishedThread& thread : process.threads) {
@@ -114,106 +128,144 @@ void AddProcess32(Block& block, const ProcessStatus& process) {
     block.Put(at, record);
 }
 
-void AddModule32(Block& block, HMODULE module, size_t& lastLink) {
+void AddModule32(Block& block, HMODULE module, const std::vector<HMODULE>& imports,
+                 size_t& lastLink) {
     block.Align();
     if (lastLink != 0)
         block.Put(lastLink, block.Here());
     const size_t at = block.Add(QSLREC{});
     lastLink = at + offsetof(QSLREC, pNextRec);
-    const QSLREC record{nullptr, USHORT(module), 0, 0, 0, nullptr, PointerTo<char>(block.Here())};
+    for (const HMODULE imported : imports)
+        block.Add(USHORT(imported));
+    const QSLREC record{nullptr,
+                        USHORT(module),
+                        0,
+                        ULONG(imports.size()),
+                        0,
+                        nullptr,
+                        PointerTo<char>(block.Here())};
     block.Put(at, record);
     block.bytes += NameOf(module) + '\0';
 }
 
-std::string SysState(ULONG entities, const std::vector<ProcessStatus>& processes, ULONG base) {
+// A module imports the same wherever it is loaded.
+std::vector<HMODULE> ImportsOf(HMODULE module, const std::vector<ProcessStatus>& processes) {
+    for (const ProcessStatus& process : processes)
+        if (const auto found = process.imports.find(module); found != process.imports.end())
+            return found->second;
+    return {};
+}
+
+void AddSemaphores16(Block& block, const std::vector<ipc::ListedObject>& semaphores) {
+    block.Align();
+    const size_t head = block.Add(QSS16HEADREC{});
+    QSS16HEADREC header{QS_SEM16_RECORDS, 0, 0, 0, nullptr};
+    size_t lastLink = 0;
+    for (const ipc::ListedObject& semaphore : semaphores) {
+        block.Align();
+        if (lastLink)
+            block.Put(lastLink, block.Here());
+        else
+            header.pSem16Rec = PointerTo(block.Here());
+        lastLink = block.Add(QSS16REC{
+                       nullptr, semaphore.owner, 0, UCHAR(std::min(semaphore.holders, 0xFFul)),
+                       UCHAR(std::min(semaphore.requests, 0xFFul)), 0, 0, semaphore.number}) +
+                   offsetof(QSS16REC, pNextRec);
+        block.bytes += semaphore.name + '\0';
+    }
+    block.Put(head, header);
+}
+
+void AddSharedMemory(Block& block, const std::vector<ipc::ListedObject>& blocks) {
+    size_t lastLink = 0;
+    for (const ipc::ListedObject& memory : blocks) {
+        block.Align();
+        if (lastLink)
+            block.Put(lastLink, block.Here());
+        lastLink = block.Add(QSMREC{nullptr, memory.number, SelectorOf(memory.address),
+                                    USHORT(memory.holders)}) +
+                   offsetof(QSMREC, MemNextRec);
+        block.bytes += memory.name + '\0';
+    }
+}
+
+// What a process holds of the listed objects.
+std::vector<USHORT> HeldBy(PID process, const std::vector<ipc::ListedObject>& objects) {
+    std::vector<USHORT> held;
+    for (const ipc::ListedObject& object : objects)
+        if (std::ranges::find(object.processes, process) != object.processes.end())
+            held.push_back(object.number);
+    return held;
+}
+
+// The form of DosQuerySysState, or with `is20`, of the DosQProcStatus of OS/2 2.x: the same
+// records, but for what the global one counts.
+std::string SysState(ULONG entities, const std::vector<ProcessStatus>& processes, ULONG base,
+                     bool is20) {
+    const ipc::Inventory inventory =
+        entities & (QS_SEMAPHORE | QS_SHMEMORY) ? ipc::TakeInventory() : ipc::Inventory{};
+    const std::set<HMODULE> modules = ModulesOf(processes);
     Block block{base, {}};
     const size_t pointers = block.Add(QSPTRREC{});
     QSPTRREC table{};
     table.pGlobalRec = PointerTo<QSGREC>(block.Here());
-    QSGREC global{};
+    ULONG threads = 0;
     for (const ProcessStatus& process : processes)
-        global.cThrds += process.threads.size();
-    block.Add(global);
+        threads += process.threads.size();
+    if (is20)
+        block.Add(QSGREC16{threads, ULONG(processes.size()), ULONG(modules.size())});
+    else
+        block.Add(QSGREC{threads, 0, 0});
     if (entities & QS_PROCESS) {
         block.Align();
         table.pProcRec = PointerTo<QSPREC>(block.Here());
         for (const ProcessStatus& process : processes)
-            AddProcess32(block, process);
+            AddProcess32(block, process, HeldBy(process.id, inventory.semaphores16),
+                         HeldBy(process.id, inventory.sharedMemory));
         block.Align();
         block.Add(QS_END);
     }
+    if (entities & QS_SEMAPHORE) {
+        table.p16SemRec = PointerTo<QSS16HEADREC>(RoundUp(block.Here(), 4));
+        AddSemaphores16(block, inventory.semaphores16);
+    }
+    if (entities & QS_SHMEMORY && !inventory.sharedMemory.empty()) {
+        table.pMemRec = PointerTo<QSMREC>(RoundUp(block.Here(), 4));
+        table.pShrMemRec = table.pMemRec;
+        AddSharedMemory(block, inventory.sharedMemory);
+    }
     if (entities & QS_MTE) {
         size_t lastLink = 0;
-        for (const HMODULE module : ModulesOf(processes)) {
+        for (const HMODULE module : modules) {
             if (!table.pLibRec)
                 table.pLibRec = PointerTo<QSLREC>(RoundUp(block.Here(), 4));
-            AddModule32(block, module, lastLink);
+            AddModule32(block, module, ImportsOf(module, processes), lastLink);
         }
     }
     block.Put(pointers, table);
     return block.bytes;
 }
 
-// Each record's link is filled in when the next one starts.
-struct Chain16 {
-    Block& block;
-    Far16<void> base;
-    size_t last = std::string::npos;
-
-    Far16<void> Here() const { return {USHORT(base.offset + block.bytes.size()), base.selector}; }
-
-    template <class Record>
-    void Add(Record record) {
-        if (last != std::string::npos)
-            block.Put(last + offsetof(ProcStatusHead, next), Here());
-        last = block.Add(record);
-    }
-};
-
-std::string ProcStatus(const std::vector<ProcessStatus>& processes, Far16<void> base) {
-    Block block{0, {}};
-    Chain16 chain{block, base};
-    for (const ProcessStatus& process : processes) {
-        chain.Add(ProcStatusProcess{{PS_PROCESS, {}},
-                                    USHORT(process.id),
-                                    USHORT(process.parent),
-                                    USHORT(process.session),
-                                    USHORT(process.program)});
-        for (const PublishedThread& thread : process.threads)
-            chain.Add(ProcStatusThread{{PS_THREAD, {}},
-                                       USHORT(thread.id),
-                                       USHORT(thread.id),
-                                       USHORT(process.id),
-                                       USHORT(thread.priority),
-                                       StateOf(process, thread).state,
-                                       0});
-    }
-    for (const HMODULE module : ModulesOf(processes)) {
-        const size_t at = block.bytes.size();
-        chain.Add(ProcStatusModule{});
-        ProcStatusModule record{{PS_MODULE, {}}, USHORT(module), 0, {}, {}};
-        record.name = Far16<char>::FromBits(chain.Here().Bits());
-        block.Put(at, record);
-        block.bytes += NameOf(module) + '\0';
-    }
-    chain.Add(ProcStatusHead{PS_END, {}});
-    return block.bytes;
-}
-
 } // namespace
 
+// Open files and the versions of modules are not known across processes here, and OS/2 refuses
+// what it cannot give.
 APIRET DosQuerySysState(ULONG entities, ULONG, PID process, TID, PVOID buffer, ULONG size) {
-    if (entities == 0 || entities & ~QS_SUPPORTED)
+    constexpr ULONG Served = QS_PROCESS | QS_SEMAPHORE | QS_MTE | QS_SHMEMORY | QS_THREAD;
+    if (entities == 0 || entities & ~Served)
         return ERROR_INVALID_PARAMETER;
     std::vector<ProcessStatus> processes;
     if (const APIRET error = Select(process, processes))
         return error;
-    return StoreBytes(SysState(entities, processes, AddressOf(buffer)), buffer, size);
+    return StoreBytes(SysState(entities, processes, AddressOf(buffer), false), buffer, size);
 }
 
+// The caller's buffer gets flat pointers, as it does on OS/2 2.x.
 APIRET16 Dos16QProcStatus(Far16<void> buffer, USHORT size) {
+    constexpr ULONG Everything = QS_PROCESS | QS_SEMAPHORE | QS_MTE | QS_SHMEMORY;
     std::vector<ProcessStatus> processes;
     if (const APIRET error = Select(0, processes))
         return error;
-    return StoreBytes(ProcStatus(processes, buffer), buffer.Flat(), size);
+    return StoreBytes(SysState(Everything, processes, AddressOf(buffer.Flat()), true),
+                      buffer.Flat(), size);
 }

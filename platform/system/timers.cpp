@@ -13,6 +13,8 @@
 #include "os2/semaphores.h"
 #include "os2/system.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
+#include "platform/core/host_signals.h"
 #include "platform/ipc/ram_semaphores.h"
 #include "platform/ipc/system_semaphores.h"
 
@@ -53,6 +55,7 @@ void GoOff(const Timer& timer) {
 
 // A periodic timer that fell behind goes off once for all that it missed.
 void Watch() {
+    TakeCopyFaults(); // a 16-bit semaphore lies in the program's memory
     Timers& timers = AllTimers();
     std::unique_lock lock(timers.mutex);
     for (;;) {
@@ -92,6 +95,7 @@ bool IsSemaphore16(HSEM16 semaphore) {
 
 template <class Handle>
 APIRET Start(ULONG milliseconds, ULONG semaphore, Handle* handle, bool isPeriodic, bool is16Bit) {
+    // A refused call starts no timer, as far as can be told before the answer is written.
     if (!IsWritable(handle))
         return ERROR_INVALID_PARAMETER;
     if (!(is16Bit ? IsSemaphore16(HSEM16::FromBits(semaphore)) : IsEventSemaphore(semaphore)))
@@ -113,7 +117,10 @@ APIRET Start(ULONG milliseconds, ULONG semaphore, Handle* handle, bool isPeriodi
     timers.list.push_back({timers.last, Clock::now() + interval,
                            isPeriodic ? interval : std::chrono::milliseconds(0), is16Bit,
                            semaphore});
-    *handle = Handle(timers.last);
+    if (!WriteGuest(handle, Handle(timers.last))) {
+        timers.list.pop_back();
+        return ERROR_INVALID_PARAMETER;
+    }
     if (!std::exchange(timers.isWatched, true))
         std::thread(Watch).detach();
     timers.changed.notify_one();

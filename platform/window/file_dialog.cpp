@@ -242,3 +242,9 @@ HWND WinFileDlg(HWND, HWND owner, FILEDLG* request) {
     }
     return TRUE;
 }
+
+// The file dialog does its own work before any procedure of the program sees a message, so what is
+// left for the default is what every dialog does.
+MRESULT WinDefFileDlgProc(HWND dialog, ULONG message, MPARAM first, MPARAM second) {
+    return WinDefDlgProc(dialog, message, first, second);
+}

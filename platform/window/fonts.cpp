@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/system/code_page.h"
 #include "platform/window/spaces.h"
 
@@ -19,9 +20,7 @@ constexpr LONG LongestText = 512;
 constexpr double Ascent = 1.05;
 constexpr double Descent = 0.3;
 
-Transform TransformOf(const TextStyle& style) {
-    if (style.font == LCID_DEFAULT)
-        return {TextSize, 0, 0, TextSize};
+Transform StyleTransform(const TextStyle& style) {
     const double angle = std::atan2(style.angle.y, style.angle.x);
     const double width = double(style.box.cx) / FixedOne;
     const double height = double(style.box.cy) / FixedOne;
@@ -32,6 +31,22 @@ Transform TransformOf(const TextStyle& style) {
             slant * sine + height * cosine};
 }
 
+// In character mode 3 the box, angle and shear are in world coordinates, and the whole text goes
+// through the transforms, even in the default font, which then takes the shape of an outline
+// font; else only its start does, and the default font keeps its size.
+Transform TransformOf(const Space& space) {
+    const bool isModeThree = space.drawing.attributes.charMode == CM_MODE3;
+    if (space.text.font == LCID_DEFAULT && !isModeThree)
+        return {TextSize, 0, 0, TextSize};
+    const Transform style = StyleTransform(space.text);
+    if (!isModeThree)
+        return style;
+    const Matrix m = WorldToDevice(space);
+    // The style takes ems to world units as columns [xx xy; yx yy]; the matrix takes rows.
+    return {m.m11 * style.xx + m.m21 * style.yx, m.m11 * style.xy + m.m21 * style.yy,
+            m.m12 * style.xx + m.m22 * style.yx, m.m12 * style.xy + m.m22 * style.yy};
+}
+
 // From ems to pels.
 POINTL Apply(const Transform& transform, double x, double y) {
     return {std::lround(transform.xx * x + transform.xy * y),
@@ -39,27 +54,93 @@ POINTL Apply(const Transform& transform, double x, double y) {
 }
 
 const Glyph& GlyphOf(Space& space, char character) {
+    const Transform transform = TransformOf(space);
+    const Transform& cached = space.glyphTransform;
+    if (cached.xx != transform.xx || cached.xy != transform.xy || cached.yx != transform.yx ||
+        cached.yy != transform.yy) {
+        space.glyphs.clear();
+        space.glyphTransform = transform;
+    }
     const auto [entry, isNew] = space.glyphs.try_emplace(character);
     if (isNew) {
         const bool hollow = space.text.font != LCID_DEFAULT &&
                             space.fonts.at(space.text.font).fsSelection & FATTR_SEL_OUTLINE;
-        entry->second = OnDesktop()->Render(character, TransformOf(space.text), hollow);
+        // Code page 437 shows the character 0 as a blank.
+        entry->second = OnDesktop()->Render(character ? character : ' ', transform, hollow);
     }
     return entry->second;
 }
 
-void DrawGlyph(const Space& space, Picture& target, const Glyph& glyph, POINTL pen) {
+// Text keeps its smooth edges with the overpainting mix; another mix takes the glyph's shape.
+void DrawGlyph(Canvas& canvas, const Glyph& glyph, POINTL pen) {
+    Space& space = canvas.space;
     const LONG left = pen.x + glyph.box.x;
     const LONG top = pen.y - glyph.box.y;
     const RECTL area =
-        Clipped(space, target, {left, top - glyph.box.height, left + glyph.box.width, top});
-    const Pel ink = ColorOf(space.color);
+        Clipped(space, canvas.target, {left, top - glyph.box.height, left + glyph.box.width, top});
+    const Pel ink = ColorOf(space, ColorFor(space, PRIM_CHAR));
+    const LONG mix = space.drawing.attributes.mix;
     for (LONG y = area.yBottom; y < area.yTop; ++y) {
-        Pel* row = RowOf(target, y);
+        Pel* row = RowOf(canvas.target, y);
         const BYTE* coverage = glyph.coverage.data() + (top - 1 - y) * glyph.box.width;
-        for (LONG x = area.xLeft; x < area.xRight; ++x)
-            Blend(row[x], ink, coverage[x - left]);
+        for (LONG x = area.xLeft; x < area.xRight; ++x) {
+            const BYTE amount = coverage[x - left];
+            if (!amount || !IsVisible(canvas, x, y))
+                continue;
+            NoteBoundary(space, x, y);
+            if (!space.drawing.display)
+                continue;
+            if (mix == FM_DEFAULT || mix == FM_OVERPAINT)
+                Blend(row[x], ink, amount);
+            else if (amount >= 128)
+                Mix(row[x], ink, mix);
+        }
     }
+}
+
+// Draws from the current position, which moves to the end of the text.
+LONG DrawText(Space& space, std::string_view text, const LONG* increments) {
+    std::optional<Canvas> canvas = CanvasOf(space);
+    if (!canvas)
+        return GPI_ERROR;
+    const Transform transform = TransformOf(space);
+    const Point start = ToDevice(space, space.drawing.position);
+    // Each character moves the pen by its advance along the baseline, either way, or by the height
+    // of a line up or down the page, in ems.
+    const LONG direction = space.drawing.attributes.charDirection;
+    const double lineHeight = Ascent + Descent;
+    double along = 0; // in ems, the way of the direction
+    double pels = 0;  // along the baseline, where the program gave the increments
+    const auto penAt = [&](double distance) {
+        switch (direction) {
+        case CHDIRN_RIGHTLEFT:
+            return Apply(transform, -distance, 0);
+        case CHDIRN_TOPBOTTOM:
+            return Apply(transform, 0, -distance);
+        case CHDIRN_BOTTOMTOP:
+            return Apply(transform, 0, distance);
+        default:
+            return Apply(transform, distance, 0);
+        }
+    };
+    for (size_t index = 0; index < text.size(); ++index) {
+        const Glyph& glyph = GlyphOf(space, text[index]);
+        const bool isVertical = direction == CHDIRN_TOPBOTTOM || direction == CHDIRN_BOTTOMTOP;
+        const double step = isVertical ? lineHeight : glyph.advance;
+        // Going right to left, a character lies to the left of the pen.
+        const POINTL offset = penAt(direction == CHDIRN_RIGHTLEFT ? along + step : along);
+        DrawGlyph(*canvas, glyph,
+                  {std::lround(start.x + offset.x + pels), std::lround(start.y + offset.y)});
+        if (increments)
+            pels += direction == CHDIRN_RIGHTLEFT ? -increments[index] : increments[index];
+        else
+            along += step;
+    }
+    const POINTL end = penAt(along);
+    const Point device{start.x + end.x + pels, start.y + end.y};
+    if (const std::optional<Matrix> back = Inverse(WorldToDevice(space)))
+        space.drawing.position = Rounded(Apply(*back, device));
+    return GPI_OK;
 }
 
 bool IsText(const CHAR* text, LONG length) {
@@ -120,12 +201,12 @@ BOOL GpiSetCharShear(HPS handle, const POINTL* shear) {
     return SetStyle(handle, &TextStyle::shear, shear);
 }
 
-BOOL GpiQueryFontMetrics(HPS handle, LONG size, FONTMETRICS* result) {
-    return WithSpace(handle, [&](Space& space) {
-        if (size < 0 || !IsWritable(result, size))
-            return Fail(PMERR_INV_LENGTH_OR_COUNT);
+namespace {
+
+bool FillMetrics(Space& space, FONTMETRICS& metrics) {
+    {
         const bool isDefault = space.text.font == LCID_DEFAULT;
-        FONTMETRICS metrics{};
+        metrics = {};
         std::strcpy(metrics.szFamilyname, FontName);
         std::strcpy(metrics.szFacename, FontName);
         metrics.usCodePage = SystemCodePage;
@@ -135,44 +216,269 @@ BOOL GpiQueryFontMetrics(HPS handle, LONG size, FONTMETRICS* result) {
         metrics.lMaxAscender = std::lround(metrics.lEmHeight * Ascent);
         metrics.lMaxDescender = std::lround(metrics.lEmHeight * Descent);
         metrics.lMaxBaselineExt = metrics.lMaxAscender + metrics.lMaxDescender;
-        std::memcpy(result, &metrics, std::min<size_t>(size, sizeof metrics));
+        metrics.sXDeviceRes = metrics.sYDeviceRes = 96;
+        metrics.sFirstChar = 1;
+        metrics.sLastChar = 254;
+        metrics.sDefaultChar = '.' - 1;
+        metrics.sBreakChar = ' ' - 1;
+        metrics.sNominalPointSize = metrics.sMinimumPointSize = metrics.sMaximumPointSize =
+            SHORT(metrics.lEmHeight * 720 / 96);
+        metrics.usWeightClass = metrics.usWidthClass = 5;
+        metrics.fsDefn = 1; // an outline font
+        metrics.lMaxCharInc = metrics.lEmInc;
+        metrics.lLowerCaseAscent = metrics.lXHeight = metrics.lEmHeight / 2;
+        metrics.lLowerCaseDescent = metrics.lMaxDescender;
+        metrics.lInternalLeading = metrics.lMaxBaselineExt - metrics.lEmHeight;
+        metrics.lUnderscoreSize = metrics.lStrikeoutSize = 1;
+        metrics.lUnderscorePosition = 2;
+        metrics.lStrikeoutPosition = metrics.lEmHeight / 3;
+        return true;
+    }
+}
+
+} // namespace
+
+BOOL GpiQueryFontMetrics(HPS handle, LONG size, FONTMETRICS* result) {
+    return WithSpace(handle, [&](Space& space) -> BOOL {
+        FONTMETRICS metrics{};
+        if (size < 0 || !FillMetrics(space, metrics) ||
+            !WriteGuest(result, &metrics, std::min<ULONG>(size, sizeof metrics)))
+            return Fail(PMERR_INV_LENGTH_OR_COUNT);
         return TRUE;
     });
 }
 
 BOOL GpiQueryTextBox(HPS handle, LONG length, const CHAR* text, LONG count, POINTL* points) {
-    return WithSpace(handle, [&](Space& space) {
+    return WithSpace(handle, [&](Space& space) -> BOOL {
         count = std::min(count, TXTBOX_COUNT);
-        if (!IsText(text, length) || count < 0 || !IsWritable(points, count * sizeof(POINTL)))
+        if (!IsText(text, length) || count < 0)
             return Fail(PMERR_INV_LENGTH_OR_COUNT);
         double width = 0;
         for (const char character : std::string_view(text, length))
             width += GlyphOf(space, character).advance;
-        const Transform transform = TransformOf(space.text);
+        // The box is in world coordinates, which in character mode 3 are those of the char box.
+        const Transform transform = space.drawing.attributes.charMode == CM_MODE3
+                                        ? StyleTransform(space.text)
+                                        : TransformOf(space);
         const POINTL corners[TXTBOX_COUNT] = {
             Apply(transform, 0, Ascent), Apply(transform, 0, -Descent),
             Apply(transform, width, Ascent), Apply(transform, width, -Descent),
             Apply(transform, width, 0)};
-        std::copy_n(corners, count, points);
-        return TRUE;
+        return WriteGuest(points, corners, count * sizeof(POINTL)) ||
+               Fail(PMERR_INV_LENGTH_OR_COUNT);
     });
 }
 
 LONG GpiCharStringAt(HPS handle, const POINTL* start, LONG length, const CHAR* text) {
     return WithSpace(handle, [&](Space& space) -> LONG {
-        if (!IsText(text, length) || !IsReadable(start))
+        if (!IsText(text, length) || !ReadGuest(start, space.drawing.position))
             return Fail(PMERR_INV_LENGTH_OR_COUNT);
-        Picture* target = TargetOf(space);
-        if (!target)
-            return GPI_ERROR;
-        const Transform transform = TransformOf(space.text);
-        double width = 0;
-        for (const char character : std::string_view(text, length)) {
-            const Glyph& glyph = GlyphOf(space, character);
-            const POINTL offset = Apply(transform, width, 0);
-            DrawGlyph(space, *target, glyph, {start->x + offset.x, start->y + offset.y});
-            width += glyph.advance;
-        }
-        return GPI_OK;
+        return DrawText(space, {text, size_t(length)}, nullptr);
     });
+}
+
+LONG GpiCharString(HPS handle, LONG length, const CHAR* text) {
+    return WithSpace(handle, [&](Space& space) -> LONG {
+        if (!IsText(text, length))
+            return Fail(PMERR_INV_LENGTH_OR_COUNT);
+        return DrawText(space, {text, size_t(length)}, nullptr);
+    });
+}
+
+// The rectangle, in world coordinates, may be filled with the background color first and may
+// clip the text.
+LONG GpiCharStringPosAt(HPS handle, const POINTL* start, const RECTL* rectangle, ULONG options,
+                        LONG length, const CHAR* text, const LONG* increments) {
+    return WithSpace(handle, [&](Space& space) -> LONG {
+        if (!IsText(text, length))
+            return Fail(PMERR_INV_LENGTH_OR_COUNT);
+        if (options & ~(CHS_OPAQUE | CHS_VECTOR | CHS_CLIP | 0x04 | 0x08 | 0x20 | 0x40))
+            return Fail(PMERR_INV_CHAR_POS_OPTIONS);
+        if (start && !ReadGuest(start, space.drawing.position))
+            return Fail(PMERR_INV_COORDINATE);
+        std::vector<LONG> steps;
+        if (options & CHS_VECTOR) {
+            steps.resize(length);
+            if (!ReadGuest(steps.data(), increments, length * sizeof(LONG)))
+                return Fail(PMERR_INV_LENGTH_OR_COUNT);
+        }
+        const std::optional<RECTL> saved = space.clip;
+        if (options & (CHS_OPAQUE | CHS_CLIP)) {
+            RECTL box;
+            if (!ReadGuest(rectangle, box))
+                return Fail(PMERR_INV_RECT);
+            const Point a = ToDevice(space, {box.xLeft, box.yBottom});
+            const Point b = ToDevice(space, {box.xRight, box.yTop});
+            const RECTL device{std::lround(std::min(a.x, b.x)), std::lround(std::min(a.y, b.y)),
+                               std::lround(std::max(a.x, b.x)), std::lround(std::max(a.y, b.y))};
+            if (options & CHS_OPAQUE) {
+                std::optional<Canvas> canvas = CanvasOf(space);
+                if (!canvas)
+                    return GPI_ERROR;
+                Mask mask = NewMask(*canvas);
+                for (LONG y = device.yBottom; y < device.yTop; ++y)
+                    for (LONG x = device.xLeft; x < device.xRight; ++x)
+                        mask.Mark(x, y);
+                const Attributes attributes = space.drawing.attributes;
+                space.drawing.attributes.mix = FM_OVERPAINT;
+                PaintMask(*canvas, mask, BackgroundOf(space, PRIM_CHAR), false);
+                space.drawing.attributes = attributes;
+            }
+            if (options & CHS_CLIP) {
+                const RECTL old = saved.value_or(device);
+                space.clip =
+                    RECTL{std::max(old.xLeft, device.xLeft), std::max(old.yBottom, device.yBottom),
+                          std::min(old.xRight, device.xRight), std::min(old.yTop, device.yTop)};
+            }
+        }
+        const LONG result =
+            DrawText(space, {text, size_t(length)}, steps.empty() ? nullptr : steps.data());
+        space.clip = saved;
+        return result;
+    });
+}
+
+LONG GpiCharStringPos(HPS handle, const RECTL* rectangle, ULONG options, LONG length,
+                      const CHAR* text, const LONG* increments) {
+    return GpiCharStringPosAt(handle, nullptr, rectangle, options, length, text, increments);
+}
+
+BOOL GpiQueryCharBox(HPS handle, SIZEF* box) {
+    return WithSpace(handle, [&](Space& space) -> BOOL {
+        return WriteGuest(box, space.text.box) || Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    });
+}
+
+BOOL GpiQueryCharAngle(HPS handle, GRADIENTL* angle) {
+    return WithSpace(handle, [&](Space& space) -> BOOL {
+        return WriteGuest(angle, space.text.angle) || Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    });
+}
+
+LONG GpiQueryCharSet(HPS handle) {
+    const Locked locked;
+    const Space* space = FindSpace(handle);
+    return space ? space->text.font : GPI_ERROR;
+}
+
+BOOL GpiSetCharMode(HPS handle, LONG mode) {
+    return WithSpace(handle, [&](Space& space) -> BOOL {
+        if (mode < CM_DEFAULT || mode > CM_MODE3)
+            return Fail(PMERR_INV_CHAR_MODE_ATTR);
+        space.drawing.attributes.charMode = mode;
+        return TRUE;
+    });
+}
+
+LONG GpiQueryCharMode(HPS handle) {
+    const Locked locked;
+    const Space* space = FindSpace(handle);
+    return space ? space->drawing.attributes.charMode : -1;
+}
+
+BOOL GpiSetCharDirection(HPS handle, LONG direction) {
+    return WithSpace(handle, [&](Space& space) -> BOOL {
+        if (direction < CHDIRN_DEFAULT || direction > CHDIRN_BOTTOMTOP)
+            return Fail(PMERR_INV_CHAR_DIRECTION_ATTR);
+        space.drawing.attributes.charDirection = direction;
+        return TRUE;
+    });
+}
+
+LONG GpiQueryCharDirection(HPS handle) {
+    const Locked locked;
+    const Space* space = FindSpace(handle);
+    return space ? space->drawing.attributes.charDirection : -1;
+}
+
+// The one typeface serves under its own name, and under no other. The answer is how many fonts
+// did not fit.
+LONG GpiQueryFonts(HPS handle, ULONG options, PCSZ face, LONG* count, LONG size,
+                   FONTMETRICS* metrics) {
+    return WithSpace(handle, [&](Space& space) -> LONG {
+        std::string name;
+        LONG wanted;
+        if (!(options & (QF_PUBLIC | QF_PRIVATE)))
+            return Fail(PMERR_INV_OR_INCOMPAT_OPTIONS, GPI_ALTERROR);
+        if ((face && !ReadGuestString(face, name, FACESIZE)) || !ReadGuest(count, wanted) ||
+            wanted < 0 || size < 0)
+            return Fail(PMERR_INV_LENGTH_OR_COUNT, GPI_ALTERROR);
+        const bool matches = !face || name.empty() || name == FontName;
+        const LONG available = options & QF_PUBLIC && matches ? 1 : 0;
+        const LONG given = std::min(wanted, available);
+        if (given) {
+            const TextStyle saved = space.text;
+            space.text = {};
+            FONTMETRICS metric{};
+            const bool filled = FillMetrics(space, metric);
+            space.text = saved;
+            space.glyphs.clear();
+            if (!filled || !WriteGuest(metrics, &metric, std::min<ULONG>(size, sizeof metric)))
+                return Fail(PMERR_INV_LENGTH_OR_COUNT, GPI_ALTERROR);
+        }
+        if (!WriteGuest(count, given))
+            return Fail(PMERR_INV_LENGTH_OR_COUNT, GPI_ALTERROR);
+        return available - given;
+    });
+}
+
+BOOL GpiQueryWidthTable(HPS handle, LONG first, LONG count, LONG* widths) {
+    return WithSpace(handle, [&](Space& space) -> BOOL {
+        if (first < 0 || count < 0 || first + count > 256)
+            return Fail(PMERR_INV_LENGTH_OR_COUNT);
+        const Transform transform = TransformOf(space);
+        std::vector<LONG> result;
+        for (LONG code = first; code < first + count; ++code) {
+            const POINTL advance = Apply(transform, GlyphOf(space, char(code)).advance, 0);
+            result.push_back(std::lround(std::hypot(advance.x, advance.y)));
+        }
+        return WriteGuest(widths, result.data(), count * sizeof(LONG)) ||
+               Fail(PMERR_INV_LENGTH_OR_COUNT);
+    });
+}
+
+LONG GpiQueryNumberSetIds(HPS handle) {
+    const Locked locked;
+    const Space* space = FindSpace(handle);
+    return space ? LONG(space->fonts.size()) : GPI_ALTERROR;
+}
+
+BOOL GpiQuerySetIds(HPS handle, LONG count, LONG* types, CHAR (*names)[8], LONG* ids) {
+    return WithSpace(handle, [&](Space& space) -> BOOL {
+        constexpr LONG LCIDT_FONT = 6;
+        if (count < 0)
+            return Fail(PMERR_INV_LENGTH_OR_COUNT);
+        LONG index = 0;
+        for (const auto& [id, attributes] : space.fonts) {
+            if (index == count)
+                break;
+            CHAR name[8] = {};
+            std::memcpy(name, attributes.szFacename, sizeof name);
+            if (!WriteGuest(types + index, LCIDT_FONT) || !WriteGuest(ids + index, id) ||
+                !WriteGuest(names[index], name, sizeof name))
+                return Fail(PMERR_INV_LENGTH_OR_COUNT);
+            ++index;
+        }
+        return TRUE;
+    });
+}
+
+// The box of the default font, in world coordinates, which here are pels until transformed.
+BOOL GpiQueryDefCharBox(HPS handle, SIZEL* box) {
+    return WithSpace(handle, [&](Space&) -> BOOL {
+        const SIZEL size{TextSize, TextSize};
+        return WriteGuest(box, size) || Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    });
+}
+
+// The desktop draws text in one code page, which is the only one a space can have.
+BOOL GpiSetCp(HPS handle, ULONG codePage) {
+    return WithSpace(handle, [&](Space&) -> BOOL {
+        return codePage == SystemCodePage || codePage == 0 || Fail(PMERR_INV_CODEPAGE);
+    });
+}
+
+ULONG GpiQueryCp(HPS handle) {
+    const Locked locked;
+    return FindSpace(handle) ? SystemCodePage : GPI_ERROR;
 }

@@ -203,3 +203,13 @@ BOOL WinAssociateHelpInstance(HWND instance, HWND handle) {
         return TRUE;
     });
 }
+
+// The instance that the window's frame, or failing that an owner, is associated with.
+HWND WinQueryHelpInstance(HWND handle) {
+    return WithWindow(handle, [](Window& window) -> HWND {
+        WindowPointer holder = TopLevelOf(window).shared_from_this();
+        while (holder && !holder->helpInstance)
+            holder = holder->owner ? FindWindow(holder->owner) : nullptr;
+        return holder ? holder->helpInstance : NULLHANDLE;
+    });
+}

@@ -5,12 +5,11 @@
 
 #include "os2/gpi_bitmaps.h"
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/window/queues.h"
 
 namespace pm {
 namespace {
-
-constexpr ULONG MostBitmapPels = 0x2000000;
 
 // The default color table.
 constexpr ULONG Colors[] = {0xFFFFFF, 0x1747B8, 0xC62828, 0xFF00FF, 0x00FF00, 0x00FFFF,
@@ -18,62 +17,61 @@ constexpr ULONG Colors[] = {0xFFFFFF, 0x1747B8, 0xC62828, 0xFF00FF, 0x00FF00, 0x
                             0x008000, 0x008080, 0x808000, 0xDDE0E5};
 
 LHANDLE lastHandle;
-std::map<HDC, std::weak_ptr<Window>> devices; // a memory device has no window
+std::map<HDC, Device> devices;
 std::map<HPS, Space> spaces;
-
-// Bitmaps are monochrome: white for a set bit, with shades between that keep edges smooth.
-std::map<HBITMAP, Picture> bitmaps;
-
-template <class T>
-LHANDLE Add(std::map<LHANDLE, T>& table, T object) {
-    table[++lastHandle] = std::move(object);
-    return lastHandle;
-}
 
 RECTL Intersection(const RECTL& first, const RECTL& second) {
     return {std::max(+first.xLeft, +second.xLeft), std::max(+first.yBottom, +second.yBottom),
             std::min(+first.xRight, +second.xRight), std::min(+first.yTop, +second.yTop)};
 }
 
-bool IsSelected(HBITMAP bitmap) {
-    return std::ranges::any_of(spaces, [&](auto& entry) { return entry.second.bitmap == bitmap; });
-}
-
-BOOL Fill(const Space& space, RECTL area, LONG color) {
-    Picture* target = TargetOf(space);
-    if (!target)
+// The rectangle is in device coordinates, with its top and right edges outside, as WinFillRect
+// takes it.
+BOOL Fill(Space& space, RECTL area, LONG color) {
+    std::optional<Canvas> canvas = CanvasOf(space);
+    if (!canvas || !RgbOf(space, color))
         return FALSE;
-    area = Clipped(space, *target, area);
-    for (LONG y = area.yBottom; y < area.yTop && !IsEmpty(area); ++y)
-        std::fill_n(RowOf(*target, y) + area.xLeft, area.xRight - area.xLeft, ColorOf(color));
+    Mask mask = NewMask(*canvas);
+    area = Intersection(area, {0, 0, mask.width, mask.height});
+    for (LONG y = area.yBottom; y < area.yTop; ++y)
+        for (LONG x = area.xLeft; x < area.xRight; ++x)
+            mask.Mark(x, y);
+    const LONG mix = std::exchange(space.drawing.attributes.mix, FM_OVERPAINT);
+    const LONG pattern = std::exchange(space.drawing.attributes.pattern, PATSYM_SOLID);
+    PaintMask(*canvas, mask, color, false);
+    space.drawing.attributes.mix = mix;
+    space.drawing.attributes.pattern = pattern;
     return TRUE;
 }
 
-// Set bits take the target's color, and clear ones its background.
-LONG CopyBitmap(const Space& space, RECTL area, Picture& source, POINTL from) {
-    const LONG dx = area.xLeft - from.x;
-    const LONG dy = area.yBottom - from.y;
-    area = Intersection(area, {dx, dy, dx + source.width, dy + source.height});
-    if (!Fill(space, area, CLR_BACKGROUND))
-        return GPI_ERROR;
-    Picture& target = *TargetOf(space);
-    const Pel ink = ColorOf(space.color);
-    area = Clipped(space, target, area);
-    for (LONG y = area.yBottom; y < area.yTop; ++y) {
-        Pel* to = RowOf(target, y);
-        const Pel* bits = RowOf(source, y - dy);
-        for (LONG x = area.xLeft; x < area.xRight; ++x)
-            Blend(to[x], ink, bits[x - dx].red);
-    }
-    return GPI_OK;
-}
-
 } // namespace
+
+LHANDLE NewHandle() {
+    return ++lastHandle;
+}
 
 Space* FindSpace(HPS handle) {
     if (const auto found = spaces.find(handle); found != spaces.end())
         return &found->second;
     Fail(PMERR_INV_HPS);
+    return nullptr;
+}
+
+Space* SpaceWithBitmap(HBITMAP bitmap) {
+    for (auto& [handle, space] : spaces)
+        if (space.bitmap == bitmap)
+            return &space;
+    return nullptr;
+}
+
+bool AnySpace(const std::function<bool(const Space&)>& condition) {
+    return std::ranges::any_of(spaces, [&](const auto& entry) { return condition(entry.second); });
+}
+
+Device* FindDevice(HDC handle) {
+    if (const auto found = devices.find(handle); found != devices.end())
+        return &found->second;
+    Fail(PMERR_INV_HDC);
     return nullptr;
 }
 
@@ -83,7 +81,8 @@ Picture* TargetOf(const Space& space) {
         return &window->picture;
     }
     if (space.bitmap)
-        return &bitmaps.at(space.bitmap);
+        if (Bitmap* bitmap = FindBitmap(space.bitmap))
+            return &bitmap->picture;
     Fail(PMERR_NO_BITMAP_SELECTED);
     return nullptr;
 }
@@ -91,7 +90,9 @@ Picture* TargetOf(const Space& space) {
 HPS CreateSpaceFor(Window& window) {
     Space space;
     space.window = window.weak_from_this();
-    return Add(spaces, space);
+    const HPS handle = NewHandle();
+    spaces[handle] = std::move(space);
+    return handle;
 }
 
 void DestroySpace(HPS handle) {
@@ -118,90 +119,104 @@ Picture FilledPicture(int width, int height, Pel color) {
 using namespace pm;
 
 HDC WinOpenWindowDC(HWND handle) {
-    return WithWindow(handle, [](Window& window) { return Add(devices, window.weak_from_this()); });
+    return WithWindow(handle, [](Window& window) {
+        const HDC device = NewHandle();
+        devices[device] = {window.weak_from_this(), OD_DIRECT};
+        return device;
+    });
 }
 
 HDC DevOpenDC(HAB, LONG type, PCSZ, LONG, PCVOID, HDC) {
     if (!ConnectToDesktop())
         return Fail(PMERR_NOT_IN_A_PM_SESSION);
     const Locked locked;
-    return type == OD_MEMORY ? Add(devices, {}) : Fail(PMERR_INV_DC_TYPE);
+    // A memory device and an information device about the screen need no driver. There is no
+    // printer, and so no driver for a queued or direct device; metafiles are not kept.
+    if (type != OD_MEMORY && type != OD_INFO)
+        return Fail(type == OD_QUEUED || type == OD_DIRECT ? PMERR_INV_DRIVER_NAME
+                                                           : PMERR_INV_DC_TYPE);
+    const HDC device = NewHandle();
+    devices[device] = {{}, type};
+    return device;
 }
 
-LHANDLE DevCloseDC(HDC device) {
+LHANDLE DevCloseDC(HDC handle) {
     const Locked locked;
-    return devices.erase(device) ? TRUE : Fail(PMERR_INV_HDC);
+    Device* device = FindDevice(handle);
+    if (!device)
+        return DEV_ERROR;
+    if (device->space)
+        if (Space* space = FindSpace(device->space))
+            space->drawing.device = NULLHANDLE;
+    devices.erase(handle);
+    return DEV_OK;
 }
 
-// Units are always pels.
-HPS GpiCreatePS(HAB, HDC device, SIZEL*, ULONG) {
+HPS GpiCreatePS(HAB, HDC handle, SIZEL* size, ULONG options) {
     const Locked locked;
-    if (!devices.contains(device))
-        return Fail(PMERR_INV_HDC);
     Space space;
-    space.window = devices[device];
-    return Add(spaces, space);
+    Drawing& drawing = space.drawing;
+    drawing.options = options;
+    if (size && !ReadGuest(size, drawing.page))
+        return Fail(PMERR_INV_PS_SIZE);
+    if ((options & PU_MASK) == 0 || drawing.page.cx < 0 || drawing.page.cy < 0)
+        return Fail((options & PU_MASK) == 0 ? PMERR_INV_OR_INCOMPAT_OPTIONS : PMERR_INV_PS_SIZE);
+    if (options & GPIA_ASSOC) {
+        Device* device = FindDevice(handle);
+        if (!device)
+            return NULLHANDLE;
+        if (device->space)
+            return Fail(PMERR_DC_IS_ASSOCIATED);
+        space.window = device->window;
+        drawing.device = handle;
+    }
+    const HPS handleOfSpace = NewHandle();
+    spaces[handleOfSpace] = std::move(space);
+    if (options & GPIA_ASSOC)
+        devices[handle].space = handleOfSpace;
+    return handleOfSpace;
 }
 
 BOOL GpiDestroyPS(HPS handle) {
-    return WithSpace(handle, [&](Space&) { return BOOL(spaces.erase(handle)); });
+    return WithSpace(handle, [&](Space& space) {
+        if (Device* device = space.drawing.device ? FindDevice(space.drawing.device) : nullptr)
+            device->space = NULLHANDLE;
+        return BOOL(spaces.erase(handle));
+    });
 }
 
-BOOL GpiSetColor(HPS handle, LONG color) {
-    return WithSpace(handle, [&](Space& space) {
-        space.color = color;
+BOOL GpiAssociate(HPS handle, HDC deviceHandle) {
+    return WithSpace(handle, [&](Space& space) -> BOOL {
+        if (!deviceHandle) {
+            if (Device* old = space.drawing.device ? FindDevice(space.drawing.device) : nullptr)
+                old->space = NULLHANDLE;
+            space.drawing.device = NULLHANDLE;
+            space.window.reset();
+            return TRUE;
+        }
+        Device* device = FindDevice(deviceHandle);
+        if (!device)
+            return FALSE;
+        if (space.drawing.device)
+            return Fail(PMERR_PS_IS_ASSOCIATED);
+        if (device->space)
+            return Fail(PMERR_DC_IS_ASSOCIATED);
+        device->space = handle;
+        space.drawing.device = deviceHandle;
+        space.window = device->window;
         return TRUE;
     });
+}
+
+HDC GpiQueryDevice(HPS handle) {
+    const Locked locked;
+    Space* space = FindSpace(handle);
+    return space ? space->drawing.device : HDC(-1);
 }
 
 BOOL WinFillRect(HPS handle, const RECTL* rectangle, LONG color) {
     return WithSpace(handle, [&](Space& space) {
         return IsReadable(rectangle) ? Fill(space, *rectangle, color)
                                      : Fail(PMERR_PARAMETER_OUT_OF_RANGE);
-    });
-}
-
-HBITMAP GpiCreateBitmap(HPS handle, const BITMAPINFOHEADER* header, ULONG options, const BYTE*,
-                        PCVOID) {
-    return WithSpace(handle, [&](Space&) {
-        if (options || !IsReadable(header) || header->cbFix != sizeof *header ||
-            header->cPlanes != 1 || header->cBitCount != 1 ||
-            ULONG(header->cx) * header->cy > MostBitmapPels)
-            return Fail(PMERR_INV_INFO_TABLE);
-        return Add(bitmaps, FilledPicture(header->cx, header->cy, ColorOf(CLR_BLACK)));
-    });
-}
-
-BOOL GpiDeleteBitmap(HBITMAP bitmap) {
-    const Locked locked;
-    if (!bitmaps.contains(bitmap))
-        return Fail(PMERR_INV_HBITMAP);
-    return IsSelected(bitmap) ? Fail(PMERR_BITMAP_IS_SELECTED) : bitmaps.erase(bitmap);
-}
-
-HBITMAP GpiSetBitmap(HPS handle, HBITMAP bitmap) {
-    const Locked locked;
-    Space* space = FindSpace(handle);
-    if (!space)
-        return HBM_ERROR;
-    if (bitmap && !bitmaps.contains(bitmap))
-        return Fail(PMERR_INV_HBITMAP, HBM_ERROR);
-    return std::exchange(space->bitmap, bitmap);
-}
-
-LONG GpiBitBlt(HPS target, HPS source, LONG count, const POINTL* points, LONG mix, ULONG) {
-    return WithSpace(target, [&](Space& space) -> LONG {
-        const LONG needed = mix == ROP_ZERO ? 2 : 3;
-        if (count < needed || !IsReadable(points, needed * sizeof(POINTL)))
-            return Fail(PMERR_INV_LENGTH_OR_COUNT);
-        const RECTL area{points[0].x, points[0].y, points[1].x, points[1].y};
-        if (mix == ROP_ZERO)
-            return Fill(space, area, CLR_BLACK);
-        if (mix != ROP_SRCCOPY)
-            return Fail(PMERR_INV_BITBLT_MIX);
-        const Space* from = FindSpace(source);
-        if (!from || !from->bitmap)
-            return Fail(from ? PMERR_NO_BITMAP_SELECTED : PMERR_INV_HPS);
-        return CopyBitmap(space, area, bitmaps.at(from->bitmap), points[2]);
     });
 }

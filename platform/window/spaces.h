@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "os2/gpi_text.h"
+#include "platform/window/drawing.h"
 #include "platform/window/windows.h"
 
 namespace pm {
@@ -25,12 +26,39 @@ struct Space {
     LONG color = CLR_BLACK;
     std::map<LONG, FATTRS> fonts;
     TextStyle text;
-    std::map<char, Glyph> glyphs; // in the present style
+    std::map<char, Glyph> glyphs;  // in the present style
+    Transform glyphTransform = {}; // that of the glyphs
+    Drawing drawing;
 };
+
+struct SavedState {
+    Drawing drawing;
+    LONG color;
+    TextStyle text;
+};
+
+struct Device {
+    std::weak_ptr<Window> window; // a memory device has none
+    LONG type;
+    HPS space = NULLHANDLE; // associated with it
+};
+
+struct Bitmap {
+    Picture picture;
+    USHORT bitCount;
+    SIZEL dimension = {}; // in tenths of a millimetre, as the program set it
+};
+
+// Each sets the thread's last error when there is none.
+Device* FindDevice(HDC handle);
+Bitmap* FindBitmap(HBITMAP handle);
+LHANDLE NewHandle();
 
 // Both set the thread's last error when there is none. What is drawn through a window's target is
 // shown when the window system next looks, so TargetOf marks the window as changed.
 Space* FindSpace(HPS handle);
+Space* SpaceWithBitmap(HBITMAP bitmap);
+bool AnySpace(const std::function<bool(const Space&)>& condition);
 Picture* TargetOf(const Space& space);
 
 // A space of the window system's own, for WinGetPS and WinBeginPaint without a space.

@@ -60,16 +60,39 @@ Desktop* Current() {
     return desktop->IsLost() ? &lost : desktop;
 }
 
+// The program's own complaint, if it makes one, may go to a file or a window that nobody sees. A
+// program of another type that merely tries a window call gets the call's error and no more.
+void ReportNoDisplay(const char* display) {
+    if (ProcessInfoBlock().pib_ultype != PT_PM)
+        return;
+    constexpr char Headless[] = "To run it without a screen, start a virtual one, as in "
+                                "\"Xvfb :99 & export DISPLAY=:99\"";
+    if (display)
+        PrintDiagnostic("the program opens windows, and the X display that DISPLAY names, %s, "
+                        "cannot be opened. %s",
+                        display, Headless);
+    else
+        PrintDiagnostic("the program opens windows, which need an X display, and DISPLAY is not "
+                        "set. %s",
+                        Headless);
+}
+
 Desktop* LoadDesktop() {
-    if (!std::getenv("DISPLAY"))
+    const char* const display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        ReportNoDisplay(nullptr);
         return nullptr;
+    }
     void* library = dlopen("$ORIGIN/os2desktop.so", RTLD_LAZY);
     void* open = library ? dlsym(library, "OpenDesktop") : nullptr;
     if (!open) {
         PrintDiagnostic("%s", dlerror());
         return nullptr;
     }
-    return reinterpret_cast<decltype(&OpenDesktop)>(open)(QueueInput);
+    Desktop* const opened = reinterpret_cast<decltype(&OpenDesktop)>(open)(QueueInput);
+    if (!opened)
+        ReportNoDisplay(display);
+    return opened;
 }
 
 } // namespace

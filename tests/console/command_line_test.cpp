@@ -34,6 +34,8 @@ TEST_F(CommandLine, ReportsTheFirstMistake) {
         {"-B 4194305K", "Invalid -B command line option argument: 4194305K"},
         {"-B 4294967312", "Invalid -B command line option argument: 4294967312"},
         {"-F 4095", "Invalid -F command line option argument: 4095"},
+        {"-F 1025G", "Invalid -F command line option argument: 1025G"},
+        {"-F 4294967297", "Invalid -F command line option argument: 4294967297"},
         {"-L 4", "Invalid -L command line option argument: 4"},
         {"-L 4294967297", "Invalid -L command line option argument: 4294967297"},
         {"-D NOSUCH", "Invalid API group in -D command line option argument: NOSUCH"},

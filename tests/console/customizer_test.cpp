@@ -35,6 +35,20 @@ TEST_F(Customizer, EachRunBuildsOnTheOneBefore) {
     }
 }
 
+// The profiles of earlier versions hold the lower half alone, and read as they did.
+TEST_F(Customizer, ALengthPastFourGigabytesKeepsItsUpperHalfApart) {
+    using testing::HasSubstr;
+    Store("File Wrapping Length", "0x00100000");
+    EXPECT_THAT(Varnok("-Q"), HasSubstr(" -F 1048576 "));
+    EXPECT_THAT(Varnok("-F 5G"), HasSubstr("New trace customization options:\n"
+                                           "  -B 256 -C OFF -D ALL -E OFF -F 5368709120 "));
+    EXPECT_EQ(Stored("File Wrapping Length"), "0x40000000");
+    EXPECT_EQ(Stored("File Wrapping Length High"), "0x00000001");
+    EXPECT_THAT(Varnok("-F 2049M"), HasSubstr("New trace customization options:\n"
+                                              "  -B 256 -C OFF -D ALL -E OFF -F 2148532224 "));
+    EXPECT_EQ(Stored("File Wrapping Length High"), "0x00000000");
+}
+
 TEST_F(Customizer, NotesTheStackDumpAndDropsUnknownFlags) {
     const std::string note = "\n\nNOTE: Undocumented trace customization option -DUMPSTACK is ";
     Store("Trace Flags", "0x00000104");

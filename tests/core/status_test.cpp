@@ -8,11 +8,16 @@
 namespace {
 
 std::string Expected(const std::string& holderState) {
-    return "32-bit: 0\n"
+    // MIDDLE.DLL and BASE.DLL say when they start and end.
+    return "start BASE\nstart MIDDLE\n"
+           "32-bit: 0\n"
            "  holder: type 2 program STATUS.EXE threads 1:2 2:2 3:2, the program among its "
            "modules\n"
            "  self: type 2 program STATUS.EXE threads 1:5, the program among its modules\n"
            "  threads counted: all\n"
+           "  MIDDLE.DLL imports BASE.DLL\n"
+           "  semaphore \\SEM\\STATUS, held by self\n"
+           "  memory \\SHAREMEM\\STATUS, held by self\n"
            "only the holder: " +
            holderState +
            "\n"
@@ -20,13 +25,24 @@ std::string Expected(const std::string& holderState) {
            "unknown bit: 87\n"
            "no such process: 303\n"
            "small buffer: 111\n"
+           "open files: 87\n"
+           "module versions: 87\n"
            "16-bit: 0\n"
-           "  holder threads 3, the program among the modules\n"
-           "small buffer: 111\n";
+           "  holder threads 3, self threads 1, the program among the modules, all counted\n"
+           "  MIDDLE.DLL imports BASE.DLL\n"
+           "  semaphore \\SEM\\STATUS, held by self\n"
+           "  memory \\SHAREMEM\\STATUS, held by self\n"
+           "small buffer: 111\n"
+           "end MIDDLE\nend BASE\n";
 }
 
 class Status : public testing::Test {
 protected:
+    Status() {
+        box.Install(TestModule("loader/MIDDLE.DLL"));
+        box.Install(TestModule("loader/BASE.DLL"));
+    }
+
     // Starts a holder and returns its id.
     std::string Hold(Process& holder) {
         EXPECT_TRUE(holder.WaitForOutput("\n"));
@@ -64,7 +80,7 @@ TEST_F(Status, AProcessThatWasKilledIsGone) {
     holder.Finish();
     const Outcome outcome = box.Run(program, {"show", id});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-    EXPECT_THAT(outcome.out, testing::StartsWith("32-bit: 0\n  self:"));
+    EXPECT_THAT(outcome.out, testing::StartsWith("start BASE\nstart MIDDLE\n32-bit: 0\n  self:"));
     EXPECT_THAT(outcome.out, testing::HasSubstr("only the holder: 303\n"));
     EXPECT_FALSE(fs::exists(box.Home() / "status" / id));
 }

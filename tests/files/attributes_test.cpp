@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 #include <sys/xattr.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <sstream>
 
 #include "tests/tracelibs/stand_in.h"
 
@@ -88,6 +91,28 @@ TEST_F(Attributes, StayWithTheFileForAnotherProcessToRead) {
     EXPECT_THAT(Run(program, {"read", "OTHER"}).out,
                 HasSubstr("enumerate from 1: 0 count 1: UPPER 00 1\n"));
     EXPECT_EQ(Run(program, {"errors"}).out, Refused);
+}
+
+// Without leave to read the file, the host will not give its attributes either; root is made to
+// lack that leave by losing its power to pass over permissions.
+TEST_F(Attributes, ThatTheHostRefusesToReadGiveItsErrorAndNotNone) {
+    const fs::path program = box.Install(TestModule("files/ATTRS.EXE"));
+    const fs::path file = box.Folder() / "EAS.DAT";
+    WriteFile(file, "");
+    ASSERT_EQ(setxattr(file.c_str(), "user.EXTRA", "\0x", 2, 0), 0);
+    fs::permissions(file, fs::perms::none);
+    Sandbox::Arguments command{Built("bin/os2run").string(), program.string(), "read"};
+    if (geteuid() == 0)
+        command.insert(command.begin(),
+                       {"setpriv", "--bounding-set", "-dac_override,-dac_read_search"});
+    const Outcome outcome = box.StartCommand(command).Finish();
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+
+    std::istringstream lines(outcome.out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count)
+        EXPECT_THAT(line, testing::ContainsRegex("^[^:]+: 5( |$)")); // ERROR_ACCESS_DENIED
+    EXPECT_EQ(count, 9) << outcome.out;
 }
 
 TEST_F(Attributes, AreSetAndFoundInTheShortForm) {

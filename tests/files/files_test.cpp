@@ -110,6 +110,21 @@ TEST_F(Files, AppendersThatFoundTheSameEndLoseNothing) {
     EXPECT_EQ(ReadFile(Here("errors")), "first,second");
 }
 
+// Writes go on without a lock on the handle; its file must still stay open under each of them.
+TEST_F(Files, AFileReplacedOrClosedUnderWritesStaysOpenUntilTheyAreDone) {
+    const Outcome outcome = sandbox.Run(TestModule("files/HRACE.EXE"));
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    ASSERT_TRUE(fs::exists(Here("UNRELATED")));
+    EXPECT_EQ(fs::file_size(Here("UNRELATED")), 0u);
+
+    const Outcome pipe = sandbox.Run(TestModule("files/HRACE.EXE"), {"PIPE"});
+    EXPECT_EQ(pipe.exitCode, 0) << pipe.err;
+
+    const Outcome handler = sandbox.Run(TestModule("files/HRACE.EXE"), {"HANDLER"});
+    EXPECT_EQ(handler.exitCode, 0) << handler.err;
+    EXPECT_EQ(ReadFile(Here("OTHER")), "handled");
+}
+
 TEST_F(Files, DatesAreLocalAndReadOnlyBindsEveryone) {
     sandbox.environment["TZ"] = "EST5EDT,M3.2.0,M11.1.0";
     WriteFile(Here("file"), "12345");

@@ -19,7 +19,8 @@ TEST_P(Alone, MeetsItsExpectations) {
 
 INSTANTIATE_TEST_SUITE_P(Memory, Alone,
                          testing::Values("Errors", "AgainstAModel", "Growth", "Sparse", "Anywhere",
-                                         "Serialized", "Segments", "Beep", "ThreadLocal"),
+                                         "Serialized", "Segments", "Beep", "ThreadLocal",
+                                         "SystemObjects", "GuardPages", "TimerOnTakenMemory"),
                          [](const auto& test) { return test.param; });
 
 TEST(SubAllocation, APoolInSharedMemoryIsOneHeapForEveryProcess) {

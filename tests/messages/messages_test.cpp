@@ -61,4 +61,30 @@ TEST_F(Messages, AreTheSameWhenTraced) {
     EXPECT_THAT(trace, HasSubstr("Dos16InsMessage Exit\n     PASS"));
 }
 
+// Each layout of the index gives the same messages, plain and traced. The files are found along
+// DPATH as in the current folder.
+TEST(MessageFiles, EveryLayoutOfTheIndexIsRead) {
+    Sandbox box;
+    fs::create_directory(box.Folder() / "sub");
+    const char* const files[] = {"PLACED.MSG", "AFTER.MSG", "LONG.MSG", "AFTERLNG.MSG"};
+    std::string expected;
+    for (const std::string file : files) {
+        fs::copy_file(TestModule("messages/" + file), box.Folder() / "sub" / file);
+        expected += file + " 1: 0 [FRM0001: The first, an error.||]\n" + file +
+                    " 2: 0 [The second,||on two lines.||]\n" + file + " 3: 317 [SYS0317: The " +
+                    "system cannot find message 0003 in the message file " + file + ".||]\n" +
+                    file + " 4: 0 [FRM0004: The last, after one that is missing.||]\n" + file +
+                    " code pages: 0, 10 bytes\n";
+    }
+    box.environment["DPATH"] = "Z:" + (box.Folder() / "sub").string();
+    const Sandbox::Arguments arguments(std::begin(files), std::end(files));
+
+    const Outcome plain =
+        box.Run(box.Install(TestModule("messages/MSGFORMS.EXE"), "PLAIN.EXE"), arguments);
+    EXPECT_EQ(plain.out + plain.err, expected);
+    SetOptions(box, {{LevelOption, 3}});
+    const Outcome traced = box.Run(Enable(box, TestModule("messages/MSGFORMS.EXE")), arguments);
+    EXPECT_EQ(traced.out + traced.err, expected);
+}
+
 } // namespace

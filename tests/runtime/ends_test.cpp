@@ -48,20 +48,38 @@ TEST(RuntimeEnds, FaultsReportsAndStoppedThreads) {
     }
 }
 
-// The file is one hole, and takes no room.
-TEST(RuntimeEnds, AFileBeyondThirtyTwoBitsIsOnlyAddedTo) {
-    constexpr uintmax_t FourGigabytes = 0x100000000;
-    for (const uintmax_t length : {FourGigabytes - 1000, FourGigabytes + 1000}) {
+// The file is one hole, and takes no room. It ends inside a line, as kill -9 leaves it, and past
+// 2 GB only the large-file calls reach that end: the new run starts after a blank line all the
+// same. A system without them has the trace added to as it is.
+TEST(RuntimeEnds, AFilePastThirtyOneBitsIsJoinedAtItsEnd) {
+    constexpr uintmax_t TwoGigabytes = 0x80000000, FourGigabytes = 0x100000000;
+    const std::string cut = "PPPP 0001 | Dos32Wri";
+    const struct {
+        bool isOlderSystem;
+        uintmax_t length;
+        bool isJoined;
+    } cases[] = {
+        {false, TwoGigabytes + 1000, true},  {false, FourGigabytes - 1000, true},
+        {false, FourGigabytes + 1000, true}, {true, 1000000, true},
+        {true, TwoGigabytes + 1000, false},  {true, FourGigabytes + 1000, false},
+    };
+    for (const auto& [isOlderSystem, length, isJoined] : cases) {
         for (const std::string how : {"other-in-record", "other-in-long-record"}) {
+            SCOPED_TRACE(std::to_string(length) + (isOlderSystem ? " older " : " ") + how);
             Sandbox box;
+            if (isOlderSystem)
+                box.environment["OS2RUN_LIBPATH"] = TestModule("runtime-older-system");
             const fs::path trace = box.Folder() / "ENDS.TRC";
             WriteFile(trace, "");
             fs::resize_file(trace, length);
+            std::ofstream(trace, std::ios::app | std::ios::binary) << cut;
             box.Run(box.Install(EndsProgram), {how});
 
             std::string added;
-            std::getline(std::ifstream(trace).seekg(length), added, '\0');
-            EXPECT_THAT(added, testing::HasSubstr(") stopping at ")) << how;
+            std::getline(std::ifstream(trace, std::ios::binary).seekg(length), added, '\0');
+            EXPECT_THAT(added, testing::StartsWith(cut + (isJoined ? "\r\n\r\n" : "") +
+                                                   "Varnock Version "));
+            EXPECT_THAT(added, testing::HasSubstr(") stopping at "));
         }
     }
 }

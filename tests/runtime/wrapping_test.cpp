@@ -74,3 +74,14 @@ TEST(RuntimeWrapping, ARecordLargerThanTheBufferMovesToTheFrontWhole) {
     EXPECT_TRUE(trace.starts_with(LongRecord(9000) + "\nCALLS.EXE ("));
     EXPECT_TRUE(trace.ends_with("wrapping 1 time >\n"));
 }
+
+// The upper half of the length has a key of its own, which earlier versions never wrote.
+TEST(RuntimeWrapping, ALengthPastFourGigabytesTakesBothHalves) {
+    Sandbox box;
+    SetOptions(box, {{LevelOption, 2}, {WrappingOption, 4096}, {WrappingHighOption, 1}});
+    EXPECT_EQ(box.Run(box.Install(CallsProgram), {"repeat", "70"}).exitCode, 0);
+    const std::string trace = ReadTrace(box, CallsProgram);
+    EXPECT_THAT(trace, HasSubstr(" -F 4294971392 "));
+    EXPECT_THAT(trace, testing::Not(HasSubstr("wrapping")));
+    EXPECT_EQ(Occurrences(trace, "Counted Exit"), 70u);
+}

@@ -146,6 +146,30 @@ TEST(Screen, ModesGrowWithTheTerminalUpToOneSegment) {
                                                      "80x25:0,4000\n"));
 }
 
+// The system draws the pointer in text mode as its cell with the colours turned round, or as the
+// program's masks make it, once the program lets it, and outside the area that it is kept from.
+TEST(Screen, ThePointerShowsWhereItIsAllowedTo) {
+    Sandbox sandbox;
+    Terminal terminal(sandbox, Command(sandbox, "pointer"));
+    const std::string normal = "\x1b[37m\x1b[40m", turned = "\x1b[30m\x1b[47m";
+    const struct {
+        std::string key, row;
+    } steps[] = {
+        {"-", normal + "abcdef"},                               // hidden since MouOpen
+        {"d", normal + "a" + turned + "b" + normal + "cdef"},   // drawn, and put on b
+        {"r", normal + "abcdef"},                               // kept out of abcd
+        {"m", normal + "abcd" + turned + "e" + normal + "f"},   // moved out of that
+        {"s", normal + "abcd\x1b[93m\x1b[44me" + normal + "f"}, // in a shape of its own
+        {"h", normal + "abcdef"},                               // the program draws its own
+    };
+    for (const auto& [key, row] : steps) {
+        if (key != "-")
+            terminal.Keys(key);
+        ASSERT_TRUE(terminal.Shows("key " + key));
+        EXPECT_THAT(terminal.PaneWithColours(), testing::StartsWith(row + "\n")) << key;
+    }
+}
+
 TEST(Screen, DrawsOnATerminalAndReadsItsKeys) {
     Sandbox sandbox;
     Terminal terminal(sandbox, Command(sandbox));

@@ -13,6 +13,26 @@ TEST(WindowSystem, WithoutADisplayOnlyTheLastErrorIsThere) {
     EXPECT_EQ(sandbox.Run(TestModule("window/SENDERS.EXE")).out, "no queue: 81051, then 0\n");
 }
 
+// The programs' own complaints go to a file, or to the windows that cannot open.
+TEST(WindowSystem, WithoutADisplayTheLayerSaysHowToRunHeadless) {
+    const std::string headless = "To run it without a screen, start a virtual one, as in "
+                                 "\"Xvfb :99 & export DISPLAY=:99\"\n";
+    for (const std::string display : {"", ":75"}) {
+        Sandbox sandbox;
+        if (!display.empty())
+            sandbox.environment["DISPLAY"] = display;
+        const std::string expected =
+            display.empty() ? "os2run: the program opens windows, which need an X display, and "
+                              "DISPLAY is not set. " +
+                                  headless
+                            : "os2run: the program opens windows, and the X display that DISPLAY "
+                              "names, :75, cannot be opened. " +
+                                  headless;
+        EXPECT_EQ(sandbox.RunTool("pmvarnok").err, expected);
+        EXPECT_EQ(sandbox.Run(TestModule("window/REPORTER.EXE")).err, expected);
+    }
+}
+
 TEST(WindowSystem, MessagesRunOnTheWindowsThreadAndOutliveIt) {
     Sandbox sandbox;
     const Screen screen(sandbox);

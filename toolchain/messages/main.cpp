@@ -1,4 +1,7 @@
-// os2msg OUTPUT.MSG SOURCE: compiles a text of messages into a message file.
+// os2msg [-z] [-l] OUTPUT.MSG SOURCE: compiles a text of messages into a message file.
+//
+// The index follows the header; -z says so by an offset of 0 in the header, as other makers'
+// tools do. Its offsets have 16 bits where the file is small enough, or with -l always 32.
 //
 // The source names its component on the first line that is not a comment (";"). Then each message
 // starts with a line such as "SYS0002E: The file cannot be found.", and the lines that follow it
@@ -85,7 +88,12 @@ void Append(std::string& bytes, const T& value) {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-std::string Compile(const Source& source, const std::string& fileName) {
+struct Layout {
+    bool isIndexOffsetZero = false;
+    bool isIndexLong = false;
+};
+
+std::string Compile(const Source& source, const std::string& fileName, const Layout& layout) {
     const USHORT first = source.messages.begin()->first;
     const USHORT count = source.messages.rbegin()->first - first + 1;
 
@@ -100,7 +108,8 @@ std::string Compile(const Source& source, const std::string& fileName) {
     }
 
     const size_t shortIndexEnd = sizeof(MessageFileHeader) + count * sizeof(USHORT);
-    const bool hasShortIndex = shortIndexEnd + sizeof(MessageFileCountry) + texts.size() <= 0xFFFF;
+    const bool hasShortIndex =
+        !layout.isIndexLong && shortIndexEnd + sizeof(MessageFileCountry) + texts.size() <= 0xFFFF;
     const size_t indexEnd =
         sizeof(MessageFileHeader) + count * (hasShortIndex ? sizeof(USHORT) : sizeof(ULONG));
     const size_t textStart = indexEnd + sizeof(MessageFileCountry);
@@ -112,7 +121,7 @@ std::string Compile(const Source& source, const std::string& fileName) {
     header.firstNumber = first;
     header.hasShortIndex = hasShortIndex;
     header.version = MessageFileVersion;
-    header.indexOffset = sizeof header;
+    header.indexOffset = layout.isIndexOffsetZero ? 0 : sizeof header;
     header.countryOffset = USHORT(indexEnd);
 
     std::string bytes;
@@ -139,14 +148,24 @@ std::string Compile(const Source& source, const std::string& fileName) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3)
-        Fail("usage: os2msg OUTPUT.MSG SOURCE");
-    std::ifstream input(argv[2]);
+    Layout layout;
+    int first = 1;
+    for (; first < argc && argv[first][0] == '-'; ++first) {
+        if (std::strcmp(argv[first], "-z") == 0)
+            layout.isIndexOffsetZero = true;
+        else if (std::strcmp(argv[first], "-l") == 0)
+            layout.isIndexLong = true;
+        else
+            Fail(std::string("unknown option ") + argv[first]);
+    }
+    if (argc - first != 2)
+        Fail("usage: os2msg [-z] [-l] OUTPUT.MSG SOURCE");
+    std::ifstream input(argv[first + 1]);
     if (!input)
-        Fail(std::string("cannot read ") + argv[2]);
-    const std::string output = argv[1];
+        Fail(std::string("cannot read ") + argv[first + 1]);
+    const std::string output = argv[first];
     const std::string bytes =
-        Compile(Read(input, argv[2]), output.substr(output.find_last_of('/') + 1));
+        Compile(Read(input, argv[first + 1]), output.substr(output.find_last_of('/') + 1), layout);
     std::ofstream file(output, std::ios::binary);
     if (!file.write(bytes.data(), bytes.size()) || !file.flush())
         Fail("cannot write " + output);

@@ -1,4 +1,5 @@
-// Color icons, from a picture drawn with characters. A character without a color is transparent.
+// Color icons and bitmaps, from a picture drawn with characters. In an icon a character without a
+// color is transparent; in a bitmap it is black.
 #include <array>
 
 #include "os2/bitmap_format.h"
@@ -36,8 +37,8 @@ Picture ReadPicture(const Statement& icon) {
         }
     }
     for (const std::string& row : picture.rows) {
-        if (row.size() != picture.rows.size())
-            icon.Refuse("is not square");
+        if (row.size() != picture.rows.front().size())
+            icon.Refuse("has rows of different lengths");
     }
     return picture;
 }
@@ -67,6 +68,8 @@ BITMAPFILEHEADER IconHeader(USHORT width, USHORT height, USHORT bitsPerPel, ULON
 Bytes CompileIcon(const Statement& icon) {
     const Picture picture = ReadPicture(icon);
     const USHORT size = picture.rows.size();
+    if (picture.rows.empty() || picture.rows.front().size() != size)
+        icon.Refuse("is not square");
 
     // The lower half of the mask inverts the screen, and the upper half keeps it.
     const Bytes mask = PackPels(picture, 1, [](size_t) { return 0; }) +
@@ -80,4 +83,21 @@ Bytes CompileIcon(const Statement& icon) {
     Append<BITMAPFILEHEADER>(bytes, IconHeader(size, size, ColorBits, maskOffset + mask.size()));
     Append<Palette>(bytes, picture.palette);
     return bytes + mask + colors;
+}
+
+Bytes CompileBitmap(const Statement& bitmap) {
+    constexpr USHORT BFT_BMAP = 0x4D42;
+    const Picture picture = ReadPicture(bitmap);
+    if (picture.rows.empty() || picture.rows.front().empty())
+        bitmap.Refuse("is empty");
+    const USHORT width = picture.rows.front().size();
+    const USHORT height = picture.rows.size();
+    const ULONG bitsOffset = sizeof(BITMAPFILEHEADER) + sizeof(Palette);
+    const Bytes colors = PackPels(picture, ColorBits, [](size_t color) { return color; });
+    Bytes bytes;
+    const BITMAPINFOHEADER info{sizeof info, width, height, 1, ColorBits};
+    Append<BITMAPFILEHEADER>(bytes,
+                             {BFT_BMAP, ULONG(bitsOffset + colors.size()), 0, 0, bitsOffset, info});
+    Append<Palette>(bytes, picture.palette);
+    return bytes + colors;
 }

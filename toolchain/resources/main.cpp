@@ -22,6 +22,7 @@ struct ResourceKind {
 
 constexpr ResourceKind ResourceKinds[] = {
     {"ICON", RT_POINTER, CompileIcon},
+    {"BITMAP", RT_BITMAP, CompileBitmap},
     {"MENU", RT_MENU, CompileMenu},
     {"DIALOG", RT_DIALOG, CompileDialog},
     {"ACCELERATORS", RT_ACCELTABLE, CompileAccelerators},

@@ -12,6 +12,7 @@ Bytes CompileHelpTable(const Statement& table);
 Bytes CompileHelpSubtable(const Statement& table);
 Bytes CompileDialog(const Statement& dialog);
 Bytes CompileIcon(const Statement& icon);
+Bytes CompileBitmap(const Statement& bitmap);
 
 // The fixed fields of a structure whose last member stands for an array of any length.
 template <class T>

@@ -1,11 +1,13 @@
 // The ways into and out of a 16-bit wrapper. Each is reached from a row's call gate, in 32-bit
-// code but still on the caller's 16:16 stack, with the row's address in EAX.
+// code but still on the caller's 16:16 stack, with the row's address in EAX, the caller's EAX in
+// EBP and the caller's EBP pushed.
 //
 // The wrapper builds this around EBP:
 //
 //         the caller's arguments
 //         its far return address           -+
 //         its ES and DS, EBX, EBP          -+ the EntryFrame16
+//         its flags and EAX, until the wrapper has them
 //         two bytes, where compiled code needs them to find the stack aligned
 //
 //         or, from here on, the thread's wrapper stack:
@@ -76,15 +78,15 @@
 // the entry frame, where the system's gate would have left more. A thread that has no stack yet
 // gets one first.
     .macro ENTER
-    pushl %ebp
     pushl %ebx
     pushw %ds
     pushw %es
     pushfl                      // below the EntryFrame16, until the wrapper has it
+    pushl %ebp                  // the caller's EAX
     movw %ss, %bx
     shll $16, %ebx
     movw %sp, %bx
-    addw $4, %bx
+    addw $8, %bx
 
     movl %ebx, %ebp
     shrl $3, %ebp
@@ -99,7 +101,7 @@
     cld
 
     movl %esp, %ebp
-    subl $4, %esp               // the caller's flags
+    subl $8, %esp               // the caller's flags and EAX
     pushl %eax
     pushl %ecx
     pushl %edx
@@ -125,7 +127,7 @@
     movl %fs:TIB_STACK_LIMIT, %edx
     movl %edx, BUSY_STACK_LIMIT(%eax)
     movl %ecx, %esp
-    pushl -20(%ebp)
+    pushl -24(%ebp)
     pushl $1
     jmp 3f
 6:  movl %ebp, %eax
@@ -134,13 +136,13 @@
     FIND_STACK_SLOT
     jecxz 2f
     jmp 7b
-2:  leal -20(%ebp), %esp
+2:  leal -24(%ebp), %esp
     andl $-4, %esp
-    pushl -20(%ebp)
+    pushl -24(%ebp)
     pushl $0
-3:  movl -8(%ebp), %eax
-    movl -12(%ebp), %ecx
-    movl -16(%ebp), %edx
+3:  movl -12(%ebp), %eax
+    movl -16(%ebp), %ecx
+    movl -20(%ebp), %edx
     pushl %ebp
     pushl %ebx
     pushl %esp
@@ -156,6 +158,8 @@
     movl ENTRY_FRAME(%ebp), %eax
     movl -4(%eax), %ecx
     movl %ecx, LEFT_EFLAGS(%ebp)
+    movl -8(%eax), %ecx
+    movl %ecx, LEFT_EAX(%ebp)
     movzwl SAVED_ES(%eax), %ecx
     movl %ecx, LEFT_ES(%ebp)
     movzwl SAVED_DS(%eax), %ecx
@@ -167,8 +171,11 @@
     movl LEFT_ECX(%ebp), %ecx
     .endm
 
-// The call may have freed a segment that the caller still had in a register.
+// The call may have freed a segment that the caller still had in a register. VERR of a null
+// selector takes as long as several segment loads, and a register that holds nothing holds one.
     .macro FORGET_IF_FREED selector
+    cmpw $0, \selector(%ebx)
+    je 1f
     verr \selector(%ebx)
     jz 1f
     movw $0, \selector(%ebx)
@@ -217,11 +224,18 @@ Leave16:
     je 1f
     FIND_STACK_SLOT
     andl $-2, (%eax)
+// FS is mostly the caller's still: the information block, which is not freed while its thread runs.
 1:  movl CALLER_FS(%ebp), %ecx
+    movw %fs, %ax
+    cmpw %ax, %cx
+    je 2f
+    testw %cx, %cx
+    jz 3f
     verr %cx
-    jz 2f
+    jz 3f
     xorl %ecx, %ecx
-2:  movw %cx, %fs
+3:  movw %cx, %fs
+2:
     movzbl (%ebx), %ecx
     movl ENTRY_FRAME(%ebp), %ebx
     movl CALLER_RETURN(%ebx), %eax
@@ -262,13 +276,27 @@ Leave16:
 // the caller's arguments, its return address replaced: a signal handler or a callback then runs
 // where it would untraced. The entry starts with the registers and flags in `left` and leaves its
 // own there. The caller's EntryFrame16 is spent afterwards, but for its return address; the
-// arguments, which the way back writes over, are put back for the exit record.
+// arguments, which the way back writes over, are put back for the exit record. DS and ES are the
+// flat selector here, which the way back loads anyway, so they are not saved: loading a segment
+// register costs more than all the moves around it.
 #define IN_ENTRY 8
 #define IN_SEGMENTS 12
 #define IN_CALLER 16
 #define IN_CALLER16 20
 #define IN_LEFT 24
 #define IN_BYTES 28
+
+// Copies ECX bytes, a whole number of words, from \fromOffset(\fromBase) to \toOffset(\toBase).
+// Uses ECX and SI. A string move costs more to start than moving the dozen bytes of a usual call.
+    .macro COPY_ARGUMENTS fromOffset, fromBase, toOffset, toBase
+    jecxz .Lcopied\@
+.Lcopy\@:
+    subl $2, %ecx
+    movw \fromOffset(\fromBase, %ecx), %si
+    movw %si, \toOffset(\toBase, %ecx)
+    jnz .Lcopy\@
+.Lcopied\@:
+    .endm
 
 // EAX: the thread's row in InPlace16 (wrapper_stacks.cpp). Needs DS flat and FS the block.
     .macro FIND_IN_PLACE
@@ -284,15 +312,11 @@ CallInPlace16:
     pushl %ebx
     pushl %esi
     pushl %edi
-    pushl %ds
-    pushl %es
     movl IN_CALLER(%ebp), %ebx
-    pushl CALLER_RETURN(%ebx)   // -24
+    pushl CALLER_RETURN(%ebx)   // -16
     movl IN_BYTES(%ebp), %ecx
     subl %ecx, %esp
-    leal 16(%ebx), %esi
-    movl %esp, %edi
-    rep movsb
+    COPY_ARGUMENTS 16, %ebx, 0, %esp
     pushl %ebp
     FIND_IN_PLACE
     movl %esp, (%eax)
@@ -320,6 +344,7 @@ CallInPlace16:
     pushl 40(%eax)
     movl 8(%eax), %ebp
     popfl
+    movl 28(%eax), %eax
     movw 6(%esp), %es
     movw 8(%esp), %ds
     lss (%esp), %esp
@@ -366,11 +391,9 @@ RealReturn32:
     movl %ss, %ecx
     movl %ecx, %es
     movl IN_CALLER(%ebp), %ebx
-    movl %esp, %esi
-    leal 16(%ebx), %edi
     movl IN_BYTES(%ebp), %ecx
-    rep movsb
-    leal -24(%ebp), %esp
+    COPY_ARGUMENTS 0, %esp, 16, %ebx
+    leal -16(%ebp), %esp
     popl CALLER_RETURN(%ebx)
 
     movzwl 28(%eax), %ecx
@@ -378,8 +401,6 @@ RealReturn32:
     shll $16, %edx
     orl %ecx, %edx
     movl %edx, %eax
-    popl %es
-    popl %ds
     popl %edi
     popl %esi
     popl %ebx

@@ -64,7 +64,9 @@
     "    ljmpl $selector.TraceLibraryInitTerm, $1f\n"                                              \
     "    .code32\n"                                                                                \
     "    .popsection\n"                                                                            \
-    "1:  movl %[row], %%eax\n"                                                                     \
+    "1:\n" UNTRACED_SHORTCUT16 "    pushl %%ebp\n"                                                 \
+    "    movl %%eax, %%ebp\n"                                                                      \
+    "    movl %[row], %%eax\n"                                                                     \
     "    jmp " ENTER_16 "\n"                                                                       \
     ".else\n"                                                                                      \
     "Entry%c[ordinal]:\n" UNTRACED_SHORTCUT "    pushl %%ebp\n"                                    \
@@ -100,15 +102,30 @@
     "        jmp *RealEntry%c[ordinal]\n"                                                          \
     "2:\n"                                                                                         \
     "    .endif\n"
+// A 16-bit row does the same still on the caller's stack and with the caller's DS, so it reads
+// through CS, which is flat; the real entry then returns to the caller itself. That spares an
+// untraced 16-bit call four changes of the stack's size, two far jumps between 16-bit and 32-bit
+// code and the return stub, more than half of what it would cost.
+#define UNTRACED_SHORTCUT16                                                                        \
+    "    .if %c[skips]\n"                                                                          \
+    "        testl %[groupBit], %%cs:%c[mask]\n"                                                   \
+    "        jnz 2f\n"                                                                             \
+    "        cmpl $0, %%cs:RealEntry%c[ordinal]\n"                                                 \
+    "        je 2f\n"                                                                              \
+    "        ljmpw *%%cs:RealEntry%c[ordinal]\n"                                                   \
+    "2:\n"                                                                                         \
+    "    .endif\n"
 #define GROUP_MASK_OPERAND , [mask] "i"(GROUP_MASK)
 #else
 #define UNTRACED_SHORTCUT ""
+#define UNTRACED_SHORTCUT16 ""
 #define GROUP_MASK_OPERAND
 #endif
 
 // Only a row that does nothing of its own around an untraced call can leave the wrapper out.
 constexpr bool TakesShortcut(const Row& row) {
-    return row.linkage == Linkage::System32 && !row.followsUntracedCall && !row.freezesOtherThreads;
+    return (row.linkage == Linkage::System32 || row.linkage == Linkage::Pascal16) &&
+           !row.followsUntracedCall && !row.freezesOtherThreads;
 }
 
 // Visits the clauses of a row, leaving out its group.
@@ -171,6 +188,8 @@ consteval Draft DraftRow(USHORT ordinal, Linkage linkage, std::string_view name,
     if (row.Is16() && row.argumentBytes > MaximumArgumentBytes16 &&
         std::string_view(ENTER_16) == "Enter16Redirected")
         RejectRow("the runtime has no return stub for so many argument bytes");
+    if (row.Is16() && row.argumentBytes % 2 != 0)
+        RejectRow("a 16-bit caller pushes whole words, and entry16.S copies them so");
     if (HAS_GROUPS != (row.groupBit != 0))
         RejectRow("a row names its group if, and only if, its library is traced by group");
     return draft;

@@ -1,5 +1,7 @@
-// "hold" keeps three threads until its input ends; "show PID" prints what DosQuerySysState and
-// DosQProcStatus tell of that process and of itself, and how they refuse bad requests.
+// "hold" keeps three threads until its input ends; "show PID" loads MIDDLE.DLL, which imports
+// BASE.DLL, makes a system semaphore and named shared memory, and prints what DosQuerySysState and
+// DosQProcStatus tell of that process, of itself and of those two, and how they refuse what they
+// cannot give.
 #include <charconv>
 #include <string_view>
 
@@ -7,12 +9,17 @@
 #include "os2/lib/call16.h"
 #include "os2/lib/text_file.h"
 #include "os2/memory.h"
+#include "os2/modules.h"
 #include "os2/process.h"
 #include "os2/process_status.h"
+#include "os2/semaphores.h"
+#include "os2/shared_memory.h"
 
 namespace {
 
 constexpr ULONG BufferSize = 0x10000;
+constexpr char SemaphoreName[] = "\\SEM\\STATUS";
+constexpr char MemoryName[] = "\\SHAREMEM\\STATUS";
 
 void Sleeper(ULONG) {
     DosSleep(0xFFFFFFFF);
@@ -45,14 +52,58 @@ const char* ModuleName(const QSPTRREC& table, USHORT handle) {
     return "?";
 }
 
+bool Holds(const USHORT* list, USHORT count, USHORT handle) {
+    for (USHORT n = 0; n < count; ++n)
+        if (list[n] == handle)
+            return true;
+    return false;
+}
+
+// What the library that "show" loaded imports, by the names of the modules that the handles name.
+void ShowImports(const QSPTRREC& table) {
+    for (const QSLREC* module = table.pLibRec; module; module = module->pNextRec) {
+        if (FileName(module->pName) != "MIDDLE.DLL")
+            continue;
+        Print("  MIDDLE.DLL imports");
+        const auto* imports = reinterpret_cast<const USHORT*>(module + 1);
+        for (ULONG n = 0; n < module->ctImpMod; ++n)
+            Print(" %s", FileName(ModuleName(table, imports[n])).data());
+        Print("\n");
+    }
+}
+
+// The semaphore and the memory that "show" made, and whether the process holds them.
+void ShowObjects(const QSPTRREC& table, const QSPREC* self) {
+    const QSS16REC* semaphore =
+        table.p16SemRec ? static_cast<const QSS16REC*>(table.p16SemRec->pSem16Rec) : nullptr;
+    for (; semaphore; semaphore = semaphore->pNextRec) {
+        const char* const name = reinterpret_cast<const char*>(semaphore + 1);
+        if (std::string_view(name) == SemaphoreName)
+            Print("  semaphore %s, %s\n", name,
+                  self && Holds(self->p16SemRec, self->c16Sem, semaphore->SemPtr) ? "held by self"
+                                                                                  : "not held");
+    }
+    for (const QSMREC* memory = table.pMemRec; memory; memory = memory->MemNextRec) {
+        const char* const name = reinterpret_cast<const char*>(memory + 1);
+        if (std::string_view(name) == MemoryName)
+            Print("  memory %s, %s\n", name,
+                  self && Holds(self->pShrMemRec, self->cShrMem, memory->hmem) ? "held by self"
+                                                                               : "not held");
+    }
+}
+
 void Show32(BYTE* buffer, PID holder, PID self) {
-    APIRET result = DosQuerySysState(QS_PROCESS | QS_MTE, 0, 0, 0, buffer, BufferSize);
+    APIRET result = DosQuerySysState(QS_PROCESS | QS_MTE | QS_SEMAPHORE | QS_SHMEMORY, 0, 0, 0,
+                                     buffer, BufferSize);
     Print("32-bit: %lu\n", result);
     const auto& table = *reinterpret_cast<const QSPTRREC*>(buffer);
     ULONG threads = 0;
+    const QSPREC* own = nullptr;
     for (const QSPREC* process = table.pProcRec; process->RecType == QS_PROCESS;
          process = reinterpret_cast<const QSPREC*>(process->pThrdRec + process->cTCB)) {
         threads += process->cTCB;
+        if (process->pid == self)
+            own = process;
         if (process->pid != holder && process->pid != self)
             continue;
         Print("  %s: type %lu program %s threads", process->pid == holder ? "holder" : "self",
@@ -65,6 +116,8 @@ void Show32(BYTE* buffer, PID holder, PID self) {
         Print("%s\n", usesProgram ? ", the program among its modules" : "");
     }
     Print("  threads counted: %s\n", threads == table.pGlobalRec->cThrds ? "all" : "not all");
+    ShowImports(table);
+    ShowObjects(table, own);
 
     result = DosQuerySysState(QS_PROCESS, 0, holder, 0, buffer, BufferSize);
     Print("only the holder: %lu", result);
@@ -78,23 +131,42 @@ void Show32(BYTE* buffer, PID holder, PID self) {
     Print("unknown bit: %lu\n", DosQuerySysState(0x8000, 0, 0, 0, buffer, BufferSize));
     Print("no such process: %lu\n", DosQuerySysState(QS_PROCESS, 0, 0xFFFF, 0, buffer, BufferSize));
     Print("small buffer: %lu\n", DosQuerySysState(QS_PROCESS, 0, 0, 0, buffer, 40));
+    Print("open files: %lu\n", DosQuerySysState(QS_FILESYS, 0, 0, 0, buffer, BufferSize));
+    Print("module versions: %lu\n",
+          DosQuerySysState(QS_MTE | QS_MODVER, 0, 0, 0, buffer, BufferSize));
 }
 
-void Show16(BYTE* buffer, PID holder) {
+// What a process lister of OS/2 2.x shows: it walks the same records through flat pointers.
+void Show16(BYTE* buffer, PID holder, PID self) {
     const APIRET16 result = Call16(Dos16QProcStatus, ToFar16<void>(buffer), 0xFFFF);
     Print("16-bit: %u\n", result);
-    ULONG holderThreads = 0;
-    bool hasProgram = false;
-    for (auto* record = reinterpret_cast<const ProcStatusHead*>(buffer); record->type != PS_END;
-         record = static_cast<const ProcStatusHead*>(record->next.Flat())) {
-        if (record->type == PS_THREAD)
-            holderThreads += static_cast<const ProcStatusThread*>(record)->pid == holder;
-        if (record->type == PS_MODULE)
-            hasProgram |=
-                FileName(static_cast<const ProcStatusModule*>(record)->name.Flat()) == "STATUS.EXE";
+    const auto& table = *reinterpret_cast<const QSPTRREC*>(buffer);
+    ULONG processes = 0, threads = 0, holderThreads = 0;
+    const QSPREC* own = nullptr;
+    for (const QSPREC* process = table.pProcRec; process->RecType == QS_PROCESS;
+         process = reinterpret_cast<const QSPREC*>(process->pThrdRec + process->cTCB)) {
+        ++processes;
+        threads += process->cTCB;
+        if (process->pid == holder)
+            holderThreads = process->cTCB;
+        if (process->pid == self)
+            own = process;
     }
-    Print("  holder threads %lu, %s\n", holderThreads,
-          hasProgram ? "the program among the modules" : "no program");
+    ULONG modules = 0;
+    bool hasProgram = false;
+    for (const QSLREC* module = table.pLibRec; module; module = module->pNextRec) {
+        ++modules;
+        hasProgram |= FileName(module->pName) == "STATUS.EXE";
+    }
+    const auto& global = *reinterpret_cast<const QSGREC16*>(table.pGlobalRec);
+    Print("  holder threads %lu, self threads %u, %s, %s\n", holderThreads, own ? own->cTCB : 0,
+          hasProgram ? "the program among the modules" : "no program",
+          global.processCount == processes && global.threadCount == threads &&
+                  global.moduleCount == modules
+              ? "all counted"
+              : "not all counted");
+    ShowImports(table);
+    ShowObjects(table, own);
     Print("small buffer: %u\n", Call16(Dos16QProcStatus, ToFar16<void>(buffer), 10));
 }
 
@@ -114,7 +186,16 @@ int main(int argc, char** argv) {
     DosGetInfoBlocks(&thread, &process);
     void* buffer;
     DosAllocMem(&buffer, BufferSize, PAG_COMMIT | PAG_READ | PAG_WRITE);
+    HSEM16 semaphore;
+    void* memory;
+    HMODULE library;
+    char failing[CCHMAXPATH];
+    if (DosLoadModule(failing, sizeof failing, "MIDDLE", &library))
+        return 1;
+    if (Call16(Dos16CreateSem, USHORT(1), ToFar16(&semaphore), ToFar16(SemaphoreName)) ||
+        DosAllocSharedMem(&memory, MemoryName, 0x1000, PAG_COMMIT | PAG_READ | PAG_WRITE))
+        return 1;
     Show32(static_cast<BYTE*>(buffer), holder, process->pib_ulpid);
-    Show16(static_cast<BYTE*>(buffer), holder);
+    Show16(static_cast<BYTE*>(buffer), holder, process->pib_ulpid);
     return 0;
 }

@@ -151,7 +151,7 @@ void Read16(PCSZ file) {
     result = Call16(Dos16EnumAttribute, ENUMEA_REFTYPE_PATH, ToFar16<const void>(file), 1,
                     ToFar16<void>(output), sizeof output, ToFar16(&count), 1, 0);
     Print("16-bit enumerate: %u count %lu:", result, count);
-    for (ULONG n = 0, at = 0; n < count; ++n) {
+    for (ULONG n = 0, at = 0; result == NO_ERROR && n < count; ++n) {
         const auto* dena = reinterpret_cast<const DENA1*>(output + at);
         Print(" %s %u", dena->szName, dena->cbValue);
         at += offsetof(DENA1, szName) + dena->cbName + 1;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "os2/errors.h"
+#include "os2/exceptions.h"
 #include "os2/lib/call16.h"
 #include "os2/lib/text_file.h"
 #include "os2/memory.h"
@@ -12,6 +13,7 @@
 #include "os2/segments.h"
 #include "os2/shared_memory.h"
 #include "os2/system.h"
+#include "os2/video.h"
 
 namespace {
 
@@ -443,14 +445,88 @@ void ThreadLocal() {
     EXPECT(*threadWords, 10);
 }
 
+// What the system keeps for itself in the program's memory the program may use, but not free or
+// decommit: the layer relies on it.
+void SystemObjects() {
+    TIB* tib = nullptr;
+    PIB* pib = nullptr;
+    OK(DosGetInfoBlocks(&tib, &pib));
+    ULONG screen = 0;
+    USHORT size = 0;
+    OK(Call16(Vio16GetBuf, ToFar16(&screen), ToFar16(&size), 0));
+    SEL global = 0, local = 0;
+    OK(Call16(Dos16GetInfoSeg, ToFar16(&global), ToFar16(&local)));
+    for (PVOID kept : {PVOID(tib), PVOID(pib), Far16<void>::FromBits(screen).Flat(),
+                       Far16<void>{0, global}.Flat()}) {
+        EXPECT(DosSetMem(kept, 1, PAG_DECOMMIT), ERROR_ACCESS_DENIED);
+        EXPECT(DosSetMem(kept, 1, PAG_READ), ERROR_ACCESS_DENIED);
+        EXPECT(DosFreeMem(kept), ERROR_ACCESS_DENIED);
+        EXPECT(PageFlags(kept) & (PAG_COMMIT | PAG_WRITE), PAG_COMMIT | PAG_WRITE);
+    }
+    // The program's own objects stay its own.
+    BYTE* const own = Allocate(PageSize);
+    OK(DosSetMem(own, PageSize, PAG_DECOMMIT));
+    OK(DosFreeMem(own));
+}
+
+// Changed by the handler, behind the compiler's back.
+volatile ULONG guardsSeen = 0;
+
+ULONG CountGuards(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD*, CONTEXTRECORD*,
+                  PVOID) {
+    if (report->ExceptionNum == XCPT_GUARD_PAGE_VIOLATION)
+        guardsSeen = guardsSeen + 1;
+    return XCPT_CONTINUE_SEARCH;
+}
+
+// A call whose buffer reaches a guard page fails as on uncommitted memory, and leaves the guard
+// page to the program, whose own touch is what its handler hears of.
+void GuardPages() {
+    EXCEPTIONREGISTRATIONRECORD registration{nullptr, CountGuards};
+    OK(DosSetExceptionHandler(&registration));
+    BYTE* const base = Allocate(2 * PageSize);
+    OK(DosSetMem(base + PageSize, PageSize, ReadWrite | PAG_GUARD));
+    auto* const time = reinterpret_cast<DATETIME*>(base + PageSize - sizeof(DATETIME) / 2);
+    EXPECT(DosGetDateTime(time), ERROR_INVALID_PARAMETER);
+    EXPECT(PageFlags(base + PageSize) & PAG_GUARD, PAG_GUARD);
+    EXPECT(guardsSeen, 0);
+    *reinterpret_cast<volatile BYTE*>(base + PageSize) = 1;
+    EXPECT(guardsSeen, 1);
+    OK(DosGetDateTime(time)); // the page is an ordinary one now
+    OK(DosUnsetExceptionHandler(&registration));
+}
+
+// The timer's own thread clears the semaphore, wherever the program has put it.
+void TimerOnTakenMemory() {
+    BYTE* const block = Allocate(PageSize);
+    USHORT timer = 0;
+    OK(Call16(Dos16TimerStart, 1ul, ToFar16(reinterpret_cast<ULONG*>(block)), ToFar16(&timer)));
+    DosSleep(20);
+    OK(DosSetMem(block, PageSize, PAG_DECOMMIT));
+    DosSleep(50);
+    OK(DosSetMem(block, PageSize, PAG_COMMIT | PAG_DEFAULT));
+    DosSleep(20);
+    OK(Call16(Dos16TimerStop, timer));
+}
+
 const struct {
     const char* name;
     void (*play)();
 } Roles[] = {
-    {"ThreadLocal", ThreadLocal}, {"Errors", Errors}, {"AgainstAModel", AgainstAModel},
-    {"Growth", Growth},           {"Sparse", Sparse}, {"Anywhere", Anywhere},
-    {"Serialized", Serialized},   {"Owner", Owner},   {"Attacher", Attacher},
-    {"Segments", Segments},       {"Beep", Beep},
+    {"TimerOnTakenMemory", TimerOnTakenMemory},
+    {"GuardPages", GuardPages},
+    {"SystemObjects", SystemObjects},
+    {"ThreadLocal", ThreadLocal},
+    {"Errors", Errors},
+    {"AgainstAModel", AgainstAModel},
+    {"Growth", Growth},
+    {"Sparse", Sparse},
+    {"Anywhere", Anywhere},
+    {"Serialized", Serialized},
+    {"Owner", Owner},
+    {"Attacher", Attacher},
+    {"Segments", Segments},
+    {"Beep", Beep},
 };
 
 } // namespace

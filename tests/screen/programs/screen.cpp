@@ -165,6 +165,56 @@ void CheckThunk() {
     CHECK(CallFar16(Thunk16, nullptr, 0) == 0x5B53);
 }
 
+// The pointer stays on the screen of 80 by 25, and so does the area that it is kept out of.
+void CheckPointer(USHORT mouse) {
+    for (const PTRLOC off : {PTRLOC{25, 0}, PTRLOC{0, 80}})
+        CHECK(Call16(Mou16SetPtrPos, ToFar16(&off), mouse) == ERROR_MOUSE_INV_PARMS);
+    const PTRLOC corner{24, 79};
+    CHECK(Call16(Mou16SetPtrPos, ToFar16(&corner), mouse) == NO_ERROR);
+    PTRLOC place{};
+    CHECK(Call16(Mou16GetPtrPos, ToFar16(&place), mouse) == NO_ERROR);
+    CHECK(place.row == 24 && place.col == 79);
+    for (const NOPTRRECT bad : {NOPTRRECT{0, 0, 25, 79}, NOPTRRECT{0, 0, 24, 80},
+                                NOPTRRECT{5, 0, 4, 0}, NOPTRRECT{0, 5, 0, 4}})
+        CHECK(Call16(Mou16RemovePtr, ToFar16(&bad), mouse) == ERROR_MOUSE_INV_PARMS);
+    const NOPTRRECT whole{0, 0, 24, 79};
+    CHECK(Call16(Mou16RemovePtr, ToFar16(&whole), mouse) == NO_ERROR);
+
+    // Text mode has a shape of one cell, whose image is an AND and an XOR mask.
+    PTRSHAPE shape{3, 0, 0, 0, 0};
+    USHORT masks[2] = {};
+    CHECK(Call16(Mou16GetPtrShape, ToFar16(reinterpret_cast<BYTE*>(masks)), ToFar16(&shape),
+                 mouse) == ERROR_MOUSE_INV_PARMS);
+    CHECK(shape.cb == 4);
+    CHECK(Call16(Mou16GetPtrShape, ToFar16(reinterpret_cast<BYTE*>(masks)), ToFar16(&shape),
+                 mouse) == NO_ERROR);
+    CHECK(shape.col == 1 && shape.row == 1 && masks[0] == 0xFFFF && masks[1] == 0x7700);
+    const PTRSHAPE tall{4, 1, 2, 0, 0};
+    CHECK(Call16(Mou16SetPtrShape, ToFar16(reinterpret_cast<const BYTE*>(masks)), ToFar16(&tall),
+                 mouse) == ERROR_MOUSE_INV_PARMS);
+
+    const USHORT mickeys = MOUSE_MICKEYS, disabled = MOUSE_DISABLED;
+    USHORT status = 0;
+    CHECK(Call16(Mou16SetDevStatus, ToFar16(&mickeys), mouse) == ERROR_MOUSE_INV_PARMS);
+    CHECK(Call16(Mou16SetDevStatus, ToFar16(&disabled), mouse) == NO_ERROR);
+    CHECK(Call16(Mou16GetDevStatus, ToFar16(&status), mouse) == NO_ERROR);
+    CHECK(status == MOUSE_DISABLED);
+}
+
+// Within two seconds.
+bool HasEnded(TID thread) {
+    for (int tries = 0; tries < 2000; ++tries, DosSleep(1))
+        if (DosWaitThread(&thread, DCWW_NOWAIT) != ERROR_THREAD_NOT_TERMINATED)
+            return true;
+    return false;
+}
+
+APIRET16 focusResult = 0xFFFF;
+
+void AwaitFocus(ULONG keyboard) {
+    focusResult = Call16(Kbd16GetFocus, IO_WAIT, USHORT(keyboard));
+}
+
 void CheckKeyboardAndMouse() {
     KBDINFO info{};
     info.cb = sizeof info;
@@ -179,9 +229,22 @@ void CheckKeyboardAndMouse() {
     USHORT logical = 0;
     CHECK(Call16(Kbd16Open, ToFar16(&logical)) == NO_ERROR && logical != 0);
     CHECK(Call16(Kbd16GetFocus, IO_WAIT, logical) == NO_ERROR);
+    USHORT other = 0;
+    CHECK(Call16(Kbd16Open, ToFar16(&other)) == NO_ERROR && other != logical);
+    CHECK(Call16(Kbd16GetFocus, IO_NOWAIT, other) == ERROR_KBD_FOCUS_ALREADY_ACTIVE);
+    CHECK(Call16(Kbd16FreeFocus, other) == ERROR_KBD_FOCUS_REQUIRED);
     KBDHWID id{sizeof id, 0, 0, 0};
     CHECK(Call16(Kbd16GetHWId, ToFar16(&id), logical) == NO_ERROR && id.idKbd == 0xAB41);
+    // A thread that waits for the focus gets it once the holder gives it up.
+    TID waiting = 0;
+    DosCreateThread(&waiting, AwaitFocus, other, CREATE_READY, 0x4000);
+    DosSleep(20);
+    CHECK(DosWaitThread(&waiting, DCWW_NOWAIT) == ERROR_THREAD_NOT_TERMINATED);
     CHECK(Call16(Kbd16FreeFocus, logical) == NO_ERROR);
+    CHECK(HasEnded(waiting) && focusResult == NO_ERROR);
+    CHECK(Call16(Kbd16GetFocus, IO_NOWAIT, logical) == ERROR_KBD_FOCUS_ALREADY_ACTIVE);
+    CHECK(Call16(Kbd16Close, other) == NO_ERROR); // which gives the focus back
+    CHECK(Call16(Kbd16GetFocus, IO_NOWAIT, logical) == NO_ERROR);
     CHECK(Call16(Kbd16Close, logical) == NO_ERROR);
     CHECK(Call16(Kbd16CharIn, ToFar16(&key), IO_NOWAIT, logical) == ERROR_KBD_INVALID_HANDLE);
 
@@ -193,7 +256,85 @@ void CheckKeyboardAndMouse() {
     CHECK(event.time == 0 && event.fs == 0);
     CHECK(Call16(Mou16DrawPtr, mouse) == NO_ERROR);
     CHECK(Call16(Mou16DrawPtr, USHORT(mouse + 1)) == ERROR_MOUSE_INV_HANDLE);
+    CheckPointer(mouse);
     CHECK(Call16(Mou16Close, mouse) == NO_ERROR);
+    CHECK(Call16(Mou16Close, mouse) == ERROR_MOUSE_INV_HANDLE);
+    CHECK(Call16(Mou16GetNumButtons, ToFar16(&buttons), mouse) == ERROR_MOUSE_INV_HANDLE);
+}
+
+struct SwitchWait {
+    APIRET16 (*wait)(USHORT, Far16<USHORT>, USHORT);
+    USHORT result = 0xFFFF;
+    bool returned = false;
+};
+
+void AwaitSwitch(ULONG argument) {
+    auto& waiting = *reinterpret_cast<SwitchWait*>(argument);
+    USHORT notification = 0;
+    waiting.result = Call16(waiting.wait, 0, ToFar16(&notification), 0);
+    waiting.returned = true;
+}
+
+// Retries until the other thread has begun to wait. False when it does not end in time.
+bool Undo(APIRET16 (*undo)(USHORT, USHORT, USHORT), USHORT kill, TID thread) {
+    for (int tries = 0; tries < 2000 && Call16(undo, 1, kill, 0) != NO_ERROR; ++tries)
+        DosSleep(1);
+    return HasEnded(thread);
+}
+
+// An undo lets the waiting thread go, with an error or by ending it.
+void CheckScreenSwitching() {
+    USHORT notification = 0;
+    CHECK(Call16(Vio16SavRedrawUndo, 0, 0, 0) == ERROR_VIO_NO_SAVE_RESTORE_THD);
+    CHECK(Call16(Vio16ModeUndo, 0, 0, 0) == ERROR_VIO_NO_MODE_THREAD);
+    CHECK(Call16(Vio16SavRedrawUndo, 2, 0, 0) == ERROR_VIO_INVALID_PARMS);
+    CHECK(Call16(Vio16SavRedrawWait, 2, ToFar16(&notification), 0) == ERROR_VIO_INVALID_PARMS);
+    CHECK(Call16(Vio16ModeWait, 1, ToFar16(&notification), 0) == ERROR_VIO_INVALID_PARMS);
+
+    SwitchWait redraw{Vio16SavRedrawWait}, mode{Vio16ModeWait};
+    TID redrawThread = 0, modeThread = 0;
+    DosCreateThread(&redrawThread, AwaitSwitch, ULONG(&redraw), CREATE_READY, 0x4000);
+    DosCreateThread(&modeThread, AwaitSwitch, ULONG(&mode), CREATE_READY, 0x4000);
+    CHECK(Undo(Vio16SavRedrawUndo, 0, redrawThread));
+    CHECK(redraw.returned && redraw.result == ERROR_VIO_RETURN);
+    CHECK(Undo(Vio16ModeUndo, 1, modeThread));
+    CHECK(!mode.returned);
+    CHECK(Call16(Vio16ModeUndo, 0, 0, 0) == ERROR_VIO_NO_MODE_THREAD);
+}
+
+// Shows "abcdef" and moves the pointer over it at each key: d draws it on b, r keeps it out of
+// "abcd", m moves it to e, s makes it yellow on blue, h hides it with the device status, until
+// Esc.
+void ShowPointer() {
+    Clear();
+    WriteAt(0, 0, "abcdef", Normal);
+    USHORT mouse = 0;
+    Call16(Mou16Open, Far16<const char>{}, ToFar16(&mouse));
+    Call16(Vio16SetCurPos, 2, 0, 0);
+    for (KBDKEYINFO key{}; key.chChar != 0x1B; Call16(Kbd16CharIn, ToFar16(&key), IO_WAIT, 0)) {
+        if (key.chChar == 'd') {
+            Call16(Mou16DrawPtr, mouse);
+            const PTRLOC onB{0, 1};
+            Call16(Mou16SetPtrPos, ToFar16(&onB), mouse);
+        } else if (key.chChar == 'r') {
+            const NOPTRRECT abcd{0, 0, 0, 3};
+            Call16(Mou16RemovePtr, ToFar16(&abcd), mouse);
+        } else if (key.chChar == 'm') {
+            const PTRLOC onE{0, 4};
+            Call16(Mou16SetPtrPos, ToFar16(&onE), mouse);
+        } else if (key.chChar == 's') {
+            const USHORT masks[] = {0x00FF, BrightYellowOnBlue << 8};
+            const PTRSHAPE cell{sizeof masks, 1, 1, 0, 0};
+            Call16(Mou16SetPtrShape, ToFar16(reinterpret_cast<const BYTE*>(masks)), ToFar16(&cell),
+                   mouse);
+        } else if (key.chChar == 'h') {
+            const USHORT disabled = MOUSE_DISABLED;
+            Call16(Mou16SetDevStatus, ToFar16(&disabled), mouse);
+        }
+        char line[16];
+        Format(line, sizeof line, "key %c\r\n", key.chChar ? key.chChar : '-');
+        Tty(line);
+    }
 }
 
 void ReadName() {
@@ -319,12 +460,15 @@ int main(int, char** argv) {
         CheckVideo();
         CheckKeyboardAndMouse();
         CheckThunk();
+        CheckScreenSwitching();
         Print("checked\n");
     } else if (how == "input") {
         ReadInput();
         Print("checked\n");
     } else if (how == "draw") {
         Draw(argv[2] && argv[2] == "binary"sv);
+    } else if (how == "pointer") {
+        ShowPointer();
     } else if (how == "modes") {
         SetModes(argv + 2);
     } else if (how == "line") {

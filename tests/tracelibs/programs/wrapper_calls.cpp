@@ -154,14 +154,31 @@ PCVOID PushedRow(PCVOID entry) {
     return OperandAt(found, sizeof FrameAndPush);
 }
 
+// A 16-bit wrapper keeps the caller's EAX and moves its row into EAX where its gate jumps to,
+// unless the shortcut past an untraced call comes first; the first jump of that goes on to them.
+PCVOID MovedRow(PCVOID gateTarget) {
+    constexpr BYTE ShortcutTest[] = {0x2E, 0xF7, 0x05}; // testl $, %cs:
+    constexpr ULONG TestLength = 11, JumpLength = 2;
+    constexpr BYTE KeepCallersEax[] = {0x55, 0x89, 0xC5}; // pushl %ebp; movl %eax, %ebp
+    constexpr BYTE MoveToEax = 0xB8;
+    const BYTE* code = static_cast<const BYTE*>(gateTarget);
+    if (std::equal(std::begin(ShortcutTest), std::end(ShortcutTest), code))
+        code += TestLength + JumpLength + static_cast<signed char>(code[TestLength + 1]);
+    Require(std::equal(std::begin(KeepCallersEax), std::end(KeepCallersEax), code),
+            "its wrapper keeps no EAX", "");
+    code += sizeof KeepCallersEax;
+    Require(*code == MoveToEax, "its wrapper moves no row", "");
+    return OperandAt(code, 1);
+}
+
 } // namespace
 
 // The row's address is an operand among the first instructions of its wrapper (see notation.h).
 const Row& RowOf(const Signature& api) {
-    constexpr ULONG GateTarget = 2, MovedRow = 1;
+    constexpr ULONG GateTarget = 2;
     const HMODULE module = LoadTraceLibrary(api);
     const auto* row = static_cast<const Row*>(
-        api.is16 ? OperandAt(OperandAt(FindEntry16(module, api).Flat(), GateTarget), MovedRow)
+        api.is16 ? MovedRow(OperandAt(FindEntry16(module, api).Flat(), GateTarget))
                  : PushedRow(reinterpret_cast<PCVOID>(FindEntry(module, api.ordinal, api.label))));
     Require(std::strcmp(row->label, api.label) == 0, "its row is not where it was", api.label);
     return *row;

@@ -1,0 +1,383 @@
+// CHURNING GROUP CALLS: one thread decommits a 64 KB block and commits it again, over and over,
+// while the first makes CALLS calls of the group whose buffers lie in it. Each answer must be
+// success or the error that the call gives for memory it cannot reach; after the race, with the
+// block committed, each call must succeed once more. Prints "GROUP: as expected", or the calls
+// that answered otherwise.
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cstring>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "os2/errors.h"
+#include "os2/file_systems.h"
+#include "os2/files.h"
+#include "os2/files16.h"
+#include "os2/keyboard.h"
+#include "os2/lib/call16.h"
+#include "os2/lib/text_file.h"
+#include "os2/memory.h"
+#include "os2/messages.h"
+#include "os2/modules.h"
+#include "os2/mouse.h"
+#include "os2/nls.h"
+#include "os2/pipes.h"
+#include "os2/process.h"
+#include "os2/profile.h"
+#include "os2/queues.h"
+#include "os2/semaphores.h"
+#include "os2/system.h"
+#include "os2/video.h"
+
+namespace {
+
+constexpr ULONG BlockSize = 0x10000;
+constexpr char Self[] = "CHURNING.EXE";
+
+BYTE* block = nullptr;
+std::atomic<bool> isDone = false;
+
+template <class T = BYTE>
+T* In(ULONG offset) {
+    return reinterpret_cast<T*>(block + offset);
+}
+
+template <class T = BYTE>
+Far16<T> In16(ULONG offset) {
+    return ToFar16(In<T>(offset));
+}
+
+void Churn(ULONG) {
+    while (!isDone) {
+        DosSetMem(block, BlockSize, PAG_DECOMMIT);
+        DosSetMem(block, BlockSize, PAG_COMMIT | PAG_DEFAULT);
+    }
+}
+
+struct Call {
+    const char* name;
+    APIRET (*make)();
+    // Besides NO_ERROR and the errors of memory that cannot be reached; what a call that reads
+    // from the block may answer when it finds it zero.
+    std::initializer_list<APIRET> others = {};
+};
+
+HFILE self = 0, nul = 0, readEnd = 0, writeEnd = 0;
+HEV event = 0;
+HMTX mutex = 0;
+HQUEUE queue = 0;
+HPIPE pipe = 0;
+HMODULE doscalls = 0;
+USHORT mouse = 0;
+constexpr COUNTRYCODE Country{};
+
+const Call Files[] = {
+    {"DosQueryPathInfo",
+     [] { return DosQueryPathInfo(Self, FIL_STANDARD, In(0x100), sizeof(FILESTATUS3)); }},
+    {"DosQueryFileInfo",
+     [] { return DosQueryFileInfo(self, FIL_STANDARD, In(0x1FF8), sizeof(FILESTATUS3)); }},
+    {"DosQueryCurrentDir",
+     [] {
+         ULONG size = CCHMAXPATH;
+         return DosQueryCurrentDir(0, In<char>(0x300), &size);
+     }},
+    {"DosQueryFHState", [] { return DosQueryFHState(self, In<ULONG>(0x500)); }},
+    {"DosQueryHType", [] { return DosQueryHType(self, In<ULONG>(0x504), In<ULONG>(0x508)); }},
+    {"DosQueryCurrentDisk", [] { return DosQueryCurrentDisk(In<ULONG>(0x50C), In<ULONG>(0x510)); }},
+    {"DosSetFilePtr", [] { return DosSetFilePtr(self, 0, FILE_BEGIN, In<ULONG>(0x514)); }},
+    {"DosRead", [] { return DosRead(self, In(0x600), 64, In<ULONG>(0x518)); }},
+    {"DosWrite", [] { return DosWrite(nul, In(0x600), 64, In<ULONG>(0x51C)); }},
+    {"DosQueryFSInfo", [] { return DosQueryFSInfo(0, FSIL_ALLOC, In(0x700), sizeof(FSALLOCATE)); }},
+    {"DosFindFirst",
+     [] {
+         HDIR search = HDIR_CREATE;
+         ULONG count = 4;
+         const APIRET error =
+             DosFindFirst("*", &search, FILE_DIRECTORY, In(0x1000), 0x1000, &count, FIL_STANDARD);
+         if (!error)
+             DosFindClose(search);
+         return error;
+     }},
+    {"DosSetPathInfo",
+     [] {
+         return DosSetPathInfo("CHURNING.TMP", FIL_STANDARD, In(0x530), sizeof(FILESTATUS3), 0);
+     }},
+    {"DosOpen",
+     [] {
+         HFILE file = 0;
+         const APIRET error =
+             DosOpen(Self, &file, In<ULONG>(0x520), 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS,
+                     OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr);
+         if (!error)
+             DosClose(file);
+         return error;
+     }},
+};
+
+const Call Memory[] = {
+    {"DosQueryMem",
+     [] { return DosQueryMem(&self, In<ULONG>(0x100), In<ULONG>(0x104)); },
+     {ERROR_INVALID_PARAMETER}},
+    {"DosGetInfoBlocks", [] { return DosGetInfoBlocks(In<TIB*>(0x108), In<PIB*>(0x10C)); }},
+    {"DosSubSetMem", [] { return DosSubSetMem(In(0x8000), DOSSUB_INIT, 0x1000); }},
+    {"DosSubAllocMem",
+     [] {
+         PVOID allocated = nullptr;
+         const APIRET error = DosSubAllocMem(In(0x8000), &allocated, 64);
+         if (!error)
+             DosSubFreeMem(In(0x8000), allocated, 64);
+         return error;
+     },
+     {ERROR_DOSSUB_CORRUPTED, ERROR_DOSSUB_NOMEM, ERROR_DOSSUB_OVERLAP}},
+    {"DosSubAllocMem into the block",
+     [] { return DosSubAllocMem(In(0x8000), In<PVOID>(0x110), 64); },
+     {ERROR_DOSSUB_CORRUPTED, ERROR_DOSSUB_NOMEM}},
+    {"DosSubUnsetMem", [] { return DosSubUnsetMem(In(0x8000)); }},
+};
+
+const Call Queries[] = {
+    {"DosQuerySysInfo", [] { return DosQuerySysInfo(1, QSV_MAX, In(0x100), QSV_MAX * 4); }},
+    {"DosGetDateTime", [] { return DosGetDateTime(In<DATETIME>(0x1FFC)); }},
+    {"DosQueryCp",
+     [] { return DosQueryCp(4 * sizeof(ULONG), In<ULONG>(0x300), In<ULONG>(0x310)); }},
+    {"DosQueryCtryInfo",
+     [] {
+         return DosQueryCtryInfo(sizeof(COUNTRYINFO), &Country, In<COUNTRYINFO>(0x400),
+                                 In<ULONG>(0x4F0));
+     }},
+    {"DosQueryDBCSEnv", [] { return DosQueryDBCSEnv(16, &Country, In<char>(0x500)); }},
+    {"DosMapCase", [] { return DosMapCase(64, &Country, In<char>(0x600)); }},
+    {"DosScanEnv", [] { return DosScanEnv("CHURNING", In<PCSZ>(0x700)); }},
+};
+
+const Call Names[] = {
+    {"DosEditName", [] { return DosEditName(1, "NOTES.TXT", "*.BAK", In<char>(0x100), 260); }},
+    {"DosQueryPathInfo",
+     [] { return DosQueryPathInfo(Self, FIL_QUERYFULLNAME, In(0x1F00), CCHMAXPATH); }},
+    {"DosSearchPath",
+     [] { return DosSearchPath(SEARCH_CUR_DIRECTORY, ".", Self, In<char>(0x400), CCHMAXPATH); }},
+    {"DosQueryModuleName",
+     [] { return DosQueryModuleName(doscalls, CCHMAXPATH, In<char>(0x600)); }},
+    {"DosInsertMessage",
+     [] {
+         static char first[] = "one";
+         static PSZ table[] = {first};
+         return DosInsertMessage(table, 1, In<char>(0x900), 8, In<char>(0xA00), 64,
+                                 In<ULONG>(0xB00));
+     },
+     {ERROR_MR_UN_PERFORM}},
+    {"PrfQueryProfileString",
+     [] {
+         const ULONG stored = PrfQueryProfileString(HINI_USERPROFILE, "CHURNING", "ABSENT",
+                                                    "fallback", In(0xC00), 64);
+         return stored ? NO_ERROR : ERROR_INVALID_PARAMETER;
+     }},
+    {"DosQueryModuleHandle", [] { return DosQueryModuleHandle("DOSCALLS", In<HMODULE>(0x800)); }},
+};
+
+const Call Exchanges[] = {
+    {"DosQueryEventSem", [] { return DosQueryEventSem(event, In<ULONG>(0x100)); }},
+    {"DosQueryMutexSem",
+     [] { return DosQueryMutexSem(mutex, In<PID>(0x104), In<TID>(0x108), In<ULONG>(0x10C)); }},
+    {"DosWriteQueue",
+     [] { return DosWriteQueue(queue, 1, 16, In(0x200), 0); },
+     {ERROR_QUE_NO_MEMORY}},
+    {"DosReadQueue",
+     [] {
+         return DosReadQueue(queue, In<REQUESTDATA>(0x300), In<ULONG>(0x310), In<PVOID>(0x314), 0,
+                             DCWW_NOWAIT, In<BYTE>(0x318), 0);
+     },
+     {ERROR_QUE_EMPTY}},
+    {"DosQueryQueue", [] { return DosQueryQueue(queue, In<ULONG>(0x320)); }},
+    {"DosPeekNPipe",
+     [] {
+         return DosPeekNPipe(pipe, In(0x400), 16, In<ULONG>(0x410), In<AVAILDATA>(0x414),
+                             In<ULONG>(0x418));
+     }},
+    {"DosQueryNPHState", [] { return DosQueryNPHState(pipe, In<ULONG>(0x420)); }},
+    {"DosQueryNPipeInfo", [] { return DosQueryNPipeInfo(pipe, PipeInfoLevel, In(0x500), 64); }},
+    {"DosRead of a pipe",
+     [] {
+         ULONG written = 0, read = 0;
+         DosWrite(writeEnd, "x", 1, &written);
+         return DosRead(readEnd, In(0x600), 4096, &read);
+     }},
+};
+
+const Call Screen[] = {
+    {"Vio16GetMode",
+     [] { return APIRET(Call16(Vio16GetMode, In16<VIOMODEINFO>(0x100), 0)); },
+     {ERROR_VIO_INVALID_LENGTH, ERROR_VIO_INVALID_PARMS}},
+    {"Vio16GetCurPos",
+     [] { return APIRET(Call16(Vio16GetCurPos, In16<USHORT>(0x200), In16<USHORT>(0x202), 0)); },
+     {ERROR_VIO_INVALID_PARMS}},
+    {"Vio16GetCurType",
+     [] { return APIRET(Call16(Vio16GetCurType, In16<VIOCURSORINFO>(0x210), 0)); },
+     {ERROR_VIO_INVALID_PARMS}},
+    {"Vio16ReadCellStr",
+     [] {
+         USHORT size = 160;
+         return APIRET(Call16(Vio16ReadCellStr, In16<char>(0x300), ToFar16(&size), 0, 0, 0));
+     },
+     {ERROR_VIO_INVALID_PARMS}},
+    {"Vio16WrtCharStr",
+     [] { return APIRET(Call16(Vio16WrtCharStr, In16<const char>(0x400), 10, 0, 0, 0)); },
+     {ERROR_VIO_INVALID_PARMS}},
+    {"Vio16GetConfig",
+     [] { return APIRET(Call16(Vio16GetConfig, 0, In16<VIOCONFIGINFO>(0x500), 0)); },
+     {ERROR_VIO_INVALID_LENGTH, ERROR_VIO_INVALID_PARMS}},
+    {"Kbd16GetStatus",
+     [] { return APIRET(Call16(Kbd16GetStatus, In16<KBDINFO>(0x600), 0)); },
+     {ERROR_KBD_INVALID_LENGTH, ERROR_KBD_PARAMETER}},
+    {"Kbd16Peek",
+     [] { return APIRET(Call16(Kbd16Peek, In16<KBDKEYINFO>(0x700), 0)); },
+     {ERROR_KBD_PARAMETER}},
+    {"Mou16GetNumButtons",
+     [] { return APIRET(Call16(Mou16GetNumButtons, In16<USHORT>(0x800), mouse)); },
+     {ERROR_MOUSE_INV_PARMS}},
+    {"Mou16GetEventMask",
+     [] { return APIRET(Call16(Mou16GetEventMask, In16<USHORT>(0x802), mouse)); },
+     {ERROR_MOUSE_INV_PARMS}},
+    {"Mou16GetPtrPos",
+     [] { return APIRET(Call16(Mou16GetPtrPos, In16<PTRLOC>(0x804), mouse)); },
+     {ERROR_MOUSE_INV_PARMS}},
+    {"Mou16GetNumQueEl",
+     [] { return APIRET(Call16(Mou16GetNumQueEl, In16<MOUQUEINFO>(0x808), mouse)); },
+     {ERROR_MOUSE_INV_PARMS}},
+};
+
+const Call Sixteen[] = {
+    {"Dos16QPathInfo",
+     [] {
+         return APIRET(Call16(Dos16QPathInfo, ToFar16(Self), USHORT(FIL_STANDARD),
+                              In16<void>(0x100), USHORT(sizeof(FILESTATUS)), 0ul));
+     }},
+    {"Dos16QCurDir",
+     [] {
+         USHORT size = CCHMAXPATH;
+         return APIRET(Call16(Dos16QCurDir, 0, In16<char>(0x200), ToFar16(&size)));
+     }},
+    {"Dos16GetDateTime", [] { return APIRET(Call16(Dos16GetDateTime, In16<DATETIME>(0x1FFE))); }},
+    {"Dos16QFHandState",
+     [] { return APIRET(Call16(Dos16QFHandState, USHORT(self), In16<USHORT>(0x400))); }},
+    {"Dos16QCurDisk",
+     [] { return APIRET(Call16(Dos16QCurDisk, In16<USHORT>(0x404), In16<ULONG>(0x408))); }},
+    {"Dos16Read",
+     [] {
+         ULONG position = 0;
+         DosSetFilePtr(self, 0, FILE_BEGIN, &position);
+         return APIRET(
+             Call16(Dos16Read, USHORT(self), In16<void>(0x500), USHORT(64), In16<USHORT>(0x40C)));
+     }},
+    {"Dos16GetVersion", [] { return APIRET(Call16(Dos16GetVersion, In16<USHORT>(0x410))); }},
+    {"Dos16GetMachineMode", [] { return APIRET(Call16(Dos16GetMachineMode, In16<BYTE>(0x412))); }},
+    {"Dos16SemSet",
+     [] { return APIRET(Call16(Dos16SemSet, In16<ULONG>(0x420))); },
+     {ERROR_INVALID_HANDLE}},
+    {"Dos16SemRequest",
+     [] { return APIRET(Call16(Dos16SemRequest, In16<ULONG>(0x424), 0ul)); },
+     {ERROR_INVALID_HANDLE, ERROR_SEM_TIMEOUT}},
+    {"Dos16SemClear",
+     [] { return APIRET(Call16(Dos16SemClear, In16<ULONG>(0x424))); },
+     {ERROR_INVALID_HANDLE}},
+    {"Dos16SemWait",
+     [] { return APIRET(Call16(Dos16SemWait, In16<ULONG>(0x428), 0ul)); },
+     {ERROR_INVALID_HANDLE}},
+    {"Dos16QSysInfo",
+     [] { return APIRET(Call16(Dos16QSysInfo, 0, In16<void>(0x414), USHORT(2))); }},
+};
+
+struct Group {
+    std::string_view name;
+    std::span<const Call> calls;
+};
+
+constexpr Group Groups[] = {{"files", Files},    {"memory", Memory},       {"queries", Queries},
+                            {"names", Names},    {"exchanges", Exchanges}, {"screen", Screen},
+                            {"sixteen", Sixteen}};
+
+void SetUp() {
+    ULONG action = 0;
+    DosOpen(Self, &self, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS,
+            OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY, nullptr);
+    DosOpen("NUL", &nul, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS,
+            OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY, nullptr);
+    HFILE scratch = 0;
+    DosOpen("CHURNING.TMP", &scratch, &action, 0, FILE_NORMAL, OPEN_ACTION_CREATE_IF_NEW,
+            OPEN_SHARE_DENYNONE | OPEN_ACCESS_WRITEONLY, nullptr);
+    DosClose(scratch);
+    DosCreatePipe(&readEnd, &writeEnd, 4096);
+    DosCreateEventSem(nullptr, &event, 0, FALSE);
+    DosCreateMutexSem(nullptr, &mutex, 0, FALSE);
+    DosCreateQueue(&queue, QUE_FIFO, "\\QUEUES\\CHURNING");
+    DosCreateNPipe("\\PIPE\\CHURNING", &pipe, NP_ACCESS_DUPLEX, NP_WAIT | NP_TYPE_BYTE | 1, 512,
+                   512, 0);
+    DosQueryModuleHandle("DOSCALLS", &doscalls);
+    Call16(Mou16Open, Far16<const char>{}, ToFar16(&mouse));
+}
+
+// What the calls read from the block, for their last round.
+void FillIn() {
+    In<VIOMODEINFO>(0x100)->cb = sizeof(VIOMODEINFO);
+    In<VIOCONFIGINFO>(0x500)->cb = sizeof(VIOCONFIGINFO);
+    In<KBDINFO>(0x600)->cb = sizeof(KBDINFO);
+    *In<ULONG>(0x100) = PageSize;
+}
+
+bool IsExpected(const Call& call, APIRET error) {
+    return error == NO_ERROR || error == ERROR_INVALID_PARAMETER ||
+           error == ERROR_INVALID_ADDRESS || std::ranges::count(call.others, error);
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    const Group* group = nullptr;
+    for (const Group& each : Groups)
+        group = count == 3 && each.name == arguments[1] ? &each : group;
+    if (!group)
+        return 2;
+    const std::string_view text = arguments[2];
+    ULONG calls = 0;
+    std::from_chars(text.data(), text.data() + text.size(), calls);
+
+    SetUp();
+    PVOID memory = nullptr;
+    DosAllocMem(&memory, BlockSize, PAG_COMMIT | PAG_READ | PAG_WRITE);
+    block = static_cast<BYTE*>(memory);
+    TID churning = 0;
+    DosCreateThread(&churning, Churn, 0, CREATE_READY, 0x4000);
+
+    constexpr size_t Most = 16;
+    ULONG unexpected[Most] = {};
+    APIRET answer[Most] = {};
+    const size_t size = group->calls.size();
+    for (ULONG call = 0; call < calls; ++call) {
+        const Call& each = group->calls[call % size];
+        if (const APIRET error = each.make(); !IsExpected(each, error)) {
+            ++unexpected[call % size];
+            answer[call % size] = error;
+        }
+    }
+    isDone = true;
+    DosWaitThread(&churning, DCWW_WAIT);
+
+    // The churning thread commits last.
+    bool isAsExpected = true;
+    FillIn();
+    for (size_t i = 0; i < size; ++i) {
+        const Call& each = group->calls[i];
+        if (unexpected[i])
+            Print("%s answered %lu, %lu times\n", each.name, answer[i], unexpected[i]);
+        if (const APIRET error = each.make())
+            Print("%s answered %lu afterwards\n", each.name, error);
+        else
+            isAsExpected &= !unexpected[i];
+        isAsExpected &= !unexpected[i];
+    }
+    if (isAsExpected)
+        Print("%.*s: as expected\n", int(group->name.size()), group->name.data());
+    return 0;
+}
