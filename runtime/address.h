@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "os2/memory.h"
 #include "os2/types.h"
 
 // It remembers its form, flat or 16:16, so one formatter body serves both. It cannot be followed:
@@ -23,9 +24,9 @@ public:
     bool Is16() const { return is16; }
     ULONG Bits() const { return bits; }
 
-    ULONG Linear() const {
-        return is16 ? reinterpret_cast<ULONG>(Pointer16::FromBits(bits).Flat()) : bits;
-    }
+    // The system turns a 16:16 pointer into a flat one: tiling does not hold for every selector,
+    // such as that of each thread's own local information segment.
+    ULONG Linear() const { return is16 ? DosSelToFlat(bits) : bits; }
 
     // The same place in the flat form.
     Address Flat() const { return FromBits(Linear(), false); }

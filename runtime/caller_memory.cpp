@@ -3,16 +3,13 @@
 #include "os2/errors.h"
 #include "os2/memory.h"
 #include "runtime/runtime.h"
+#include "runtime/thread_record.h"
 
 namespace {
 
 constexpr ULONG PageOf(ULONG linear) {
     return linear / PageSize;
 }
-
-// A structure is read in several steps and a list string by string, mostly on the same pages.
-ULONG knownFirstPage = 0;
-ULONG knownPageCount = 0;
 
 // Touching a guard page would raise an exception in the program, and use the guard up.
 constexpr bool AllowsReading(ULONG flags) {
@@ -56,6 +53,10 @@ bool IsReadable(Address address, ULONG size) {
     size = std::max<ULONG>(size, 1);
     if (!IsPossibleRange(linear, size))
         return false;
+    // A structure is read in several steps and a list string by string, mostly on the same pages.
+    ThreadRecord& record = CurrentRecord();
+    ULONG& knownFirstPage = record.knownFirstPage;
+    ULONG& knownPageCount = record.knownPageCount;
     const ULONG firstPage = PageOf(linear);
     const ULONG pageLimit = PageOf(linear + size - 1) + 1;
     if (firstPage >= knownFirstPage && pageLimit <= knownFirstPage + knownPageCount)
@@ -68,7 +69,7 @@ bool IsReadable(Address address, ULONG size) {
 }
 
 void ForgetProbes() {
-    knownPageCount = 0;
+    CurrentRecord().knownPageCount = 0;
 }
 
 std::string_view TextAt(Address address, ULONG limit) {

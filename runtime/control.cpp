@@ -11,6 +11,7 @@
 #include "runtime/reports.h"
 #include "runtime/runtime.h"
 #include "runtime/state.h"
+#include "runtime/thread_record.h"
 
 namespace {
 
@@ -56,14 +57,17 @@ void Reply(ControlReply reply) {
 
 // People pause a trace in order to read it.
 void SaveRecords() {
-    BeginRecord();
+    BeginSoleRecord();
+    SyncFromRecord();
     FlushLogFile();
+    SyncToRecord();
     EndRecord();
 }
 
 void Obey(Request request) {
     const bool pauses = request == Pause;
-    BeginRecord();
+    // No other record is open while the level changes, so that each is written at one level.
+    BeginSoleRecord();
     InformationLevel = pauses ? PausedLevel : savedLevel;
     const ClockReading now = ReadClock();
     LogNote("%s trace at %02u:%02u:%02u.%02u", pauses ? "Pausing" : "Resuming", now.hours,
@@ -141,7 +145,7 @@ bool SetUpTraceControl() {
 
 // Inside a record, or the new thread could obey a request and have it undone here.
 void StartTraceControl() {
-    BeginRecord();
+    BeginSoleRecord();
     savedLevel = InformationLevel;
     if (SetUpTraceControl() && runtime.options.traceControlFlags & Paused) {
         InformationLevel = PausedLevel;

@@ -7,6 +7,7 @@
 #include "runtime/log_text.h"
 #include "runtime/monitor.h"
 #include "runtime/name_tables.h"
+#include "runtime/records.h"
 #include "runtime/thread.h"
 
 ULONG LastPmErrorTable[ThreadIdLimit];
@@ -77,8 +78,8 @@ ULONG OrdinalInName(Address name) {
 }
 
 void LogInterception(HMODULE module, ULONG ordinal, int digits) {
-    auto& path = runtime.moduleNameBuffer;
-    if (DosQueryModuleName(module, sizeof path, path) != NO_ERROR) {
+    char* const path = ModuleNameBuffer();
+    if (DosQueryModuleName(module, CCHMAXPATH, path) != NO_ERROR) {
         LogNote("Intercepting ordinal 0x%0*lX in module 0x%0*lX", digits, ordinal, digits, module);
         return;
     }
@@ -117,8 +118,7 @@ void LogExit(PCSZ label) {
     if (TraceFlags & TimeStamping)
         WriteTimeStamp();
     Write(LineEnd);
-    if (IsMonitored())
-        CountExit();
+    CurrentRecord().hasExit = true;
 }
 
 void LogApiReturn(APIRET code) {
@@ -167,12 +167,12 @@ void LogTiming(const DATETIME* entry, const DATETIME* exit) {
 
 // A note stands after an empty line, even where the text that it follows was cut short.
 void LogNote(PCSZ format, ...) {
-    if (IsInMidLine()) [[unlikely]]
+    if (IsRecordInMidLine()) [[unlikely]]
         Write(LineEnd);
     Write(LineEnd, "< ", ApplicationName, ": ");
     va_list arguments;
     va_start(arguments, format);
-    PrintList(logSink, format, arguments);
+    PrintList(RecordSink(), format, arguments);
     va_end(arguments);
     Write(" >", LineEnd);
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "common/names.h"
 #include "runtime/own_files.h"
 #include "runtime/reports.h"
 #include "runtime/runtime.h"
@@ -177,10 +178,12 @@ void Wrap() {
     SetOffset(bufferStart, moved);
     savedEnd = fileLength;
     if (!fits) {
+        // A note, written here because the record's own sink is not the file's.
         logSink.next = buffer;
-        LogNote("API entry/exit information lost because length (%ld) greater than log file "
-                "wrapping length",
-                LONG(length));
+        Print(logSink,
+              "\n< %s: API entry/exit information lost because length (%ld) greater than log "
+              "file wrapping length >\n",
+              ApplicationName, LONG(length));
     }
 }
 
@@ -204,6 +207,18 @@ void OpenLogFile() {
     GoOnAtEnd();
     for (ULONG count = 0; count < missing; ++count)
         Put(logSink, "\n");
+}
+
+void AppendToLog(const char* text, ULONG length) {
+    while (length != 0) {
+        if (logSink.next == logSink.end)
+            FlushLogFile();
+        const ULONG size = std::min<ULONG>(length, logSink.end - logSink.next);
+        std::memcpy(logSink.next, text, size);
+        logSink.next += size;
+        text += size;
+        length -= size;
+    }
 }
 
 bool IsLogFileOpen() {

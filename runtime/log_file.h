@@ -1,13 +1,17 @@
 // The trace information file: its buffer, and its wrapping at a length limit.
 //
-// The caller holds the log mutex, or is the only thread that runs trace code.
+// The caller is the thread that writes the file (records.cpp), or the only one that runs trace
+// code.
 #pragma once
 
 #include "os2/lib/format.h"
 #include "os2/types.h"
 
-// Where all trace text goes. While no file is open the text is dropped.
+// Where the text of the file goes. While no file is open the text is dropped.
 extern Sink logSink;
+
+// Adds a finished record's text, or the first part of a record that goes on in logSink.
+void AppendToLog(const char* text, ULONG length);
 
 // Appends to the file of earlier runs, or starts afresh when wrapping is on. Failure is fatal.
 void OpenLogFile();

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "runtime/records.h"
+
 constinit const HexPairTable HexPairs = [] {
     constexpr char digits[] = "0123456789ABCDEF";
     HexPairTable table{};
@@ -47,7 +49,7 @@ char* Append(char* out, const Address& address) {
 void PrintPlain(PCSZ format, ...) {
     va_list arguments;
     va_start(arguments, format);
-    PrintList(logSink, format, arguments);
+    PrintList(RecordSink(), format, arguments);
     va_end(arguments);
 }
 
@@ -55,23 +57,23 @@ void PrintDetailPrefix(PCSZ format, ...) {
     Write(DetailStart{});
     va_list arguments;
     va_start(arguments, format);
-    PrintList(logSink, format, arguments);
+    PrintList(RecordSink(), format, arguments);
     va_end(arguments);
 }
 
 void PrintQuoted(std::string_view text) {
     Write("\"");
-    Put(logSink, text);
+    Put(RecordSink(), text);
     Write("\"");
 }
 
 void WriteModulePart(Address code) {
-    auto& name = runtime.moduleNameBuffer;
+    char* const name = ModuleNameBuffer();
     HMODULE module = 0;
     ULONG object = 0;
     ULONG offset = 0;
     if (code && runtime.queryModFromEip &&
-        runtime.queryModFromEip(&module, &object, sizeof name, name, &offset, code.Linear()) ==
+        runtime.queryModFromEip(&module, &object, CCHMAXPATH, name, &offset, code.Linear()) ==
             NO_ERROR)
         Write(" (", Name{name}, " ", Hex<4>{object + 1}, ":", Hex<8>{offset}, ")");
 }

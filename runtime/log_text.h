@@ -11,6 +11,7 @@
 #include "runtime/address.h"
 #include "runtime/log_file.h"
 #include "runtime/state.h"
+#include "runtime/thread_record.h"
 
 // Goes on with the current line. A "\n" is stored as carriage return and line feed.
 PRINTF_LIKE(1, 2) void PrintPlain(PCSZ format, ...);
@@ -24,9 +25,9 @@ void PrintQuoted(std::string_view text);
 // Detail lines lie one level deeper for as long as this lives.
 class Indent {
 public:
-    Indent() : outer(runtime.nestingDepth++) {}
+    Indent() : outer(CurrentRecord().nestingDepth++) {}
     Indent(const Indent&) = delete;
-    ~Indent() { runtime.nestingDepth = outer; }
+    ~Indent() { CurrentRecord().nestingDepth = outer; }
 
 private:
     ULONG outer;
@@ -73,7 +74,7 @@ inline char* Append(char* out, const char (&literal)[Size]) {
 
 inline char* Append(char* out, DetailStart) {
     out = Append(out, DetailPrefix);
-    for (ULONG depth = runtime.nestingDepth; depth != 0; --depth)
+    for (ULONG depth = CurrentRecord().nestingDepth; depth != 0; --depth)
         out = Append(out, "  ");
     return out;
 }
@@ -113,11 +114,12 @@ inline constexpr LONG WriteRoom = 1024;
 
 template <class... Pieces>
 [[gnu::always_inline]] inline void Write(const Pieces&... pieces) {
-    if (logSink.end - logSink.next < WriteRoom) [[unlikely]]
-        FlushLogFile();
-    char* out = logSink.next;
+    Sink& sink = RecordSink();
+    if (sink.end - sink.next < WriteRoom) [[unlikely]]
+        sink.drain(sink);
+    char* out = sink.next;
     ((out = Append(out, pieces)), ...);
-    logSink.next = out;
+    sink.next = out;
 }
 
 // Goes on with " (MODULE 0001:00002345)", if the system can tell where the address lies.

@@ -1,54 +1,520 @@
+// Records of all threads reach the file whole, and in the order in which they began.
+//
+// A record takes a ticket as it begins and is written into its thread's own buffer; when it ends,
+// it is published in the slot of its ticket, and whichever thread finds the file free copies the
+// published records to it in ticket order. A lock handed over for every record would let eight
+// threads go no faster than one: here only the ticket is taken by every record, and the file is
+// taken by one thread for as many records as are ready. A record whose turn it is when it begins,
+// and one too long for its thread's buffer, go straight into the file's buffer instead.
+//
+// A thread may stop anywhere: killed, ended with its process, or gone into a handler. Nothing
+// waits for a ticket whose thread is gone; a thread that comes upon a record of its own that it
+// left keeps the lines that it finished.
 #include "runtime/records.h"
 
+#include <algorithm>
 #include <atomic>
+#include <span>
+#include <string_view>
 
 #include "os2/errors.h"
 #include "os2/exceptions.h"
+#include "os2/lib/start.h"
+#include "os2/process.h"
 #include "os2/semaphores.h"
-#include "runtime/caller_memory.h"
 #include "runtime/log_file.h"
+#include "runtime/log_text.h"
 #include "runtime/monitor.h"
 #include "runtime/reports.h"
 #include "runtime/state.h"
 #include "runtime/thread.h"
+#include "runtime/thread_record.h"
 
 namespace {
 
+// Tickets count round in 29 bits, so that a slot's mark can tell each ticket of a round apart.
+// nextTicket has the count below a bit that catches its carry; the file's lock, so that a thread
+// alone in tracing takes its ticket and the file in one step; and the gate, which is closed while
+// a sole record is open: a ticket taken then is void.
+constexpr ULONG TicketMask = 0x1FFFFFFF;
+constexpr ULONG Carry = 0x20000000;
+constexpr ULONG FileTaken = 0x40000000;
+constexpr ULONG Gate = 0x80000000;
+
+constexpr ULONG SlotCount = 0x4000;
+constexpr ULONG GivenUp = 0x80000000; // in a slot's mark
+constexpr ULONG HasExit = 0x80000000; // in a slot's length
+
+// A record starts only where it has at least this much room, so that few records overflow.
+constexpr ULONG BufferSize = 0x20000;
+constexpr ULONG Reserve = 0x2000;
+
+constexpr ULONG DrainBatch = 64;
+constexpr ULONG RecoveryInterval = 64; // waits between looks at the threads that are waited for
+
+// Each on a line of its own, since consecutive tickets are mostly other threads'.
+struct alignas(64) Slot {
+    std::atomic<ULONG> mark; // ticket + 1 once published; with GivenUp once given up
+    ThreadRecord* owner;
+    ULONG end;    // in the owner's buffer, as ThreadRecord::head counts
+    ULONG length; // with HasExit
+};
+
+// How far the drainer has copied each thread's buffer, counted as ThreadRecord::head counts. Apart
+// from the thread's record, which the thread alone writes.
+struct alignas(64) DrainedEnd {
+    std::atomic<ULONG> end;
+};
+
+alignas(64) std::atomic<ULONG> nextTicket;
+alignas(64) std::atomic<ULONG> doneTicket; // the first whose record is not yet in the file
+alignas(64) std::atomic<TID> fileOwner;    // the thread that holds FileTaken, once it has noted it
+std::atomic<TID> soleOwner;
+ULONG soleTicket = 0;
+Slot* slots = nullptr;             // SlotCount of them
+DrainedEnd* drainedEnds = nullptr; // by thread id
+
+// Belong to the file's owner.
+ULONG stalledTicket = TicketMask + 1;
+ULONG stalledRounds = 0;
+
 HMTX namedMutex = 0;
-std::atomic<HMTX> logMutex = 0; // the named one, unless that had to be replaced
-TID recordOwner = 0;            // 0 between records
+bool isEnding = false; // the last thread is closing the trace: others will not come back
+bool hasEnded = false; // records are dropped
 
-// A mutex whose owner was stopped is of no use ever after, and the exit list, the termination of
-// other libraries and perhaps other threads still make traced calls.
-void ReplaceLogMutex(HMTX broken) {
-    HMTX fresh = 0;
-    if (DosCreateMutexSem(nullptr, &fresh, 0, FALSE) != NO_ERROR) {
-        logMutex = 0;
-        ReportFatalError("Unable to obtain log file semaphore");
-    }
-    if (!logMutex.compare_exchange_strong(broken, fresh))
-        DosCloseMutexSem(fresh);
+char spareModuleName[CCHMAXPATH]; // for threads without a buffer
+
+// Text written outside any record is dropped here.
+char scratch[2 * WriteRoom];
+
+void Discard(Sink& sink) {
+    sink.next = scratch;
 }
 
-void RequestLogMutex() {
-    while (const HMTX mutex = logMutex) {
-        const APIRET error = DosRequestMutexSem(mutex, SEM_INDEFINITE_WAIT);
-        if (error == NO_ERROR)
+void DiscardFromNowOn(ThreadRecord& record) {
+    record.sink = {.next = scratch, .end = std::end(scratch), .drain = Discard, .textMode = true};
+    record.recordText = scratch;
+}
+
+TID Self() {
+    return CurrentTib2().tib2_ultid;
+}
+
+TID ThreadOf(const ThreadRecord& record) {
+    return TID(&record - threadRecords);
+}
+
+Slot& SlotOf(ULONG ticket) {
+    return slots[ticket % SlotCount];
+}
+
+// Once the process has begun to end, its other threads stay where they were stopped.
+bool IsProcessEnding() {
+    static PIB* process = nullptr;
+    if (!process) {
+        TIB* thread = nullptr;
+        DosGetInfoBlocks(&thread, &process);
+    }
+    return isEnding || process->pib_flstatus & PS_XITLST;
+}
+
+bool WillComeBack(TID thread) {
+    return !IsProcessEnding() &&
+           DosSetPriority(PRTYS_THREAD, PRTYC_NOCHANGE, 0, thread) != ERROR_INVALID_THREADID;
+}
+
+// A thread that is waited for may be waiting for a processor, which yielding gives it; sleeping is
+// for one that takes longer.
+void Pause(ULONG& rounds) {
+    constexpr ULONG Spins = 64;
+    constexpr ULONG Yields = 512;
+    if (++rounds < Spins)
+        __builtin_ia32_pause();
+    else
+        DosSleep(rounds < Yields ? 0 : 1);
+}
+
+bool IsReady(ULONG ticket) {
+    const ULONG mark = SlotOf(ticket).mark.load(std::memory_order_acquire);
+    return (mark & ~GivenUp) == ticket + 1;
+}
+
+void GiveUp(ULONG ticket) {
+    std::atomic<ULONG>& mark = SlotOf(ticket).mark;
+    ULONG seen = mark.load();
+    while (seen != ticket + 1 && !mark.compare_exchange_weak(seen, GivenUp | (ticket + 1))) {
+    }
+}
+
+// Between the lock and its owner's name lies no call to the system, where alone a thread can be
+// stopped inside a record.
+// fileOwner is read first: it changes far less often than the tickets beside the lock.
+bool TakeFile() {
+    if (fileOwner.load(std::memory_order_relaxed) != 0 ||
+        nextTicket.fetch_or(FileTaken) & FileTaken)
+        return false;
+    fileOwner.store(Self(), std::memory_order_relaxed);
+    return true;
+}
+
+void LetGoOfFile() {
+    fileOwner.store(0, std::memory_order_relaxed);
+    nextTicket.fetch_and(~FileTaken);
+}
+
+// The thread whose record has this ticket, if one says so. One that is taking a ticket may be about
+// to.
+ThreadRecord* FindOwner(ULONG ticket, bool& mayBeTaking) {
+    const ThreadRecord* const self = &CurrentRecord();
+    for (ThreadRecord& record : std::span(threadRecords, ThreadIdLimit)) {
+        const RecordPhase phase = record.phase.load(std::memory_order_acquire);
+        if (phase == RecordPhase::Taking)
+            mayBeTaking |= &record != self && WillComeBack(ThreadOf(record));
+        else if (phase != RecordPhase::Closed &&
+                 record.ticket.load(std::memory_order_relaxed) == ticket)
+            return &record;
+    }
+    return nullptr;
+}
+
+// For the file's owner, held up by a ticket whose record is not published: its thread may be gone.
+bool MayGiveUp(ULONG ticket) {
+    if (ticket != stalledTicket) {
+        stalledTicket = ticket;
+        stalledRounds = 0;
+        return false;
+    }
+    if (++stalledRounds % RecoveryInterval != 0)
+        return false;
+    bool mayBeTaking = false;
+    const ThreadRecord* const owner = FindOwner(ticket, mayBeTaking);
+    if (owner == &CurrentRecord() || (owner ? WillComeBack(ThreadOf(*owner)) : mayBeTaking))
+        return false;
+    GiveUp(ticket);
+    return true;
+}
+
+void CopyToFile(const Slot& slot) {
+    ThreadRecord& owner = *slot.owner;
+    const ULONG length = slot.length & ~HasExit;
+    if (length != 0) {
+        if (slot.length & HasExit && IsMonitored())
+            CountExit();
+        AppendToLog(owner.buffer + (slot.end - length) % BufferSize, length);
+        FinishLogRecord();
+        if (IsMonitored())
+            ReportFileLength();
+    }
+    drainedEnds[ThreadOf(owner)].end.store(slot.end, std::memory_order_release);
+}
+
+// For the file's owner: copies the records that are next, as far as they are published.
+void Drain() {
+    for (;;) {
+        const ULONG ticket = doneTicket.load(std::memory_order_relaxed);
+        const Slot& slot = SlotOf(ticket);
+        const ULONG mark = slot.mark.load(std::memory_order_acquire);
+        if (mark == ticket + 1)
+            CopyToFile(slot);
+        else if (mark != (GivenUp | (ticket + 1)) &&
+                 (ticket == (nextTicket.load() & TicketMask) || !MayGiveUp(ticket)))
             return;
-        if (error == ERROR_INTERRUPT)
-            continue;
-        ReplaceLogMutex(mutex);
-        if (error != ERROR_SEM_OWNER_DIED)
-            ReportFatalError("Unable to obtain log file semaphore");
+        doneTicket.store((ticket + 1) & TicketMask, std::memory_order_release);
     }
 }
 
-void ReleaseLogMutex() {
-    const HMTX mutex = logMutex;
-    if (mutex != 0 && DosReleaseMutexSem(mutex) != NO_ERROR) {
-        ReplaceLogMutex(mutex);
-        ReportFatalError("Unable to free log file semaphore");
+// A record published while this thread held the file found the file taken, and is left to it.
+void ReleaseFile() {
+    do {
+        LetGoOfFile();
+    } while (IsReady(doneTicket.load(std::memory_order_acquire)) && TakeFile() && (Drain(), true));
+}
+
+// The tickets taken while the gate was closed are void.
+void OpenGate() {
+    const ULONG next = nextTicket.fetch_and(~Gate) & TicketMask;
+    for (ULONG ticket = (soleTicket + 1) & TicketMask; ticket != next;
+         ticket = (ticket + 1) & TicketMask)
+        GiveUp(ticket);
+    soleOwner = 0;
+}
+
+// The file's owner was stopped in the middle of a record, its own or one that it copied.
+void TakeOverFileOf(TID holder) {
+    DropUnfinishedRecord();
+    ThreadRecord& record = threadRecords[holder];
+    if (record.phase == RecordPhase::Direct) {
+        GiveUp(record.ticket);
+        record.phase = RecordPhase::Closed;
     }
+    if (soleOwner == holder)
+        OpenGate();
+}
+
+// For a thread that waits: the file's owner, or a sole record's, may be gone.
+void Recover(ULONG rounds) {
+    if (rounds % RecoveryInterval != 0)
+        return;
+    const TID self = Self();
+    TID holder = fileOwner;
+    if (holder != 0 && holder != self && nextTicket & FileTaken && !WillComeBack(holder) &&
+        fileOwner.compare_exchange_strong(holder, self)) {
+        TakeOverFileOf(holder);
+        Drain();
+        ReleaseFile();
+    }
+    const ULONG next = nextTicket;
+    const TID sole = soleOwner;
+    if (next & Gate && !(next & FileTaken) && sole != self && !WillComeBack(sole)) {
+        GiveUp(soleTicket);
+        OpenGate();
+    }
+}
+
+void HelpOut(ULONG rounds) {
+    if (TakeFile()) {
+        Drain();
+        ReleaseFile();
+    }
+    Recover(rounds);
+}
+
+template <class Condition>
+void Await(Condition isMet) {
+    for (ULONG rounds = 0; !isMet(); Pause(rounds))
+        HelpOut(rounds);
+}
+
+ULONG TakeTicket() {
+    for (;;) {
+        const ULONG taken = nextTicket.fetch_add(1);
+        if ((taken & TicketMask) == TicketMask)
+            nextTicket.fetch_and(~Carry);
+        if (!(taken & Gate)) [[likely]]
+            return taken & TicketMask;
+        Await([] { return !(nextTicket.load(std::memory_order_relaxed) & Gate); });
+    }
+}
+
+// Closes the gate, once no other sole record is open, and then takes a ticket: a thread that
+// compared and exchanged could wait for ever while others take tickets. Those taken in between
+// are void.
+ULONG TakeSoleTicket() {
+    for (ULONG rounds = 0;;) {
+        const ULONG before = nextTicket.fetch_or(Gate);
+        if (before & Gate) {
+            Pause(rounds);
+            HelpOut(rounds);
+            continue;
+        }
+        soleOwner = Self();
+        const ULONG ticket = nextTicket.fetch_add(1) & TicketMask;
+        if (ticket == TicketMask)
+            nextTicket.fetch_and(~Carry);
+        for (ULONG taken = before & TicketMask; taken != ticket; taken = (taken + 1) & TicketMask)
+            GiveUp(taken);
+        soleTicket = ticket;
+        return ticket;
+    }
+}
+
+void GoStraightToFile(Sink&) {
+    SyncFromRecord();
+    FlushLogFile();
+    SyncToRecord();
+}
+
+void StartDirect(ThreadRecord& record) {
+    record.sink = {
+        .next = logSink.next, .end = logSink.end, .drain = GoStraightToFile, .textMode = true};
+    record.recordText = logSink.next;
+    record.phase.store(RecordPhase::Direct, std::memory_order_release);
+}
+
+void AwaitTurn(ThreadRecord& record) {
+    const ULONG ticket = record.ticket;
+    Await([&] { return doneTicket.load(std::memory_order_acquire) == ticket && TakeFile(); });
+}
+
+// The record has outgrown the room in its thread's buffer: it waits for its turn, and the rest of
+// it goes straight to the file.
+void Overflow(Sink& sink) {
+    ThreadRecord& record = reinterpret_cast<ThreadRecord&>(sink);
+    AwaitTurn(record);
+    const char* const text = record.recordText;
+    const ULONG length = record.sink.next - text;
+    StartDirect(record);
+    AppendToLog(text, length);
+    if (logSink.end - logSink.next < WriteRoom)
+        FlushLogFile();
+    SyncToRecord();
+}
+
+// Where the record begins, after the stretch at the end of the buffer that is too short for it.
+// The known end of what was copied, which can only lag behind the true one, saves reading the
+// drainer's line for most records.
+ULONG RoomInBuffer(ThreadRecord& record) {
+    const ULONG offset = record.head % BufferSize;
+    if (BufferSize - offset < Reserve)
+        record.head += BufferSize - offset;
+    const auto room = [&] {
+        const LONG free = LONG(record.knownDrained + BufferSize - record.head);
+        return std::min<LONG>(std::max<LONG>(free, 0), BufferSize - record.head % BufferSize);
+    };
+    if (room() < LONG(Reserve))
+        record.knownDrained = drainedEnds[ThreadOf(record)].end.load(std::memory_order_acquire);
+    return room();
+}
+
+void StartBuffered(ThreadRecord& record) {
+    char* const start = record.buffer + record.head % BufferSize;
+    record.sink = {
+        .next = start, .end = start + RoomInBuffer(record), .drain = Overflow, .textMode = true};
+    record.recordText = start;
+    record.phase.store(RecordPhase::Buffered, std::memory_order_release);
+}
+
+void SetUp(ThreadRecord& record) {
+    record.wasSetUp = true;
+    record.buffer = static_cast<char*>(HeapMemory(BufferSize + CCHMAXPATH));
+}
+
+void Open(ThreadRecord& record, bool isSole) {
+    record.nestingDepth = 0;
+    record.knownPageCount = 0;
+    record.hasExit = false;
+    record.isSole = isSole;
+    if (hasEnded) [[unlikely]] {
+        DiscardFromNowOn(record);
+        return;
+    }
+
+    if (!record.wasSetUp) [[unlikely]]
+        SetUp(record);
+
+    // Before the ticket: a thread that holds one waits for earlier tickets only.
+    const bool isBuffered = record.buffer && !isSole;
+    if (isBuffered)
+        Await([&] { return RoomInBuffer(record) >= Reserve; });
+
+    // Until the ticket is noted, a ticket that nobody claims may be this thread's.
+    record.phase.store(RecordPhase::Taking, std::memory_order_release);
+
+    // A thread that finds no other in tracing takes its ticket and the file at once. That is worth
+    // a look for a thread whose records mostly find it so, and only now and then for the others:
+    // every look reads a line that the drainer writes.
+    constexpr ULONG LookInterval = 16;
+    if (isBuffered && (record.wasDirect || ++record.sinceLook % LookInterval == 0)) {
+        ULONG next = nextTicket.load(std::memory_order_relaxed);
+        const ULONG ticket = next & TicketMask;
+        record.wasDirect =
+            !(next & (Gate | FileTaken)) && doneTicket.load(std::memory_order_acquire) == ticket &&
+            nextTicket.compare_exchange_strong(next, ((ticket + 1) & TicketMask) | FileTaken);
+        if (record.wasDirect) {
+            fileOwner.store(Self(), std::memory_order_relaxed);
+            record.ticket.store(ticket, std::memory_order_relaxed);
+            StartDirect(record);
+            return;
+        }
+    }
+
+    const ULONG ticket = isSole ? TakeSoleTicket() : TakeTicket();
+    record.ticket.store(ticket, std::memory_order_relaxed);
+    if (!isBuffered) {
+        record.phase.store(RecordPhase::Buffered, std::memory_order_release);
+        AwaitTurn(record);
+        StartDirect(record);
+    } else {
+        StartBuffered(record);
+    }
+}
+
+// A record that its thread left behind, and that was given up for lost meanwhile, stays lost.
+void Publish(ThreadRecord& record, bool wasLeft = false) {
+    const ULONG length = record.sink.next - record.recordText;
+    record.head += length;
+    for (ULONG ticket = record.ticket;;) {
+        // The slot is free once its last ticket is done with. The known ticket that is done
+        // with, which can only be earlier than the true one, saves reading the drainer's line.
+        // A ticket that is done with already was given up.
+        ULONG distance = (ticket - record.knownDone) & TicketMask;
+        if (distance >= SlotCount)
+            Await([&] {
+                record.knownDone = doneTicket.load();
+                distance = (ticket - record.knownDone) & TicketMask;
+                return distance < SlotCount || distance > TicketMask / 2;
+            });
+        // The slot's mark is of an earlier ticket, unless this one was given up, when it may be
+        // of this one or a later one.
+        Slot& slot = SlotOf(ticket);
+        ULONG mark = slot.mark.load();
+        const ULONG age = (ticket + 1 - (mark & ~GivenUp)) & TicketMask;
+        // A plain store does not hold the thread up while the slot's line comes over from the
+        // drainer. Giving up the ticket meanwhile would take a thread that is still running for
+        // gone, which is not done: then the record could be lost here without notice.
+        if (distance < SlotCount && age != 0 && age < TicketMask / 2) {
+            slot.owner = &record;
+            slot.end = record.head;
+            slot.length = length | (record.hasExit ? HasExit : 0);
+            slot.mark.store(ticket + 1, std::memory_order_release);
+            break;
+        }
+        // Given up for lost while this thread was held up: the record takes a new place.
+        if (wasLeft) {
+            record.head -= length;
+            break;
+        }
+        record.phase.store(RecordPhase::Taking);
+        ticket = TakeTicket();
+        record.ticket = ticket;
+        record.phase.store(RecordPhase::Buffered);
+    }
+    record.phase.store(RecordPhase::Closed, std::memory_order_release);
+    DiscardFromNowOn(record);
+
+    // Taking the file over from another thread moves all that it writes to this one's cache, so
+    // records are copied in batches, unless each is to reach the file as it ends: with wrapping,
+    // and for the monitor, which hears of lengths only until the exit list runs.
+    const auto isBatch = [&] {
+        return runtime.options.fileWrappingLength != 0 || IsMonitored() ||
+               ((record.ticket - record.knownDone) & TicketMask) >= DrainBatch;
+    };
+    if (!isBatch())
+        return;
+    record.knownDone = doneTicket.load(std::memory_order_relaxed);
+    if (isBatch() && TakeFile()) {
+        Drain();
+        ReleaseFile();
+    }
+}
+
+void CloseDirect(ThreadRecord& record) {
+    const ULONG done = (record.ticket + 1) & TicketMask;
+    doneTicket.store(done, std::memory_order_release);
+    record.phase.store(RecordPhase::Closed, std::memory_order_release);
+    DiscardFromNowOn(record);
+    if (record.isSole) {
+        record.isSole = false;
+        OpenGate();
+    }
+
+    // No ticket taken since: nothing to copy.
+    fileOwner.store(0, std::memory_order_relaxed);
+    ULONG alone = done | FileTaken;
+    if (nextTicket.compare_exchange_strong(alone, done))
+        return;
+    fileOwner.store(Self(), std::memory_order_relaxed);
+    Drain();
+    ReleaseFile();
+}
+
+void FinishInFile(ThreadRecord& record) {
+    SyncFromRecord();
+    if (record.hasExit && IsMonitored())
+        CountExit();
+    FinishLogRecord();
+    if (IsMonitored())
+        ReportFileLength();
 }
 
 // A record is a must-complete section, so that the program's Ctrl+C handler does not run in the
@@ -69,53 +535,136 @@ void ReleaseSignals(volatile TIB2& thread) {
     }
 }
 
+// Left by a fatal report in the middle of copying, whose exit list makes traced calls.
+void TakeBackFile() {
+    TakeOverFileOf(Self());
+    Drain();
+    ReleaseFile();
+}
+
+void Begin(bool isSole) {
+    TIB2& thread = CurrentTib2();
+    HoldSignals(thread);
+    if (!threadRecords) [[unlikely]]
+        SetUpRecords();
+    ThreadRecord& record = threadRecords[thread.tib2_ultid];
+    if (record.phase.load(std::memory_order_relaxed) != RecordPhase::Closed) [[unlikely]]
+        CloseAbandonedRecord();
+    if (fileOwner.load(std::memory_order_relaxed) == thread.tib2_ultid) [[unlikely]]
+        TakeBackFile();
+    Open(record, isSole);
+}
+
 } // namespace
+
+ThreadRecord* threadRecords = nullptr;
+
+// The tables lie out of the way of the program's memory, as the runtime's heap does: in the
+// runtime's own data they would move every block that the program allocates.
+void SetUpRecords() {
+    if (threadRecords)
+        return;
+    void* const memory = HeapMemory(ThreadIdLimit * (sizeof(ThreadRecord) + sizeof(DrainedEnd)) +
+                                    SlotCount * sizeof(Slot));
+    if (!memory)
+        ReportFatalError("Unable to obtain log file semaphore");
+    threadRecords = static_cast<ThreadRecord*>(memory);
+    drainedEnds = reinterpret_cast<DrainedEnd*>(threadRecords + ThreadIdLimit);
+    slots = reinterpret_cast<Slot*>(drainedEnds + ThreadIdLimit);
+}
 
 TID CurrentThreadId() {
     return CurrentTib2().tib2_ultid;
 }
 
 void BeginRecord() {
-    TIB2& thread = CurrentTib2();
-    HoldSignals(thread);
-    RequestLogMutex();
-    if (recordOwner != 0) [[unlikely]]
-        CloseAbandonedRecord();
-    recordOwner = thread.tib2_ultid;
-    // A record that a fault cut short may have left its indentation behind.
-    runtime.nestingDepth = 0;
-    ForgetProbes();
+    Begin(false);
+}
+
+void BeginSoleRecord() {
+    Begin(true);
 }
 
 void EndRecord() {
-    FinishLogRecord();
-    if (IsMonitored())
-        ReportFileLength();
-    recordOwner = 0;
-    ReleaseLogMutex();
+    ThreadRecord& record = CurrentRecord();
+    switch (record.phase.load(std::memory_order_relaxed)) {
+    case RecordPhase::Buffered:
+        Publish(record);
+        break;
+    case RecordPhase::Direct:
+        FinishInFile(record);
+        CloseDirect(record);
+        break;
+    case RecordPhase::Closed:
+    case RecordPhase::Taking:
+        break;
+    }
     ReleaseSignals(CurrentTib2());
 }
 
+void EndSoleLines() {
+    ThreadRecord& record = CurrentRecord();
+    if (record.phase == RecordPhase::Direct) {
+        SyncFromRecord();
+        KeepLogText();
+        FlushLogFile();
+        CloseDirect(record);
+    }
+    ReleaseSignals(CurrentTib2());
+}
+
+void SyncFromRecord() {
+    logSink.next = CurrentRecord().sink.next;
+}
+
+void SyncToRecord() {
+    Sink& sink = CurrentRecord().sink;
+    sink.next = logSink.next;
+    sink.end = logSink.end;
+}
+
+bool IsRecordInMidLine() {
+    const ThreadRecord& record = CurrentRecord();
+    if (record.phase == RecordPhase::Direct) {
+        SyncFromRecord();
+        return IsInMidLine();
+    }
+    return record.sink.next != record.recordText && record.sink.next[-1] != '\n';
+}
+
 // The running thread comes upon a record of its own after a fault or a fatal report inside it, and
-// when records are nested.
+// when records are nested. The lines that it finished stay.
 void CloseAbandonedRecord() {
-    if (recordOwner == CurrentThreadId())
+    ThreadRecord& record = CurrentRecord();
+    if (record.phase == RecordPhase::Buffered) {
+        const std::string_view text(record.recordText, record.sink.next - record.recordText);
+        const size_t lastLineEnd = text.rfind('\n');
+        record.sink.next = record.recordText + (lastLineEnd == text.npos ? 0 : lastLineEnd + 1);
+        Publish(record, true);
+    } else if (record.phase == RecordPhase::Direct) {
+        SyncFromRecord();
         DropUnfinishedLine();
-    else if (recordOwner != 0)
-        DropUnfinishedRecord();
-    recordOwner = 0;
-    runtime.nestingDepth = 0;
+        CloseDirect(record);
+    }
+    record.nestingDepth = 0;
+}
+
+void CloseAllRecords() {
+    isEnding = true;
+    CloseAbandonedRecord();
+}
+
+char* ModuleNameBuffer() {
+    const ThreadRecord& record = CurrentRecord();
+    return record.buffer ? record.buffer + BufferSize : spareModuleName;
 }
 
 bool CreateLogMutex(PCSZ name) {
-    if (DosCreateMutexSem(name, &namedMutex, 0, FALSE) != NO_ERROR)
-        return false;
-    logMutex = namedMutex;
-    return true;
+    return DosCreateMutexSem(name, &namedMutex, 0, FALSE) == NO_ERROR;
 }
 
 void CloseLogMutex() {
-    logMutex = 0;
+    hasEnded = true;
     if (namedMutex == 0)
         return;
     while (DosReleaseMutexSem(namedMutex) == NO_ERROR) {

@@ -1,4 +1,4 @@
-// The log mutex, which keeps records whole and, by its name, reserves the name of the file.
+// The order of records in the file, and the log mutex, which by its name reserves the file's name.
 #pragma once
 
 #include "os2/types.h"
@@ -6,9 +6,17 @@
 // Fails while another process has a mutex of this name.
 [[nodiscard]] bool CreateLogMutex(PCSZ name);
 
-// Clears up after a record that was begun and never ended. For the holder of the mutex, or for the
-// last thread of the process.
+// Before the first record. Failure is fatal.
+void SetUpRecords();
+
+// Clears up after a record of the running thread that was begun and never ended.
 void CloseAbandonedRecord();
 
-// From here on BeginRecord and EndRecord take no lock.
+// For the last thread of the process: others that are in the middle of a record will not finish it.
+void CloseAllRecords();
+
+// Where the running thread's record may keep the name of a module.
+char* ModuleNameBuffer();
+
+// From here on records are dropped.
 void CloseLogMutex();

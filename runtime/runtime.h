@@ -30,6 +30,10 @@ ENTRY(VARNOKRT, 5) TID CurrentThreadId();
 ENTRY(VARNOKRT, 326) void BeginRecord();
 ENTRY(VARNOKRT, 4) void EndRecord();
 
+// Begins a record once every earlier one is in the file, and lets no other begin until it ends:
+// a call that freezes other threads makes it, so that no thread is frozen in the middle of one.
+ENTRY(VARNOKRT, 328) void BeginSoleRecord();
+
 // These two find the return address through EBP, which must point at the wrapper's frame.
 ENTRY(VARNOKRT, 9) void LogEntry32(PCSZ label);
 ENTRY(VARNOKRT, 10) void LogEntry16(PCSZ label);

@@ -11,6 +11,7 @@
 #include "runtime/records.h"
 #include "runtime/reports.h"
 #include "runtime/runtime.h"
+#include "runtime/thread_record.h"
 
 ULONG DosGroupMask;
 ULONG GpiGroupMask;
@@ -102,7 +103,9 @@ void WriteClosingLines() {
         WriteOpeningLines();
         LogNote("Trace information lost due to log file wrapping %ld time%s", count,
                 count < 2 ? "" : "s");
+        SyncFromRecord();
         BlankStaleLine();
+        SyncToRecord();
     }
 }
 
@@ -115,13 +118,14 @@ void Start() {
     ChooseLogFile();
     AnnounceToMonitor();
     WinGetLastError(NULLHANDLE); // an absent profile key left one, which is none of the program's
+    SetUpRecords();
     OpenLogFile();
     IdentifySystem();
 
     startTime = ReadClock();
+    BeginSoleRecord();
     WriteOpeningLines();
-    KeepLogText();
-    FlushLogFile();
+    EndSoleLines();
     if (TraceFlags & TracingControl)
         StartTraceControl();
 }
@@ -130,8 +134,10 @@ void Start() {
 void Stop() {
     EndTraceControl();
     if (IsLogFileOpen()) {
-        CloseAbandonedRecord();
+        CloseAllRecords();
+        BeginSoleRecord();
         WriteClosingLines();
+        EndSoleLines();
         CloseLogFile();
     }
     // Libraries that end after this one may still make traced calls.

@@ -12,10 +12,6 @@ struct RuntimeState {
     char logPath[CCHMAXPATH]{};
     TraceOptions options; // as read: a pause changes nothing here
     decltype(&DosQueryModFromEIP) queryModFromEip = nullptr; // OS/2 2.00 lacks it
-
-    // Belongs to the thread whose record is open.
-    ULONG nestingDepth = 0;
-    char moduleNameBuffer[CCHMAXPATH]{};
 };
 
 extern RuntimeState runtime;

@@ -1,6 +1,7 @@
 #include "frontends/console/command_line.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "common/api_groups.h"
 #include "common/names.h"
@@ -19,9 +20,12 @@ uint64_t ParseSizeArgument(std::string_view text) {
         multiplier = uint64_t(1) << (suffix == 'K' ? 10 : suffix == 'M' ? 20 : 30);
         text.remove_suffix(1);
     }
-    ULONG number = 0;
+    // A length in bytes alone may pass 4 GB as well as one in units; one that overflows is none.
+    uint64_t number = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? number * multiplier : 0;
+    if (error != std::errc() || end != text.end() || number > UINT64_MAX / multiplier)
+        return 0;
+    return number * multiplier;
 }
 
 template <class Value, std::optional<Value> CommandLine::*Size, SizeRange Range>

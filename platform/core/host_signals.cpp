@@ -210,6 +210,7 @@ bool Serve(int number, const siginfo_t& signal, mcontext_t& machine) {
     if (number != SIGSEGV)
         return false;
     return (!Gate.isInLayer && (ServeThreadLocalAccess(machine, AddressOf(signal.si_addr)) ||
+                                ServeLocalInfoRead(machine, AddressOf(signal.si_addr)) ||
                                 ServeLocalInfoLoad(machine))) ||
            CarryOutWithHostSelectors(machine);
 }

@@ -1,10 +1,16 @@
 #include "platform/core/local_info.h"
 
+#include <asm/ldt.h>
+#include <pthread.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstring>
 
 #include "platform/core/address_space.h"
 #include "platform/core/guest_memory.h"
+#include "platform/core/operand_emulation.h"
 #include "platform/core/process.h"
 #include "platform/core/thread_control.h"
 #include "platform/core/tiles.h"
@@ -226,34 +232,179 @@ void SetPart(mcontext_t& machine, int host, ULONG value, ULONG size) {
     machine.gregs[host] = greg_t(size == 4 ? value : (old & 0xFFFF0000) | USHORT(value));
 }
 
-// 0 until a program has asked for the selector.
-std::atomic<SEL> hiddenSelector;
+// The selector that was made absent; 0 while there is none.
+SEL hiddenSelector;
+
+// The global entry that each thread has for its copy; -1 while the selector is not one.
+std::atomic<int> ownEntry = -1;
+
+// 32-bit code turns a selector into a flat address as tiling does, and so comes to the page at
+// the global selector's tile. It is reserved, so that each access faults and is carried out on the
+// thread's copy; 0 while there is none.
+std::atomic<ULONG> tiledPlace = 0;
+constinit thread_local bool hasOwnDescriptor = false;
+
+bool DescribeOwn(int& entry, const volatile void* base, ULONG size) {
+    user_desc descriptor{};
+    descriptor.entry_number = unsigned(entry);
+    descriptor.base_addr = AddressOf(base);
+    descriptor.limit = size - 1;
+    // The kernel takes only 32-bit descriptors here, which for a data segment that is never a
+    // stack differ from 16-bit ones in nothing.
+    descriptor.seg_32bit = true;
+    descriptor.contents = MODIFY_LDT_CONTENTS_DATA;
+    descriptor.read_exec_only = true;
+    descriptor.useable = true;
+    if (syscall(SYS_set_thread_area, &descriptor) != 0)
+        return false;
+    entry = int(descriptor.entry_number);
+    return true;
+}
+
+// An empty descriptor, so that a load faults.
+void ClearOwn(int entry) {
+    user_desc descriptor{};
+    descriptor.entry_number = unsigned(entry);
+    descriptor.read_exec_only = descriptor.seg_not_present = true;
+    syscall(SYS_set_thread_area, &descriptor);
+}
+
+// Marks that tell which thread's descriptor a load went through.
+volatile const USHORT callersMark = 1;
+volatile const USHORT othersMark = 2;
+
+USHORT ReadThrough(SEL selector) {
+    USHORT value;
+    asm volatile("pushl %%es\n"
+                 "movw %1, %%es\n"
+                 "movw %%es:0, %0\n"
+                 "popl %%es"
+                 : "=&r"(value)
+                 : "r"(selector)
+                 : "memory");
+    return value;
+}
+
+void* MarkOthers(void* entry) {
+    DescribeOwn(*static_cast<int*>(entry), &othersMark, sizeof othersMark);
+    return nullptr;
+}
+
+// Tried rather than assumed from the kernel: qemu accepts the call and keeps one table for all
+// threads, and so would give every thread the copy of whichever set its descriptor last.
+bool HaveThreadsOwnDescriptors(int entry) {
+    int othersEntry = entry;
+    pthread_t other;
+    if (pthread_create(&other, nullptr, MarkOthers, &othersEntry) != 0)
+        return false;
+    pthread_join(other, nullptr);
+    return ReadThrough(SEL(entry << 3 | 3)) == callersMark;
+}
+
+bool InstallOwnDescriptor() {
+    Thread& thread = *CurrentThread;
+    if (!thread.localInfo)
+        return false;
+    RefreshLocalInfo(thread);
+    int entry = ownEntry;
+    hasOwnDescriptor = DescribeOwn(entry, thread.localInfo, sizeof(LINFOSEG));
+    return hasOwnDescriptor;
+}
+
+// Whether the fault is a general protection fault that names the selector.
+bool IsLoadOf(const mcontext_t& machine, SEL selector) {
+    constexpr greg_t GeneralProtection = 13;
+    constexpr ULONG IndexBits = ~3u;
+    return machine.gregs[REG_TRAPNO] == GeneralProtection &&
+           (ULONG(machine.gregs[REG_ERR]) & IndexBits) == (selector & IndexBits);
+}
 
 } // namespace
+
+extern "C" {
+SEL LocalInfoSelector = 0;
+}
+
+void RefreshLocalInfo(Thread& thread) {
+    LINFOSEG* const own = thread.localInfo;
+    if (!own)
+        return;
+    *own = LocalInfoSegment();
+    own->tidCurrent = USHORT(thread.id);
+    own->prtyCurrent = USHORT(thread.tib->tib_ptib2->tib2_ulpri);
+}
 
 // Made at each load, so that the copy has what the process and the thread are now.
 SEL OwnLocalInfoSelector() {
     Thread& thread = *CurrentThread;
-    LINFOSEG& own = *thread.localInfo;
-    own = LocalInfoSegment();
-    own.tidCurrent = USHORT(thread.id);
-    own.prtyCurrent = USHORT(thread.tib->tib_ptib2->tib2_ulpri);
-    return SelectorOf(AddressOf(&own));
+    RefreshLocalInfo(thread);
+    return SelectorOf(AddressOf(thread.localInfo));
+}
+
+void UseOwnLocalInfo() {
+    if (ownEntry >= 0 && !InstallOwnDescriptor())
+        ClearOwn(ownEntry);
+}
+
+namespace {
+
+// Probed once: the entry, with its flat place reserved, or -1.
+int PerThreadEntry() {
+    static const int found = [] {
+        int entry = -1;
+        if (!DescribeOwn(entry, &callersMark, sizeof callersMark))
+            return -1;
+        const bool isUsable = HaveThreadsOwnDescriptors(entry) &&
+                              AllocateMemoryAt(TileOf(SEL(entry << 3 | 3)), PageSize, PAG_READ);
+        ClearOwn(entry);
+        return isUsable ? entry : -1;
+    }();
+    return found;
+}
+
+} // namespace
+
+void KeepPlaceForLocalInfo() {
+    PerThreadEntry();
 }
 
 SEL HideLocalInfoSegment() {
     if (!GiveThreadsLocalInfo())
         return 0;
+    if (const int entry = PerThreadEntry(); entry >= 0) {
+        const SEL selector = SEL(entry << 3 | 3);
+        tiledPlace = TileOf(selector);
+        ownEntry = entry;
+        if (InstallOwnDescriptor())
+            return LocalInfoSelector = selector;
+        ownEntry = -1;
+        tiledPlace = 0;
+    }
     const ULONG tile = AddressOf(&LocalInfoSegment());
     MakeTileAbsent(tile);
-    hiddenSelector = SelectorOf(tile);
-    return hiddenSelector;
+    return LocalInfoSelector = hiddenSelector = SelectorOf(tile);
+}
+
+bool ServeLocalInfoRead(mcontext_t& machine, ULONG address) {
+    constexpr greg_t WriteFault = 2;
+    const ULONG start = tiledPlace.load(std::memory_order_relaxed);
+    if (!start || address - start >= sizeof(LINFOSEG) || machine.gregs[REG_ERR] & WriteFault ||
+        SEL(machine.gregs[REG_CS]) != FlatCodeSelector() || !CurrentThread ||
+        !CurrentThread->localInfo)
+        return false;
+    return EmulateAccess(machine, start, sizeof(LINFOSEG),
+                         reinterpret_cast<BYTE*>(CurrentThread->localInfo));
 }
 
 bool ServeLocalInfoLoad(mcontext_t& machine) {
     constexpr ULONG IndexBits = ~3u;
+    if (!CurrentThread || !CurrentThread->localInfo)
+        return false;
+    // A thread that was running when the program asked has no descriptor until its first load.
+    if (ownEntry >= 0)
+        return !hasOwnDescriptor && IsLoadOf(machine, LocalInfoSelector) && InstallOwnDescriptor();
     const SEL hidden = hiddenSelector;
-    if (!hidden || !CurrentThread || !CurrentThread->localInfo)
+    if (!hidden)
         return false;
     const SEL codeSelector = SEL(machine.gregs[REG_CS]);
     const bool isCode32 = Is32BitCode(codeSelector);

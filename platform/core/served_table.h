@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/gates.h"
+#include "platform/core/local_info.h"
 
 struct ServedEntry {
     enum class Form : BYTE { Gated32, Gated16, Direct };
@@ -29,9 +30,16 @@ ULONG MakeStub(const ServedEntry& entry);
 namespace unpacking {
 
 template <class T>
+inline constexpr bool IsFar16 = false;
+template <class T>
+inline constexpr bool IsFar16<Far16<T>> = true;
+
+template <class T>
 T Load(const BYTE* from) {
     T value;
     std::memcpy(&value, from, sizeof value);
+    if constexpr (IsFar16<T>)
+        value.selector = ReachableSelector(value.selector);
     return value;
 }
 

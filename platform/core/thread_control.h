@@ -34,6 +34,9 @@ struct alignas(64) Thread {
 
 extern constinit thread_local Thread* CurrentThread;
 
+// Where a thread's TIB2 is followed by the address of its own local information segment.
+inline constexpr ULONG OwnLocalInfoAfterTib2 = sizeof(TIB2);
+
 // The stack that a 16-bit program started on; empty for any other.
 inline StackBounds ProgramStack16;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 
@@ -37,9 +38,12 @@ constexpr ULONG PriorityClassShift = 8;
 struct ThreadTiles {
     TIB tib;
     TIB2 tib2;
+    LINFOSEG* localInfo; // for DosSelToFlat, which has only the caller's FS to find it by
     alignas(TileSize) BYTE signalStack[TileSize];
 };
 static_assert(offsetof(ThreadTiles, tib2) == sizeof(TIB), "as CurrentTib2 takes it");
+static_assert(offsetof(ThreadTiles, localInfo) ==
+              offsetof(ThreadTiles, tib2) + OwnLocalInfoAfterTib2);
 
 struct ThreadStart {
     Thread& thread;
@@ -83,9 +87,11 @@ bool GiveLocalInfo(Thread& thread) {
     if (thread.localInfo)
         return true;
     thread.localInfo = static_cast<LINFOSEG*>(AllocateHighMemory(sizeof(LINFOSEG)));
-    if (thread.localInfo)
-        DescribeTile(AddressOf(thread.localInfo), SegmentKind::ReadOnlyData, sizeof(LINFOSEG));
-    return thread.localInfo;
+    if (!thread.localInfo)
+        return false;
+    DescribeTile(AddressOf(thread.localInfo), SegmentKind::ReadOnlyData, sizeof(LINFOSEG));
+    TilesOf(thread).localInfo = thread.localInfo;
+    return true;
 }
 
 void Discard(Thread& thread) {
@@ -119,6 +125,7 @@ Thread* MakeThread(ULONG stackSize, bool isStackGrowing) {
         CurrentThread ? CurrentTib2().tib2_ulpri : PRTYC_REGULAR << PriorityClassShift;
     tiles.tib = {nullptr, nullptr, nullptr, &tiles.tib2, BlockVersion, thread->id};
     tiles.tib2 = {thread->id, priority, BlockVersion, 0, 0};
+    RefreshLocalInfo(*thread);
     thread->isSuspended = false;
     thread->isKilled = false;
     thread->isResting = true;
@@ -133,6 +140,7 @@ void BecomeThread(Thread& thread, const void* hostStackTop) {
     UseGuestStack(thread.ownStack);
     UseSignalStack(TilesOf(thread).signalStack);
     AdoptHostThread(TilesOf(thread).signalStack, hostStackTop);
+    UseOwnLocalInfo();
     NoteThreadStart();
     ParkWhileStopped();
 }
@@ -217,8 +225,11 @@ bool GiveThreadsLocalInfo() {
     const std::lock_guard lock(tableMutex);
     needsLocalInfo = true;
     for (Thread& thread : AllThreads())
-        if (thread.isAlive && !GiveLocalInfo(thread))
-            return false;
+        if (thread.isAlive) {
+            if (!GiveLocalInfo(thread))
+                return false;
+            RefreshLocalInfo(thread);
+        }
     return true;
 }
 
@@ -335,7 +346,9 @@ APIRET DosSetPriority(ULONG scope, ULONG priorityClass, LONG delta, ULONG id) {
     if (scope == PRTYS_THREAD && !only)
         return ERROR_INVALID_THREADID;
     for (Thread& thread : AllThreads())
-        if (thread.isAlive && (scope != PRTYS_THREAD || &thread == only))
+        if (thread.isAlive && (scope != PRTYS_THREAD || &thread == only)) {
             ChangePriority(TilesOf(thread).tib2, priorityClass, delta);
+            RefreshLocalInfo(thread);
+        }
     return NO_ERROR;
 }

@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "os2/memory.h"
+#include "platform/core/local_info.h"
 #include "platform/core/process.h"
+#include "platform/core/thread_control.h"
 
 namespace {
 
@@ -101,9 +103,22 @@ SEL FlatDataSelector() {
         "1: ret");
 }
 
+// The local information segment's selector gives the caller's own copy, as a load of it would.
+// The caller's FS has its TIB, and so the copy's address after the TIB2.
+static_assert(OwnLocalInfoAfterTib2 == 16);
 [[gnu::naked, gnu::regparm(1)]] ULONG DosSelToFlat(ULONG) {
     asm("roll $16, %eax\n"
-        "shrw $3, %ax\n"
+        "testw %ax, %ax\n"
+        "jz 1f\n"
+        "cmpw LocalInfoSelector, %ax\n"
+        "je 2f\n"
+        "1: shrw $3, %ax\n"
         "roll $16, %eax\n"
+        "ret\n"
+        "2: shrl $16, %eax\n"
+        "pushl %edx\n"
+        "movl %fs:12, %edx\n"
+        "addl 16(%edx), %eax\n"
+        "popl %edx\n"
         "ret");
 }

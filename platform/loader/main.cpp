@@ -10,6 +10,7 @@
 #include "os2/modules.h"
 #include "platform/core/address_space.h"
 #include "platform/core/guest_calls.h"
+#include "platform/core/local_info.h"
 #include "platform/core/process.h"
 #include "platform/core/process_status.h"
 #include "platform/core/thread_control.h"
@@ -159,6 +160,9 @@ int main(int argc, char** argv) {
                         !isChild);
         DescribeProgram(*program);
         PublishProcessStatus();
+        if (program->image.entry &&
+            TargetAt(*program, *program->image.entry).kind == Target::Segmented)
+            KeepPlaceForLocalInfo();
         InitialiseProgram(*program);
     } catch (const LoadFailure& failure) {
         // A starter that is told answers for it, as on OS/2.

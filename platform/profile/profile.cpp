@@ -15,6 +15,7 @@
 #include "os2/pm.h"
 #include "platform/core/guest_memory.h"
 #include "platform/core/threads.h"
+#include "platform/files/paths.h"
 #include "platform/profile/store.h"
 #include "platform/system/results.h"
 
@@ -171,11 +172,13 @@ HINI PrfOpenProfile(HAB, PCSZ name) {
     std::string given;
     if (!name || !ReadGuestString(name, given) || given.empty())
         return Fail(PMERR_INVALID_PARM);
-    char full[CCHMAXPATH];
-    if (DosQueryPathInfo(given.c_str(), FIL_QUERYFULLNAME, full, sizeof full) != NO_ERROR)
+    // The name is the layer's own copy by now, which no entry reads: a long one lies on the heap.
+    std::string full, host;
+    if (FullPath(given, full) != NO_ERROR || ToHostPath(full, host) == ERROR_INVALID_NAME ||
+        full.size() >= CCHMAXPATH)
         return Fail(PMERR_OPENING_INI_FILE);
     std::string file = "profile-";
-    for (const char character : std::string(full)) {
+    for (const char character : full) {
         const unsigned char upper = std::toupper(static_cast<unsigned char>(character));
         if (std::isalnum(upper) || upper == '.' || upper == '_' || upper == '-') {
             file += char(upper);

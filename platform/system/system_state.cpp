@@ -165,8 +165,8 @@ void AddSemaphores16(Block& block, const std::vector<ipc::ListedObject>& semapho
         block.Align();
         if (lastLink)
             block.Put(lastLink, block.Here());
-        else
-            header.pSem16Rec = PointerTo(block.Here());
+        else // the head's second word stands for a record before the first, whose link it is
+            header.pSem16Rec = PointerTo(header.SpNextRec = block.Here());
         lastLink = block.Add(QSS16REC{
                        nullptr, semaphore.owner, 0, UCHAR(std::min(semaphore.holders, 0xFFul)),
                        UCHAR(std::min(semaphore.requests, 0xFFul)), 0, 0, semaphore.number}) +

@@ -47,6 +47,9 @@ TEST_F(Customizer, ALengthPastFourGigabytesKeepsItsUpperHalfApart) {
     EXPECT_THAT(Varnok("-F 2049M"), HasSubstr("New trace customization options:\n"
                                               "  -B 256 -C OFF -D ALL -E OFF -F 2148532224 "));
     EXPECT_EQ(Stored("File Wrapping Length High"), "0x00000000");
+    EXPECT_THAT(Varnok("-F 5000000000"), HasSubstr("New trace customization options:\n"
+                                                   "  -B 256 -C OFF -D ALL -E OFF -F 5000003584 "));
+    EXPECT_EQ(Stored("File Wrapping Length High"), "0x00000001");
 }
 
 TEST_F(Customizer, NotesTheStackDumpAndDropsUnknownFlags) {

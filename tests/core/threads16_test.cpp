@@ -36,14 +36,25 @@ TEST(Threads16, EachThreadReadsItsOwnLocalInformation) {
     RunPlainAndTraced("core/THINFO.EXE", "");
 }
 
-// 32-bit code that loads the selector, as thunks do, gets each thread's own too.
+// 32-bit code that loads the selector, as thunks do, or converts it, gets each thread's own too,
+// and so does the trace of a call that is given a pointer into it; also a thread that ran before
+// the program asked for the segment.
 TEST(Threads16, EachThreadReadsItsOwnLocalInformationFrom32BitCode) {
     Sandbox box;
     const Outcome plain = box.Run(box.Install(TestModule("core/THINFO32.EXE"), "PLAIN.EXE"));
     EXPECT_EQ(plain.out + plain.err, "checked\n");
     SetOptions(box, {{LevelOption, 3}});
-    const Outcome traced = box.Run(Enable(box, TestModule("core/THINFO32.EXE")));
+    const fs::path program = Enable(box, TestModule("core/THINFO32.EXE"));
+    const Outcome traced = box.Run(program);
     EXPECT_EQ(traced.out + traced.err, "checked\n");
+    const std::string trace = ReadTrace(box, program);
+    EXPECT_THAT(trace, testing::HasSubstr("|   tidCurrent = 0x0001\n"));
+    for (const char* thread : {"1", "2", "3", "4"})
+        EXPECT_THAT(trace, testing::ContainsRegex(std::string("000") + thread +
+                                                  " \\| Dos16Write Entry[^\n]*\n[^\n]*\n[^\n]*"
+                                                  ":0006\n[^\n]*:0006:  0" +
+                                                  thread + " 00 "))
+            << "thread " << thread;
 }
 
 } // namespace

@@ -21,6 +21,9 @@ std::string Interrupt(Sandbox& box, const std::string& how) {
 } // namespace
 
 TEST(RuntimeEnds, FaultsReportsAndStoppedThreads) {
+    std::string manyAfter;
+    for (int call = 0; call < 3000; ++call) // as programs/ends.cpp makes them
+        manyAfter += CallRecords("After");
     const struct {
         std::string how;
         bool succeeds;
@@ -32,6 +35,8 @@ TEST(RuntimeEnds, FaultsReportsAndStoppedThreads) {
         {"other-in-record", true, ""},
         {"other-in-long-record", true, ""},
         {"other-ends-in-record", true, CallRecords("After")},
+        {"other-ends-in-record-before-many", true, manyAfter},
+        {"other-ends-in-long-record-before-many", true, manyAfter},
     };
     for (const ULONG wrappingLength : {0, 0x100000}) {
         Sandbox box;

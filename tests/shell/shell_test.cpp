@@ -18,10 +18,18 @@ TEST(Shell, SwitchEntriesAreKeptAndThereIsNoPrintQueue) {
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
+// A long name, which the layer keeps on its heap once it has copied it, opens as well.
 TEST(Shell, APrivateProfileKeepsItsValuesApart) {
+    for (const std::string name : {"own.ini", "a_private_profile_with_a_long_name.ini"}) {
+        SCOPED_TRACE(name);
+        Sandbox sandbox;
+        EXPECT_EQ(sandbox.Run(TestModule("shell/PROFILES.EXE"), {"kept", name}).out,
+                  "own kept, user none, closed 1, again 0 1115\n");
+        EXPECT_EQ(sandbox.Run(TestModule("shell/PROFILES.EXE"), {"other", name}).out,
+                  "own other, user none, closed 1, again 0 1115\n");
+    }
     Sandbox sandbox;
-    EXPECT_EQ(sandbox.Run(TestModule("shell/PROFILES.EXE"), {"kept"}).out,
-              "own kept, user none, closed 1, again 0 1115\n");
+    sandbox.Run(TestModule("shell/PROFILES.EXE"), {"kept"});
     EXPECT_EQ(sandbox.Run(TestModule("shell/PROFILES.EXE")).out,
               "own kept, user none, closed 1, again 0 1115\n");
 }

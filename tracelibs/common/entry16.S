@@ -58,18 +58,21 @@
 #define TIB_SIZE 24
 #define BLOCK_VERSION 20
 
-// The rows of WrapperStacks after the tops.
-#define BUSY_CALLER 0x4000
-#define BUSY_STACK_LIMIT 0x8000
+// A thread's row in WrapperStacks lies its offset away from the table's rows; after the top come
+// these.
+#define ROWS 0x4000
+#define BUSY_CALLER 4
+#define BUSY_STACK_LIMIT 8
 
 #define RedirectReturn16 VARNOKRT.323
 #define PassReturnRecord16 VARNOKRT.322
 
-// EAX: the thread's slot in WrapperStacks (wrapper_stacks.cpp). Changes no flag.
+// EAX: the thread's row in WrapperStacks (wrapper_stacks.cpp). Changes no flag.
     .macro FIND_STACK_SLOT
     movl %fs:12, %eax
     movl (%eax), %eax
-    leal WrapperStacks(, %eax, 4), %eax
+    movl WrapperStacks(, %eax, 4), %eax
+    leal WrapperStacks + ROWS(%eax), %eax
     .endm
 
 // Leaves the row in EBX, and the caller's CX and DX where they were. The wrapper runs on the

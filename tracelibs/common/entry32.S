@@ -13,9 +13,11 @@
 #define TIB2 %fs:12
 #define TIB_STACK_LIMIT %fs:8
 
-// The rows of WrapperStacks after the tops.
-#define BUSY_CALLER 0x4000
-#define BUSY_STACK_LIMIT 0x8000
+// A thread's row in WrapperStacks lies its offset away from the table's rows; after the top come
+// these.
+#define ROWS 0x4000
+#define BUSY_CALLER 4
+#define BUSY_STACK_LIMIT 8
 
 // Registers32, above the row's address in the caller's stack or at the top of the wrapper's.
 #define LEFT_SAVED 0
@@ -36,14 +38,15 @@
     pushl %eax
     .endm
 
-// EAX: the thread's slot in WrapperStacks. Changes no flag.
+// EAX: the thread's row in WrapperStacks. Changes no flag.
     .macro FIND_STACK_SLOT
     movl TIB2, %eax
     movl (%eax), %eax
-    leal WrapperStacks(, %eax, 4), %eax
+    movl WrapperStacks(, %eax, 4), %eax
+    leal WrapperStacks + ROWS(%eax), %eax
     .endm
 
-// Marks the stack in the slot at EAX busy, for the caller's stack pointer in ESP, which it leaves
+// Marks the stack in the row at EAX busy, for the caller's stack pointer in ESP, which it leaves
 // in EDX too.
     .macro TAKE_STACK
     orl $1, (%eax)
@@ -53,7 +56,7 @@
     movl %esp, %edx
     .endm
 
-// ECX: the top of the stack to run on, or 0 for the caller's; EAX: the slot.
+// ECX: the top of the stack to run on, or 0 for the caller's; EAX: the row.
     .macro CLAIM_STACK
     movl %esp, %eax
     call ClaimWrapperStack

@@ -125,7 +125,7 @@ ULONG Forward(const Call& call, ULONG entry, Registers32* left) {
     const Row& row = call.row;
     const bool freezes = row.freezesOtherThreads && row.freezesOtherThreads(call);
     if (freezes)
-        BeginRecord();
+        BeginSoleRecord();
     const ULONG registers = row.Is16() ? Forward16(call, entry) : Forward32(call, entry, left);
     if (freezes)
         EndRecord();

@@ -4,6 +4,7 @@
 #include "tracelibs/common/wrapper_stacks.h"
 
 #include <atomic>
+#include <cstddef>
 
 #include "os2/errors.h"
 #include "os2/lib/start.h"
@@ -31,13 +32,33 @@ ULONG StackLimit() {
     return limit;
 }
 
+// A thread's row, which entry32.S and entry16.S know: the top of the thread's stack, with Busy set
+// while a wrapper runs on it, or 0; the caller's stack pointer, flat, as the busy wrapper found it;
+// and the top of the thread's stack, as its information block had it then. Each has a cache line
+// of its own, since every traced call writes its row.
+struct alignas(64) WrapperStackRow {
+    ULONG stackTop;
+    ULONG busyCaller;
+    ULONG busyStackLimit;
+};
+
+// The first threads' rows lie in the library, and later ones' at the top of their stacks. A
+// thread finds its row by its offset from the first, which is that of thread 0: a thread that has
+// no stack yet has offset 0, and a top of 0. The last row in the library is for the threads that
+// cannot have a stack.
+constexpr ULONG RowsInLibrary = 512;
+constexpr ULONG NoStackRow = RowsInLibrary - 1;
+
+struct WrapperStackTable {
+    ULONG offsets[Threads]; // by thread id
+    WrapperStackRow rows[RowsInLibrary];
+};
+static_assert(offsetof(WrapperStackTable, rows) == 0x4000); // ROWS in entry32.S and entry16.S
+
 } // namespace
 
-// By thread id, in rows that entry32.S and entry16.S know: the top of the thread's stack, with Busy
-// set while a wrapper runs on it, or 0; the caller's stack pointer, flat, as the busy wrapper found
-// it; and the top of the thread's stack, as its information block had it then.
-extern "C" ULONG WrapperStacks[3][Threads];
-ULONG WrapperStacks[3][Threads];
+extern "C" WrapperStackTable WrapperStacks;
+WrapperStackTable WrapperStacks;
 
 // While a 16-bit real entry runs on the caller's stack: where its wrapper's stack is, as a 16:32
 // pointer for LSS, by thread id (entry16.S).
@@ -46,16 +67,26 @@ ULONG InPlace16[Threads][2];
 
 namespace {
 
+WrapperStackRow& RowOf(ULONG thread) {
+    return *reinterpret_cast<WrapperStackRow*>(reinterpret_cast<ULONG>(WrapperStacks.rows) +
+                                               WrapperStacks.offsets[thread]);
+}
+
+void GiveRow(ULONG thread, const WrapperStackRow& row) {
+    WrapperStacks.offsets[thread] =
+        reinterpret_cast<ULONG>(&row) - reinterpret_cast<ULONG>(WrapperStacks.rows);
+}
+
 ULONG& StackTop(ULONG thread) {
-    return WrapperStacks[0][thread];
+    return RowOf(thread).stackTop;
 }
 
 ULONG& BusyCaller(ULONG thread) {
-    return WrapperStacks[1][thread];
+    return RowOf(thread).busyCaller;
 }
 
 ULONG& BusyStackLimit(ULONG thread) {
-    return WrapperStacks[2][thread];
+    return RowOf(thread).busyStackLimit;
 }
 
 // The first thread's stack is part of the library, which lies with the other modules, high in the
@@ -116,13 +147,21 @@ ULONG FindInformationBlock() {
 
 // A thread that cannot have a stack keeps it busy, and so runs its wrappers on its own.
 void GiveThreadAWrapperStack() {
-    ULONG& top = StackTop(CurrentThreadSlot());
-    if (top != 0)
+    const ULONG thread = CurrentThreadSlot();
+    if (StackTop(thread) != 0)
         return;
-    if (!__atomic_exchange_n(&isFirstStackTaken, true, __ATOMIC_ACQ_REL))
-        top = TopOfFirstThreadStack();
-    else
-        top = CallSparingly(AllocateStack);
+    ULONG top = !__atomic_exchange_n(&isFirstStackTaken, true, __ATOMIC_ACQ_REL)
+                    ? TopOfFirstThreadStack()
+                    : CallSparingly(AllocateStack);
+    if (thread < NoStackRow) {
+        GiveRow(thread, WrapperStacks.rows[thread]);
+    } else if (top == Busy) {
+        GiveRow(thread, WrapperStacks.rows[NoStackRow]);
+    } else {
+        top = (top - sizeof(WrapperStackRow)) & -sizeof(WrapperStackRow);
+        GiveRow(thread, *reinterpret_cast<WrapperStackRow*>(top));
+    }
+    StackTop(thread) = top;
 }
 
 // Called by entry32.S and entry16.S, on the caller's stack, when the thread's stack is missing or

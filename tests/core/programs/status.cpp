@@ -72,10 +72,13 @@ void ShowImports(const QSPTRREC& table) {
     }
 }
 
-// The semaphore and the memory that "show" made, and whether the process holds them.
-void ShowObjects(const QSPTRREC& table, const QSPREC* self) {
-    const QSS16REC* semaphore =
-        table.p16SemRec ? static_cast<const QSS16REC*>(table.p16SemRec->pSem16Rec) : nullptr;
+// The semaphore and the memory that "show" made, and whether the process holds them. A lister of
+// OS/2 2.x finds the first semaphore by the link in the head, which stands where a record's is.
+void ShowObjects(const QSPTRREC& table, const QSPREC* self, bool is20) {
+    const QSS16HEADREC* const head = table.p16SemRec;
+    const QSS16REC* semaphore = !head  ? nullptr
+                                : is20 ? reinterpret_cast<const QSS16REC*>(head->SpNextRec)
+                                       : static_cast<const QSS16REC*>(head->pSem16Rec);
     for (; semaphore; semaphore = semaphore->pNextRec) {
         const char* const name = reinterpret_cast<const char*>(semaphore + 1);
         if (std::string_view(name) == SemaphoreName)
@@ -117,7 +120,7 @@ void Show32(BYTE* buffer, PID holder, PID self) {
     }
     Print("  threads counted: %s\n", threads == table.pGlobalRec->cThrds ? "all" : "not all");
     ShowImports(table);
-    ShowObjects(table, own);
+    ShowObjects(table, own, false);
 
     result = DosQuerySysState(QS_PROCESS, 0, holder, 0, buffer, BufferSize);
     Print("only the holder: %lu", result);
@@ -166,7 +169,7 @@ void Show16(BYTE* buffer, PID holder, PID self) {
               ? "all counted"
               : "not all counted");
     ShowImports(table);
-    ShowObjects(table, own);
+    ShowObjects(table, own, true);
     Print("small buffer: %u\n", Call16(Dos16QProcStatus, ToFar16<void>(buffer), 10));
 }
 

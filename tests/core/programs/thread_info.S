@@ -45,6 +45,7 @@ Create:
     jnz Finish
     addw $0x400, %si
     loop Create
+    movw $1, AT(AllCreated)
 
     movw $1000, %cx             // ten seconds
 Wait:
@@ -130,8 +131,13 @@ Round:
     jmp Note
 Mismatch:
     lock incw AT(Mismatches)
-Note:
-    movw AT(LocalSelector), %es
+Note:                           // the ids stay taken until every thread has one
+3:  cmpw $0, AT(AllCreated)
+    jne 4f
+    pushl $1
+    API DOSCALLS, 32            // DosSleep
+    jmp 3b
+4:  movw AT(LocalSelector), %es
     movw %es:TID_CURRENT, %bx
     cmpw $THREADS + 1, %bx
     ja 1f
@@ -149,6 +155,7 @@ TidPointer:     .word 0, 0
 ThreadId:       .word 0
 Mismatches:     .word 0
 Finished:       .word 0
+AllCreated:     .word 0
 Seen:           .zero 2 * (THREADS + 2)
                 .balign 2
 Stacks:         .zero 0x400 * THREADS

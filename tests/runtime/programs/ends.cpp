@@ -38,6 +38,17 @@ void StayInRecord(ULONG extraLines) {
     DosSleep(SEM_INDEFINITE_WAIT);
 }
 
+// The thread ends in the middle of its record, and then come more calls than a thread's buffer
+// holds: they must not wait for the record that will never end. A long one has the file to itself.
+void EndInRecordAndGoOn(ULONG extraLines) {
+    constexpr ULONG CallsAfter = 3000;
+    TID thread = 0;
+    DosCreateThread(&thread, StopInMidLine, extraLines, CREATE_READY, 8192);
+    DosWaitThread(&thread, DCWW_WAIT);
+    for (ULONG call = 0; call < CallsAfter; ++call)
+        TraceCall("After", 0);
+}
+
 void Fault() {
     *static_cast<volatile char*>(Unreadable) = 0;
 }
@@ -94,6 +105,10 @@ int main(int, char** arguments) {
     } else if (how == "other-ends-in-record") {
         StartAndAwait([](ULONG) { StopInMidLine(); }, 0);
         TraceCall("After", 0);
+    } else if (how == "other-ends-in-record-before-many") {
+        EndInRecordAndGoOn(0);
+    } else if (how == "other-ends-in-long-record-before-many") {
+        EndInRecordAndGoOn(10000);
     } else if (how == "handled-signal") {
         HandleSignalInRecord();
     } else if (how == "busy") {

@@ -1,11 +1,12 @@
-// Keeps values in a private profile, which outlives the handle and leaves the user profile alone.
+// PROFILES [VALUE [NAME]]: keeps values in a private profile, own.ini unless NAME is given, which
+// outlives the handle and leaves the user profile alone.
 #include "os2/lib/text_file.h"
 #include "os2/pm.h"
 #include "os2/profile.h"
 
 int main(int argc, char** argv) {
     const HAB anchor = WinInitialize(0);
-    const HINI own = PrfOpenProfile(anchor, "own.ini");
+    const HINI own = PrfOpenProfile(anchor, argc > 2 ? argv[2] : "own.ini");
     if (argc > 1)
         PrfWriteProfileString(own, "App", "Key", argv[1]);
     char value[16] = {};

@@ -154,3 +154,13 @@ GivenCallers:
     .section .data16, "aw"
 Expectation:
     .skip EXPECTED_GIVEN_CALLERS + 4
+
+#if defined FOR_DOSCALLS
+// The tracer itself turns 16:16 pointers with global selectors into flat ones by this, which has
+// no wrapper, since it takes its argument in a register.
+    EXPORT 426, SelToFlat
+    .text
+    .code32
+SelToFlat:
+    jmp DOSCALL1.426
+#endif
