@@ -54,6 +54,8 @@ inline constexpr ULONG MLS_BORDER = 0x0002;
 inline constexpr ULONG MLS_VSCROLL = 0x0004;
 inline constexpr ULONG MLS_HSCROLL = 0x0008;
 
+inline constexpr ULONG SBS_VERT = 0x0001;
+
 inline constexpr ULONG SPBS_READONLY = 0x0002;
 inline constexpr ULONG SPBS_MASTER = 0x0010;
 

@@ -51,6 +51,7 @@ enum class ViewKind {
     SpinButton,
     TextArea,
     List,
+    ScrollBar, // vertical when it is taller than it is wide
 };
 
 struct ViewPlan {
@@ -82,6 +83,7 @@ enum class Gesture {
     Close,
     Resize,
     Pointer, // the value is the WM_ message of a mouse button or a move
+    Scroll,  // the value is the SB_ command in the low word and the position in the high one
 };
 
 struct Input {
@@ -132,6 +134,7 @@ public:
     virtual void SetTextColor(HWND text, Pel color) = 0;
     virtual void SetCheck(HWND button, bool checked) = 0;
     virtual void SetLines(HWND list, const std::vector<std::string>& lines, int selected) = 0;
+    virtual void SetScroll(HWND bar, int position, int first, int last, int visible) = 0;
     virtual void SetIcon(HWND window, const Picture& icon) = 0;
     virtual void SetFrameControls(HWND frame, ULONG flags) = 0; // which FCF_ controls it shows
     virtual void Flash(HWND frame, bool flashing) = 0;          // its title bar, until stopped

@@ -80,11 +80,18 @@ Box CenteredOnScreen(int width, int height) {
     return {(screen.width - width) / 2, (screen.height - height) / 2, width, height};
 }
 
+bool IsShown(Window& frame, ULONG id) {
+    const WindowPointer part = FindChild(frame, id);
+    return part && part->style & WS_VISIBLE;
+}
+
+// The menu bar lies along the top, the scroll bars along the right and the bottom.
 Box ClientBoxOf(Window& frame) {
     const Box box = OnDesktop()->Where(frame.handle);
-    const WindowPointer menu = FindChild(frame, FID_MENU);
-    const int top = menu && menu->style & WS_VISIBLE ? MenuBarHeight : 0;
-    return {0, top, box.width, std::max(box.height - top, 0)};
+    const int top = IsShown(frame, FID_MENU) ? MenuBarHeight : 0;
+    const int right = IsShown(frame, FID_VERTSCROLL) ? ScrollBarWidth : 0;
+    const int bottom = IsShown(frame, FID_HORZSCROLL) ? ScrollBarWidth : 0;
+    return {0, top, std::max(box.width - right, 0), std::max(box.height - top - bottom, 0)};
 }
 
 void UpdatePictureSize(Window& window) {
@@ -106,8 +113,15 @@ void UpdateClientSize(Window& frame) {
         const Box box = OnDesktop()->Where(frame.handle);
         if (const WindowPointer menu = FindChild(frame, FID_MENU))
             OnDesktop()->Place(menu->handle, {0, 0, box.width, MenuBarHeight});
-        if (const WindowPointer client = FindChild(frame, FID_CLIENT))
-            OnDesktop()->Place(client->handle, ClientBoxOf(frame));
+        const Box client = ClientBoxOf(frame);
+        if (const WindowPointer part = FindChild(frame, FID_CLIENT))
+            OnDesktop()->Place(part->handle, client);
+        if (const WindowPointer bar = FindChild(frame, FID_VERTSCROLL))
+            OnDesktop()->Place(bar->handle,
+                               {client.width, client.y, ScrollBarWidth, client.height});
+        if (const WindowPointer bar = FindChild(frame, FID_HORZSCROLL))
+            OnDesktop()->Place(bar->handle,
+                               {0, client.y + client.height, client.width, ScrollBarWidth});
     }
     for (const WindowPointer& window : WindowsWhere(
              [&](const Window& candidate) { return candidate.kind == ViewKind::Canvas; })) {
@@ -229,7 +243,8 @@ BOOL WinShowWindow(HWND handle, BOOL show) {
 LONG WinQuerySysValue(HWND, LONG index) {
     constexpr LONG ScreenWidth = 20, ScreenHeight = 21, FullScreenWidth = 36, FullScreenHeight = 37,
                    IconWidth = 38, IconHeight = 39, PointerWidth = 40, PointerHeight = 41,
-                   MouseButtons = 43, MousePresent = 48, DoubleClickTime = 1;
+                   MouseButtons = 43, MousePresent = 48, DoubleClickTime = 1,
+                   VerticalScrollWidth = 22, HorizontalScrollHeight = 23;
     constexpr LONG IconSize = 32, DoubleClickMilliseconds = 500, ButtonCount = 3;
     switch (index) {
     case SV_CXBORDER:
@@ -251,6 +266,9 @@ LONG WinQuerySysValue(HWND, LONG index) {
     case PointerWidth:
     case PointerHeight:
         return IconSize;
+    case VerticalScrollWidth:
+    case HorizontalScrollHeight:
+        return ScrollBarWidth;
     case MouseButtons:
         return ButtonCount;
     case MousePresent:

@@ -16,6 +16,8 @@ Box CenteredOnScreen(int width, int height);
 std::optional<Box> PositionOf(HWND handle);
 void PlaceWindow(Window& window, Box box);
 
+inline constexpr int ScrollBarWidth = 16;
+
 // Where the client of a frame goes, relative to the frame's top left corner.
 Box ClientBoxOf(Window& frame);
 

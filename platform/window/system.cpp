@@ -41,6 +41,7 @@ public:
     void SetTextColor(HWND, Pel) override {}
     void SetCheck(HWND, bool) override {}
     void SetLines(HWND, const std::vector<std::string>&, int) override {}
+    void SetScroll(HWND, int, int, int, int) override {}
     void SetIcon(HWND, const Picture&) override {}
     void SetFrameControls(HWND, ULONG) override {}
     void Flash(HWND, bool) override {}

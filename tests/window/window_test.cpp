@@ -99,6 +99,23 @@ TEST(WindowSystem, AProgramWhoseDisplayGoesEndsAsAHangupEndsIt) {
     EXPECT_EQ(outcome.err, "os2run: the connection to the display was lost\n");
 }
 
+TEST(WindowSystem, ControlsOfEveryKindComeFromATemplateAndAnswer) {
+    Sandbox sandbox;
+    Screen screen(sandbox);
+    Process program = sandbox.Start(TestModule("window/LISTER.EXE"));
+    screen.Await("Lister");
+    ASSERT_TRUE(
+        WaitUntil([&] { return program.Output().find("class Swatch") != std::string::npos; }));
+    screen.Click(40, 26); // the first line of the list
+    EXPECT_EQ(program.Finish().out, "client narrower by 16, bar 1\n"
+                                    "list 3 items, selected 2 'quince', found 0\n"
+                                    "combination shows 'green'\n"
+                                    "scroll bar at 40 of 0 to 40\n"
+                                    "own control of class Swatch\n"
+                                    "picked 0\n"
+                                    "dialog 1\n");
+}
+
 class Reporter : public testing::Test {
 protected:
     struct Case {

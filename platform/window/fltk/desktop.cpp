@@ -3,6 +3,7 @@
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Image.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Scrollbar.H>
 #include <FL/Fl_Text_Display.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
@@ -145,6 +146,12 @@ public:
         for (const std::string& line : lines)
             list.add(CodePageToUtf8(line).c_str());
         list.value(selected + 1);
+    }
+
+    void SetScroll(HWND bar, int position, int first, int last, int visible) override {
+        auto& scrollbar = As<Fl_Scrollbar>(bar);
+        scrollbar.value(position, std::max(visible, 1), first, std::max(last - first, 0) + 1);
+        scrollbar.redraw();
     }
 
     void SetIcon(HWND window, const Picture& icon) override {
