@@ -152,3 +152,11 @@ inline constexpr USHORT KC_SHIFT = 0x0008;
 inline constexpr USHORT KC_CTRL = 0x0010;
 inline constexpr USHORT KC_ALT = 0x0020;
 inline constexpr USHORT KC_KEYUP = 0x0040;
+
+// The commands of the system menu, in WM_SYSCOMMAND.
+inline constexpr USHORT SC_SIZE = 0x8000;
+inline constexpr USHORT SC_MOVE = 0x8001;
+inline constexpr USHORT SC_MINIMIZE = 0x8002;
+inline constexpr USHORT SC_MAXIMIZE = 0x8003;
+inline constexpr USHORT SC_CLOSE = 0x8004;
+inline constexpr USHORT SC_RESTORE = 0x8008;

@@ -21,6 +21,11 @@ constexpr int ShellWidth = 640;
 constexpr int ShellHeight = 420;
 
 MRESULT FrameProcedure(Window& frame, const Message& message) {
+    if (message.id == WM_SYSCOMMAND) {
+        if (SHORT1FROMMP(message.first) == SC_CLOSE)
+            Post(frame, {WM_CLOSE});
+        return nullptr;
+    }
     if (message.id == WM_UPDATEFRAME) {
         UpdateFrameControls(frame);
         UpdateClientSize(frame);
