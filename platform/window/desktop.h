@@ -142,6 +142,8 @@ public:
     virtual void SetMenu(HWND menuBar, const std::vector<MenuItem>& items) = 0;
     virtual void SetMenuAttributes(HWND menuBar, USHORT id, USHORT attributes) = 0;
     virtual Box WhereInMenuBar(HWND menuBar, USHORT id) = 0;
+    // A menu made without a parent pops up at a point from the top left of a top level window.
+    virtual void PopUp(HWND menu, HWND topLevel, int x, int y) = 0;
 
     virtual void Present(HWND canvas, const Picture& picture, Box changed) = 0;
 

@@ -48,6 +48,7 @@ public:
     void SetMenu(HWND, const std::vector<MenuItem>&) override {}
     void SetMenuAttributes(HWND, USHORT, USHORT) override {}
     Box WhereInMenuBar(HWND, USHORT) override { return {}; }
+    void PopUp(HWND, HWND, int, int) override {}
     void Present(HWND, const Picture&, Box) override {}
     void SetPointer(int) override {}
     Box PointerPosition() override { return {}; }

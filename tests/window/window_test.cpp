@@ -107,13 +107,17 @@ TEST(WindowSystem, ControlsOfEveryKindComeFromATemplateAndAnswer) {
     ASSERT_TRUE(
         WaitUntil([&] { return program.Output().find("class Swatch") != std::string::npos; }));
     screen.Click(40, 26); // the first line of the list
+    ASSERT_TRUE(WaitUntil([&] { return program.Output().find("popup") != std::string::npos; }));
+    screen.Press("Down Down Return");
     EXPECT_EQ(program.Finish().out, "client narrower by 16, bar 1\n"
                                     "list 3 items, selected 2 'quince', found 0\n"
                                     "combination shows 'green'\n"
                                     "scroll bar at 40 of 0 to 40\n"
                                     "own control of class Swatch\n"
                                     "picked 0\n"
-                                    "dialog 1\n");
+                                    "dialog 1\n"
+                                    "popup 1\n"
+                                    "command 22\n");
 }
 
 class Reporter : public testing::Test {

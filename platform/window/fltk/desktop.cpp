@@ -36,9 +36,9 @@ public:
     void Create(HWND window, HWND parent, int group, const ViewPlan& plan) override {
         View model{window, plan.kind, plan.style, group, {}};
         model.frameFlags = plan.frameFlags;
-        Fl_Widget* widget = !parent                          ? new TopLevel(model, plan.box)
-                            : plan.kind == ViewKind::MenuBar ? new MenuBar(model, plan.box)
-                                                             : CreateControl(model, plan.box);
+        Fl_Widget* widget = plan.kind == ViewKind::MenuBar ? new MenuBar(model, plan.box)
+                            : !parent                      ? new TopLevel(model, plan.box)
+                                                           : CreateControl(model, plan.box);
         if (parent)
             As<TopLevel>(parent).add(widget);
         widgets[window] = widget;
@@ -46,8 +46,9 @@ public:
     }
 
     void Destroy(HWND window) override {
-        if (auto* top = dynamic_cast<TopLevel*>(widgets.extract(window).mapped()))
-            Fl::delete_widget(top);
+        Fl_Widget* widget = widgets.extract(window).mapped();
+        if (dynamic_cast<TopLevel*>(widget) || !widget->parent())
+            Fl::delete_widget(widget); // a child goes with its window, a popup menu alone
     }
 
     void Show(HWND window, HWND owner) override {
@@ -93,6 +94,8 @@ public:
 
     void Focus(HWND window) override {
         Fl_Widget* widget = widgets.at(window);
+        if (!widget->top_window())
+            return; // a popup menu, which takes the keys only while it is open
         TopLevel& top = TopOf(window);
         if (widget != &top && top.view.kind == ViewKind::Dialog)
             top.focused = widget;
@@ -178,6 +181,10 @@ public:
 
     Box WhereInMenuBar(HWND bar, USHORT id) override { return As<MenuBar>(bar).Where(id); }
 
+    void PopUp(HWND menu, HWND topLevel, int x, int y) override {
+        As<MenuBar>(menu).PopUp(As<TopLevel>(topLevel), x, y);
+    }
+
     void Present(HWND window, const Picture& picture, Box changed) override {
         Fl_Widget& canvas = *widgets.at(window);
         Picture& shown = ViewOf(&canvas).picture;
@@ -250,9 +257,11 @@ private:
         return *static_cast<TopLevel*>(widgets.at(window)->top_window());
     }
 
-    // Texts have no background of their own, so all of their dialog is drawn again.
+    // Texts have no background of their own, so all of their dialog is drawn again. A popup menu
+    // lies in no window.
     Fl_Widget& Changed(HWND window) {
-        TopOf(window).redraw();
+        if (Fl_Window* top = widgets.at(window)->top_window())
+            top->redraw();
         return *widgets.at(window);
     }
 

@@ -1,5 +1,7 @@
 #include "platform/window/fltk/menu_bar.h"
 
+#include <memory>
+
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
@@ -110,6 +112,36 @@ void MenuBar::Open(const Fl_Menu_Item* first) {
     const Fl_Menu_Item* picked = menu()->pulldown(x(), y(), w(), h(), first, this, nullptr, 1);
     if (bar.exists() && picked && (wantsHelp || !picked->submenu()))
         Report(view, wantsHelp ? Gesture::Help : Gesture::Pick, picked->argument());
+}
+
+void MenuBar::PopUp(Fl_Window& window, int x, int y) {
+    struct Request {
+        Fl_Widget_Tracker menu;
+        Fl_Widget_Tracker window;
+        int x, y;
+    };
+    Fl::add_timeout(
+        0,
+        [](void* data) {
+            const std::unique_ptr<Request> request(static_cast<Request*>(data));
+            auto* bar = static_cast<MenuBar*>(request->menu.widget());
+            auto* top = static_cast<Fl_Window*>(request->window.widget());
+            if (!bar || !top || !bar->menu())
+                return;
+            // FLTK finds the point from the window that the menu lies in, which it joins while
+            // open.
+            bar->hide();
+            top->add(bar);
+            const Fl_Menu_Item* picked =
+                bar->menu()->pulldown(request->x, request->y, 0, 0, nullptr, bar, nullptr, 0);
+            if (!request->menu.exists())
+                return;
+            if (request->window.exists())
+                top->remove(bar);
+            if (picked && !picked->submenu())
+                Report(bar->view, Gesture::Pick, picked->argument());
+        },
+        new Request{this, &window, x, y});
 }
 
 bool MenuBar::HandleKey() {

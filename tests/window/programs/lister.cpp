@@ -3,6 +3,7 @@
 #include "os2/lib/text_file.h"
 #include "os2/pm_controls.h"
 #include "os2/pm_dialogs.h"
+#include "os2/pm_menus.h"
 #include "os2/pm_windows.h"
 #include "tests/window/programs/lister_ids.h"
 
@@ -12,6 +13,16 @@ HAB anchor;
 bool filled; // the selection that the program makes is told of too, as a pick is
 
 MRESULT PlainProcedure(HWND window, ULONG message, MPARAM first, MPARAM second) {
+    return WinDefWindowProc(window, message, first, second);
+}
+
+// The client's menu pops up over it, and its command ends the program.
+MRESULT Client(HWND window, ULONG message, MPARAM first, MPARAM second) {
+    if (message == WM_COMMAND) {
+        Print("command %u\n", SHORT1FROMMP(first));
+        WinPostMsg(window, WM_QUIT, nullptr, nullptr);
+        return nullptr;
+    }
     return WinDefWindowProc(window, message, first, second);
 }
 
@@ -70,7 +81,7 @@ int main(int, char**) {
     anchor = WinInitialize(0);
     WinCreateMsgQueue(anchor, 0);
     WinRegisterClass(anchor, "Swatch", PlainProcedure, 0, 0);
-    WinRegisterClass(anchor, "Client", PlainProcedure, 0, 0);
+    WinRegisterClass(anchor, "Client", Client, 0, 0);
 
     ULONG parts = FCF_VERTSCROLL | FCF_SHELLPOSITION;
     HWND client;
@@ -83,6 +94,12 @@ int main(int, char**) {
           WinWindowFromID(frame, FID_VERTSCROLL) != NULLHANDLE);
 
     Print("dialog %lu\n", WinDlgBox(HWND_DESKTOP, frame, Dialog, 0, ListDialog, nullptr));
+
+    WinShowWindow(frame, TRUE);
+    const HWND menu = WinLoadMenu(HWND_OBJECT, 0, PopupMenu);
+    Print("popup %lu\n", WinPopupMenu(client, client, menu, 10, 10, 0, 0));
+    for (QMSG message; WinGetMsg(anchor, &message, NULLHANDLE, 0, 0);)
+        WinDispatchMsg(anchor, &message);
     WinDestroyWindow(frame);
     return 0;
 }
