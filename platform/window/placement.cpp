@@ -135,9 +135,21 @@ void UpdateClientSize(Window& frame) {
 using namespace pm;
 
 BOOL WinQueryWindowPos(HWND handle, SWP* position) {
+    const WindowPointer window =
+        handle == HWND_DESKTOP
+            ? nullptr
+            : WithWindow(handle, [](Window& found) { return found.shared_from_this(); });
+    const ULONG state = window && window->style & WS_MAXIMIZED ? SWP_MAXIMIZE : 0;
     return QueryPosition(handle, position, [&](Box box) {
-        return SWP{
-            SWP_MOVE | SWP_SIZE, box.height, box.width, box.y, box.x, HWND_TOP, handle, 0, 0};
+        return SWP{SWP_MOVE | SWP_SIZE | state,
+                   box.height,
+                   box.width,
+                   box.y,
+                   box.x,
+                   HWND_TOP,
+                   handle,
+                   0,
+                   0};
     });
 }
 
@@ -160,6 +172,18 @@ BOOL WinSetWindowPos(HWND handle, HWND, LONG x, LONG y, LONG cx, LONG cy, ULONG 
             UpdateClientSize(window);
             if (!window.parent && window.style & WS_VISIBLE)
                 ShowWindow(window); // it may have had no size to be shown with
+        }
+        // A frame fills the screen below its title bar, until it is restored to where it was.
+        if (flags & SWP_MAXIMIZE && !window.parent && !(window.style & WS_MAXIMIZED)) {
+            window.restored = *PositionOf(handle);
+            window.style |= WS_MAXIMIZED;
+            const Box screen = Screen();
+            PlaceWindow(window, {0, 0, screen.width, screen.height - TitleBarHeight});
+            UpdateClientSize(window);
+        } else if (flags & SWP_RESTORE && window.style & WS_MAXIMIZED) {
+            window.style &= ~WS_MAXIMIZED;
+            PlaceWindow(window, window.restored);
+            UpdateClientSize(window);
         }
         if (flags & SWP_SHOW)
             ShowWindow(window);
