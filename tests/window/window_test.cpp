@@ -63,6 +63,7 @@ TEST(WindowSystem, WindowsOfTheProgramsClassesPaintWithLentSpacesAndTimers) {
     EXPECT_EQ(pel(250, 150), 0xC62828u); // the right half, painted red
     EXPECT_EQ(pel(125, 125), 0x1747B8u); // the child, 10 pels in from the corner
     EXPECT_EQ(pel(105, 105), 0x000000u);
+    EXPECT_EQ(pel(625, 125), 0x1747B8u); // the child of the desktop
     screen.Click(20, 30);
     screen.Press("a shift+b ctrl+x Left");
     screen.Press("alt+F4");

@@ -195,9 +195,13 @@ public:
         const int first = changed.y * picture.width;
         std::copy_n(picture.pels.begin() + first, changed.height * picture.width,
                     shown.pels.begin() + first);
-        // Through the window, so that the views that lie over this one are drawn again too.
-        canvas.window()->damage(FL_DAMAGE_ALL, canvas.x() + changed.x, canvas.y() + changed.y,
-                                changed.width, changed.height);
+        // Through the window, so that the views that lie over this one are drawn again too. A
+        // window of the program's own class may be a top level window itself.
+        if (Fl_Window* into = canvas.window())
+            into->damage(FL_DAMAGE_ALL, canvas.x() + changed.x, canvas.y() + changed.y,
+                         changed.width, changed.height);
+        else
+            canvas.damage(FL_DAMAGE_ALL, changed.x, changed.y, changed.width, changed.height);
     }
 
     void SetPointer(int shape) override {

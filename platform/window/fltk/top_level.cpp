@@ -1,6 +1,7 @@
 #include "platform/window/fltk/top_level.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 #include <FL/x.H>
 
 #include <algorithm>
@@ -74,7 +75,11 @@ void TopLevel::Show(TopLevel* owner) {
     }
     if (owner && owner->shown())
         XSetTransientForHint(fl_display, fl_xid(this), fl_xid(owner));
-    Activate();
+    // A window of the program's own class on the desktop comes to the top, but takes no keys.
+    if (view.kind == ViewKind::Canvas)
+        XRaiseWindow(fl_display, fl_xid(this));
+    else
+        Activate();
 }
 
 void TopLevel::Hide() {
@@ -128,6 +133,15 @@ void TopLevel::FlashTimer(void* data) {
     window->flashed = !window->flashed;
     window->Retitle();
     Fl::repeat_timeout(FlashPeriod, FlashTimer, data);
+}
+
+// A top level window of the program's own class shows its picture, under any children.
+void TopLevel::draw() {
+    if (view.kind != ViewKind::Canvas || view.picture.pels.empty())
+        return Fl_Double_Window::draw();
+    fl_draw_image(&view.picture.pels[0].red, 0, 0, view.picture.width, view.picture.height,
+                  sizeof(Pel));
+    draw_children();
 }
 
 void TopLevel::Retitle() {

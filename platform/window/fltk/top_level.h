@@ -33,6 +33,7 @@ public:
 
 private:
     static void FlashTimer(void* window);
+    void draw() override;
 
     Fl_Window* titleBar = nullptr; // where the desktop draws the frame's controls
     int handle(int event) override;

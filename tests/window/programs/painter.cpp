@@ -51,6 +51,8 @@ MRESULT Client(HWND window, ULONG message, MPARAM first, MPARAM second) {
         if (!child) {
             child = WinCreateWindow(window, "Child", "", WS_VISIBLE, 10, 10, 30, 30, window,
                                     HWND_TOP, 5, nullptr, nullptr);
+            WinCreateWindow(HWND_DESKTOP, "Child", "", WS_VISIBLE, 600, 100, 50, 50, NULLHANDLE,
+                            HWND_TOP, 6, nullptr, nullptr); // a window on the desktop itself
             WinStartTimer(anchor, window, Tick, 10);
         }
         return nullptr;
