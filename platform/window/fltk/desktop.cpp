@@ -97,8 +97,12 @@ public:
         if (!widget->top_window())
             return; // a popup menu, which takes the keys only while it is open
         TopLevel& top = TopOf(window);
-        if (widget != &top && top.view.kind == ViewKind::Dialog)
+        const ViewKind kind = ViewOf(widget).kind;
+        if (widget != &top && (top.view.kind == ViewKind::Dialog ||
+                               (kind != ViewKind::Canvas && kind != ViewKind::MenuBar)))
             top.focused = widget;
+        else if (widget != &top)
+            top.focused = nullptr; // a window of the program's own hears keys through its frame
         top.Activate();
     }
 
