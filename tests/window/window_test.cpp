@@ -48,7 +48,8 @@ TEST(WindowSystem, StringsAtomsTheClipboardAndRectanglesNeedNoWindow) {
 }
 
 // The client gets WM_CREATE, then WM_SIZE, and paints once it is shown; a timer's ticks come
-// after that, and what a space lent by WinGetPS drew is on the screen once it is given back.
+// after that, and what a space lent by WinGetPS drew is on the screen once it is given back. The
+// mouse and the keys reach the client, and the Close of the system menu reaches it as WM_CLOSE.
 TEST(WindowSystem, WindowsOfTheProgramsClassesPaintWithLentSpacesAndTimers) {
     Sandbox sandbox;
     Screen screen(sandbox);
@@ -66,7 +67,8 @@ TEST(WindowSystem, WindowsOfTheProgramsClassesPaintWithLentSpacesAndTimers) {
     EXPECT_EQ(pel(625, 125), 0x1747B8u); // the child of the desktop
     screen.Click(20, 30);
     screen.Press("a shift+b ctrl+x Left");
-    screen.Press("alt+F4");
+    screen.Click(10, -11); // the system menu, in the title bar above the frame
+    screen.Press("Down Down Return");
     const Outcome outcome = program.Finish();
     EXPECT_EQ(outcome.out, "create, id 8008\n"
                            "size 200x100\n"

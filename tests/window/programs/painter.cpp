@@ -88,7 +88,7 @@ int main(int, char**) {
     WinCreateMsgQueue(anchor, 0);
     WinRegisterClass(anchor, "Painter", Client, CS_SIZEREDRAW, 2 * sizeof(ULONG));
     WinRegisterClass(anchor, "Child", Child, 0, 0);
-    ULONG parts = 0;
+    ULONG parts = FCF_TITLEBAR | FCF_SYSMENU;
     HWND client;
     const HWND frame =
         WinCreateStdWindow(HWND_DESKTOP, 0, &parts, "Painter", "Painter", 0, 0, 1, &client);
