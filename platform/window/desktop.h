@@ -82,8 +82,10 @@ enum class Gesture {
     Escape,
     Close,
     Resize,
-    Pointer, // the value is the WM_ message of a mouse button or a move
-    Scroll,  // the value is the SB_ command in the low word and the position in the high one
+    Pointer,  // the value is the WM_ message of a mouse button or a move
+    Scroll,   // the value is the SB_ command in the low word and the position in the high one
+    Minimize, // of a frame, which the desktop has put away as an icon
+    Restore,  // the same, back from the icon
 };
 
 struct Input {
@@ -138,6 +140,7 @@ public:
     virtual void SetIcon(HWND window, const Picture& icon) = 0;
     virtual void SetFrameControls(HWND frame, ULONG flags) = 0; // which FCF_ controls it shows
     virtual void Flash(HWND frame, bool flashing) = 0;          // its title bar, until stopped
+    virtual void Minimize(HWND frame, bool minimized) = 0;      // as an icon, or back
 
     virtual void SetMenu(HWND menuBar, const std::vector<MenuItem>& items) = 0;
     virtual void SetMenuAttributes(HWND menuBar, USHORT id, USHORT attributes) = 0;

@@ -58,6 +58,8 @@ struct FrameInput {
     void operator()(Window& frame, const Input& input) const {
         if (input.gesture == Gesture::Resize)
             return UpdateClientSize(frame);
+        if (input.gesture == Gesture::Minimize || input.gesture == Gesture::Restore)
+            return TellMinimized(frame, input.gesture == Gesture::Minimize);
         const std::vector<ACCEL>* accelerators = FindAccelTable(frame.accelTable);
         for (const ACCEL& entry : accelerators ? *accelerators : std::vector<ACCEL>{}) {
             if (Matches(entry, USHORT(input.value), input.value >> 16) &&

@@ -5,6 +5,7 @@
 
 #include "platform/core/address_space.h"
 #include "platform/core/guest_memory.h"
+#include "platform/window/graphics_calls.h"
 #include "platform/window/queues.h"
 #include "platform/window/spaces.h"
 
@@ -66,6 +67,25 @@ BOOL QueryPosition(HWND handle, Result* result, Convert convert) {
 }
 
 } // namespace
+
+// The frame hears of it as WM_MINMAXFRAME, with where it now is.
+void TellMinimized(Window& frame, bool minimized) {
+    frame.style = minimized ? frame.style | WS_MINIMIZED : frame.style & ~WS_MINIMIZED;
+    const std::optional<Box> box = PositionOf(frame.handle);
+    const GuestBlock block(sizeof(SWP));
+    if (!box || !block.data)
+        return;
+    *block.As<SWP>() = {ULONG(minimized ? SWP_MINIMIZE : SWP_RESTORE),
+                        box->height,
+                        box->width,
+                        box->y,
+                        box->x,
+                        HWND_TOP,
+                        frame.handle,
+                        0,
+                        0};
+    Send(frame, {WM_MINMAXFRAME, block.data});
+}
 
 Box BoxInTopLevel(const Window& window) {
     if (!window.parent) {
@@ -172,6 +192,16 @@ BOOL WinSetWindowPos(HWND handle, HWND, LONG x, LONG y, LONG cx, LONG cy, ULONG 
             UpdateClientSize(window);
             if (!window.parent && window.style & WS_VISIBLE)
                 ShowWindow(window); // it may have had no size to be shown with
+        }
+        if (flags & SWP_MINIMIZE && !window.parent && !(window.style & WS_MINIMIZED)) {
+            OnDesktop()->Minimize(handle, true);
+            TellMinimized(window, true);
+            return TRUE;
+        }
+        if (flags & SWP_RESTORE && window.style & WS_MINIMIZED) {
+            OnDesktop()->Minimize(handle, false);
+            TellMinimized(window, false);
+            return TRUE;
         }
         // A frame fills the screen below its title bar, until it is restored to where it was.
         if (flags & SWP_MAXIMIZE && !window.parent && !(window.style & WS_MAXIMIZED)) {

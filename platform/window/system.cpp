@@ -45,6 +45,7 @@ public:
     void SetIcon(HWND, const Picture&) override {}
     void SetFrameControls(HWND, ULONG) override {}
     void Flash(HWND, bool) override {}
+    void Minimize(HWND, bool) override {}
     void SetMenu(HWND, const std::vector<MenuItem>&) override {}
     void SetMenuAttributes(HWND, USHORT, USHORT) override {}
     Box WhereInMenuBar(HWND, USHORT) override { return {}; }

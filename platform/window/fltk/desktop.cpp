@@ -170,6 +170,7 @@ public:
     }
 
     void Flash(HWND frame, bool flashing) override { As<TopLevel>(frame).Flash(flashing); }
+    void Minimize(HWND frame, bool minimized) override { As<TopLevel>(frame).Minimize(minimized); }
 
     void SetFrameControls(HWND frame, ULONG flags) override {
         As<TopLevel>(frame).SetFrameControls(flags);

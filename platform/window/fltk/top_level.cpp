@@ -5,10 +5,12 @@
 #include <FL/x.H>
 
 #include <algorithm>
+#include <utility>
 
 #include "os2/pm_styles.h"
 
 #include "platform/window/fltk/menu_bar.h"
+#include "platform/window/fltk/theme.h"
 #include "platform/window/fltk/title_bar.h"
 
 namespace {
@@ -104,6 +106,8 @@ void TopLevel::Place(Box bounds) {
 }
 
 TopLevel::~TopLevel() {
+    if (icon)
+        Fl::delete_widget(icon);
     Fl::remove_timeout(FlashTimer, this);
     if (titleBar)
         Fl::delete_widget(titleBar);
@@ -142,6 +146,62 @@ void TopLevel::draw() {
     fl_draw_image(&view.picture.pels[0].red, 0, 0, view.picture.width, view.picture.height,
                   sizeof(Pel));
     draw_children();
+}
+
+namespace {
+
+constexpr int IconBox = 72;
+constexpr int IconPicture = 32;
+
+// A minimized frame: its icon, or a plain box, over its title. A click restores it.
+class Icon : public Fl_Window {
+public:
+    explicit Icon(TopLevel& owner)
+        : Fl_Window(0, Fl::h() - IconBox, IconBox, IconBox), frame(owner) {
+        end();
+        clear_border();
+    }
+
+private:
+    void draw() override {
+        fl_rectf(0, 0, w(), h(), DialogColor);
+        const Picture& picture = frame.view.picture;
+        const int left = (w() - IconPicture) / 2;
+        if (picture.width == IconPicture && picture.height == IconPicture)
+            fl_draw_image(&picture.pels[0].red, left, 4, IconPicture, IconPicture, sizeof(Pel));
+        else
+            fl_draw_box(FL_UP_BOX, left, 4, IconPicture, IconPicture, AccentColor);
+        fl_font(FL_HELVETICA, TextSize - 2);
+        fl_color(TextColor);
+        fl_draw(frame.label() ? frame.label() : "", 0, IconPicture + 8, w(), h() - IconPicture - 8,
+                FL_ALIGN_CENTER | FL_ALIGN_CLIP | FL_ALIGN_WRAP);
+    }
+
+    int handle(int event) override {
+        if (event != FL_PUSH)
+            return Fl_Window::handle(event);
+        TopLevel& owner = frame;
+        Report(owner.view, Gesture::Restore);
+        owner.Minimize(false); // this goes with it
+        return 1;
+    }
+
+    TopLevel& frame;
+};
+
+} // namespace
+
+void TopLevel::Minimize(bool minimized) {
+    if (minimized == bool(icon))
+        return;
+    if (minimized) {
+        Hide();
+        icon = new Icon(*this);
+        icon->show();
+    } else {
+        Fl::delete_widget(std::exchange(icon, nullptr));
+        Show(nullptr);
+    }
 }
 
 void TopLevel::Retitle() {
