@@ -1,6 +1,7 @@
 #include "platform/window/fltk/menu_bar.h"
 
 #include <memory>
+#include <string>
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
@@ -32,14 +33,24 @@ void DrawItem(const Fl_Label* label, int x, int y, int width, int height, Fl_Ali
         isOnSubmenu = label->value[0] == Submenu;
     if (label->value[0] == Checked)
         DrawMark("✔", TextSize, {x, y, Gutter - 2, height}, label->color);
+    // A tab parts the item's text from its key, which is set off to the right.
     fl_font(FL_HELVETICA, TextSize);
-    DrawLabel(label->value + 1, {x + Gutter, y, width - Gutter, height}, FL_ALIGN_LEFT,
+    const std::string text = label->value + 1;
+    const size_t tab = text.find('\t');
+    DrawLabel(text.substr(0, tab).c_str(), {x + Gutter, y, width - Gutter, height}, FL_ALIGN_LEFT,
               label->color);
+    if (tab != std::string::npos)
+        DrawLabel(text.substr(tab + 1).c_str(), {x + Gutter, y, width - 2 * Gutter, height},
+                  FL_ALIGN_RIGHT, label->color);
 }
 
 void MeasureItem(const Fl_Label* label, int& width, int& height) {
     fl_font(FL_HELVETICA, TextSize);
-    width = int(fl_width(label->value + 1)) + Gutter;
+    const std::string text = label->value + 1;
+    const size_t tab = text.find('\t');
+    width = int(fl_width(text.substr(0, tab).c_str())) + Gutter;
+    if (tab != std::string::npos)
+        width += int(fl_width(text.substr(tab + 1).c_str())) + 2 * Gutter;
     height = ItemHeight;
 }
 
