@@ -50,9 +50,11 @@ struct Button {
         if (button.kind == ViewKind::PushButton)
             return Post(*button.parent,
                         {WM_COMMAND, MPFROMLONG(button.id), MPFROMLONG(CMDSRC_PUSHBUTTON)});
-        if (button.kind == ViewKind::CheckBox) {
+        // Only the automatic kinds check themselves; the program checks the others.
+        const ULONG kind = button.style & BS_PRIMARYSTYLES;
+        if (kind == BS_AUTOCHECKBOX) {
             SetCheck(button, !checked);
-        } else {
+        } else if (kind == BS_AUTORADIOBUTTON) {
             for (const WindowPointer& member : WindowsWhere(isInGroup))
                 SetCheck(*member, member.get() == &button);
         }
