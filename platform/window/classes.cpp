@@ -50,7 +50,9 @@ struct CreationBlock {
 std::optional<ViewKind> ControlKindOf(const std::string& name, ULONG style) {
     const ULONG button = style & BS_PRIMARYSTYLES;
     if (name == "#3")
-        return button == BS_AUTOCHECKBOX || button == BS_CHECKBOX         ? ViewKind::CheckBox
+        return button == BS_AUTOCHECKBOX || button == BS_CHECKBOX || button == BS_3STATE ||
+                       button == BS_AUTO3STATE
+                   ? ViewKind::CheckBox
                : button == BS_AUTORADIOBUTTON || button == BS_RADIOBUTTON ? ViewKind::RadioButton
                                                                           : ViewKind::PushButton;
     if (name == "#5")
