@@ -1,8 +1,10 @@
 // The window system, driven by real key and mouse events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
+#include <vector>
 
 #include "tests/support/screen.h"
 
@@ -56,15 +58,29 @@ TEST(WindowSystem, WindowsOfTheProgramsClassesPaintWithLentSpacesAndTimers) {
     Process program = sandbox.Start(TestModule("window/PAINTER.EXE"));
     screen.Await("Painter");
     ASSERT_TRUE(WaitUntil([&] { return program.Output().find("child 5") != std::string::npos; }));
-    // The frame's bottom left corner is at 100,100; its client fills it.
-    const auto pel = [pels = screen.Pels()](int x, int yFromBottom) {
-        return pels[(Screen::Height - 1 - yFromBottom) * Screen::Width + x];
+    // The frame's bottom left corner is at 100,100; its client fills it. The desktop shows what
+    // was drawn a moment after the program has drawn it.
+    struct Place {
+        int x, yFromBottom;
+        uint32_t color;
     };
-    EXPECT_EQ(pel(150, 150), 0x000000u); // the left half, from WinGetPS
-    EXPECT_EQ(pel(250, 150), 0xC62828u); // the right half, painted red
-    EXPECT_EQ(pel(125, 125), 0x1747B8u); // the child, 10 pels in from the corner
-    EXPECT_EQ(pel(105, 105), 0x000000u);
-    EXPECT_EQ(pel(625, 125), 0x1747B8u); // the child of the desktop
+    const Place places[] = {
+        {150, 150, 0x000000},                       // the left half, from WinGetPS
+        {250, 150, 0xC62828},                       // the right half, painted red
+        {125, 125, 0x1747B8},                       // the child, 10 pels in from the corner
+        {105, 105, 0x000000}, {625, 125, 0x1747B8}, // the child of the desktop
+    };
+    std::vector<uint32_t> pels;
+    const auto pel = [&](const Place& place) {
+        return pels[(Screen::Height - 1 - place.yFromBottom) * Screen::Width + place.x];
+    };
+    (void)WaitUntil([&] { // the checks below tell what is wrong, if anything
+        pels = screen.Pels();
+        return std::ranges::all_of(places,
+                                   [&](const Place& place) { return pel(place) == place.color; });
+    });
+    for (const Place& place : places)
+        EXPECT_EQ(pel(place), place.color) << place.x << "," << place.yFromBottom;
     screen.Click(20, 30);
     screen.Press("a shift+b ctrl+x Left");
     screen.Click(10, -11); // the system menu, in the title bar above the frame
