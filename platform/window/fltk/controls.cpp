@@ -4,6 +4,7 @@
 #include <FL/Fl_Hold_Browser.H>
 #include <FL/Fl_Image.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Scrollbar.H>
 #include <FL/Fl_Text_Display.H>
 #include <FL/fl_draw.H>
 #include <strings.h>
@@ -291,8 +292,23 @@ struct List : Field<Fl_Hold_Browser> {
 
 } // namespace
 
+// Every move of the slider or step of an arrow is told as the position that it leads to.
+struct ScrollBar : Viewing<Fl_Scrollbar> {
+    ScrollBar(const View& model, Box box) : Viewing(model, box) {
+        type(box.height > box.width ? FL_VERTICAL : FL_HORIZONTAL);
+        callback([](Fl_Widget* widget, void*) {
+            constexpr ULONG SliderPosition = 6;
+            const auto& bar = *static_cast<ScrollBar*>(widget);
+            Report(ViewOf(widget), Gesture::Scroll,
+                   SliderPosition | ULONG(USHORT(bar.value())) << 16);
+        });
+    }
+};
+
 Fl_Widget* CreateControl(const View& view, Box box) {
     switch (view.kind) {
+    case ViewKind::ScrollBar:
+        return new ScrollBar(view, box);
     case ViewKind::Canvas:
         return new Canvas(view, box);
     case ViewKind::PushButton:
