@@ -76,8 +76,19 @@ bool AddControl(Window& dialog, const TemplateItem& item, int height, HMODULE mo
     Resource name{item.text};
     name.bad = name.Read<char>() != IconMark;
     const USHORT icon = name.Read<USHORT>();
-    return name.IsSound() &&
-           LoadIcon(control->handle, module, icon, (item.flStyle & SS_PRIMARYSTYLES) == SS_BITMAP);
+    const bool isBitmap = (item.flStyle & SS_PRIMARYSTYLES) == SS_BITMAP;
+    const std::optional<SIZEL> size =
+        name.IsSound() ? LoadIcon(control->handle, module, icon, isBitmap) : std::nullopt;
+    if (!size)
+        return false;
+    // The control takes the size of its picture, which templates often give as none at all, and
+    // keeps its bottom left corner, where the template's coordinates put it.
+    Box where = OnDesktop()->Where(control->handle);
+    where.y += where.height - int(size->cy);
+    where.width = int(size->cx);
+    where.height = int(size->cy);
+    OnDesktop()->Place(control->handle, where);
+    return true;
 }
 
 WindowPointer LoadDialog(HWND owner, PFNWP procedure, HMODULE module, ULONG id, PVOID data) {

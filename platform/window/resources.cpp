@@ -161,15 +161,15 @@ std::optional<Resource> LoadResource(HMODULE module, USHORT type, ULONG id) {
     return resource;
 }
 
-bool LoadIcon(HWND window, HMODULE module, ULONG id, bool isBitmap) {
+std::optional<SIZEL> LoadIcon(HWND window, HMODULE module, ULONG id, bool isBitmap) {
     std::optional<Resource> icon = LoadResource(module, isBitmap ? RT_BITMAP : RT_POINTER, id);
     if (!icon)
-        return false;
+        return std::nullopt;
     const Picture picture = ReadIcon(*icon);
     if (!icon->IsSound())
-        return false;
+        return std::nullopt;
     OnDesktop()->SetIcon(window, picture);
-    return true;
+    return SIZEL{picture.width, picture.height};
 }
 
 } // namespace pm

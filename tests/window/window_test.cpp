@@ -159,6 +159,27 @@ TEST(WindowSystem, ControlsOfEveryKindComeFromATemplateAndAnswer) {
                                     "command 22\n");
 }
 
+// A dialog as the main window: its picture control takes the bitmap's size, the default button
+// answers Return, and Escape ends the dialog with DID_CANCEL.
+TEST(WindowSystem, ADialogAsTheMainWindowFillsItsFieldsAndAnswersTheStandardKeys) {
+    Sandbox sandbox;
+    Screen screen(sandbox);
+    Process program = sandbox.Start(TestModule("window/ASKER.EXE"));
+    screen.Await("Asker");
+    ASSERT_TRUE(WaitUntil([&] { return program.Output().find("logo") != std::string::npos; }));
+    screen.Press("Return Return Escape");
+    const Outcome outcome = program.Finish();
+    EXPECT_EQ(outcome.out, "init, field 4 'plum'\n"
+                           "logo 4x3, level with the caption 1\n"
+                           "command 13\n"
+                           "added 'plum', lines 1\n"
+                           "command 13\n"
+                           "added 'plum', lines 2\n"
+                           "command 2\n"
+                           "ended 2\n");
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
 class Reporter : public testing::Test {
 protected:
     struct Case {

@@ -23,6 +23,7 @@ constexpr ControlKind ControlKinds[] = {
     {"TEXT",          ControlClass::Static,     SS_TEXT | DT_VCENTER},
     {"CENTERED",      ControlClass::Static,     SS_TEXT | DT_VCENTER | DT_CENTER},
     {"PICTURE",       ControlClass::Static,     SS_ICON},
+    {"IMAGE",         ControlClass::Static,     SS_BITMAP},
     {"BUTTON",        ControlClass::Button,     WS_TABSTOP | BS_PUSHBUTTON},
     {"DEFAULTBUTTON", ControlClass::Button,     WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT},
     {"CHECKBOX",      ControlClass::Button,     WS_TABSTOP | BS_AUTOCHECKBOX},
@@ -55,7 +56,7 @@ Item MakeItem(ControlClass controlClass, ULONG style, USHORT id, const Bytes& te
 
 Bytes ControlText(const Statement& control) {
     constexpr size_t Index = 5;
-    if (control.keyword != "PICTURE")
+    if (control.keyword != "PICTURE" && control.keyword != "IMAGE")
         return control.arguments.size() > Index ? control.Text(Index) : Bytes();
     Bytes reference(1, ResourceIdMark);
     Append<USHORT>(reference, control.Word(Index));

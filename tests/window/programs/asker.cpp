@@ -1,0 +1,55 @@
+// A program whose main window is a dialog, as small tools often are: it fills the dialog's fields
+// as it starts, and adds what the entry field holds to the list each time its default button is
+// pressed, until Escape ends it.
+#include "os2/lib/text_file.h"
+#include "os2/pm_controls.h"
+#include "os2/pm_dialogs.h"
+#include "os2/pm_windows.h"
+#include "tests/window/programs/asker_ids.h"
+
+namespace {
+
+SWP PositionOf(HWND dialog, ULONG id) {
+    SWP position{};
+    WinQueryWindowPos(WinWindowFromID(dialog, id), &position);
+    return position;
+}
+
+MRESULT Dialog(HWND dialog, ULONG message, MPARAM first, MPARAM second) {
+    char text[32] = {};
+    switch (message) {
+    case WM_INITDLG: {
+        WinSetDlgItemText(dialog, Name, "plum");
+        const LONG length = WinQueryDlgItemText(dialog, Name, sizeof text, text);
+        Print("init, field %ld '%s'\n", length, text);
+        const SWP logo = PositionOf(dialog, Logo);
+        const SWP caption = PositionOf(dialog, Caption);
+        Print("logo %ldx%ld, level with the caption %d\n", logo.cx, logo.cy, logo.y == caption.y);
+        return nullptr;
+    }
+    case WM_CONTROL:
+        Print("control %u %u\n", SHORT1FROMMP(first), SHORT2FROMMP(first));
+        return nullptr;
+    case WM_COMMAND:
+        Print("command %u\n", SHORT1FROMMP(first));
+        if (SHORT1FROMMP(first) != Add)
+            break;
+        WinQueryDlgItemText(dialog, Name, sizeof text, text);
+        WinSendDlgItemMsg(dialog, Names, LM_INSERTITEM, MPFROMLONG(USHORT(LIT_END)), text);
+        Print("added '%s', lines %lu\n", text,
+              LONGFROMMP(WinSendDlgItemMsg(dialog, Names, LM_QUERYITEMCOUNT, 0, 0)));
+        return nullptr;
+    default:
+        break;
+    }
+    return WinDefDlgProc(dialog, message, first, second);
+}
+
+} // namespace
+
+int main(int, char**) {
+    const HAB anchor = WinInitialize(0);
+    WinCreateMsgQueue(anchor, 0);
+    Print("ended %lu\n", WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, Dialog, 0, AskDialog, nullptr));
+    return 0;
+}
