@@ -180,6 +180,42 @@ TEST(WindowSystem, ADialogAsTheMainWindowFillsItsFieldsAndAnswersTheStandardKeys
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
+// Children made on WM_CREATE are laid out on each WM_SIZE, and each paints its own part; a frame
+// that grows keeps its bottom left corner, as it does on OS/2.
+TEST(WindowSystem, ChildrenLaidOutOnEachSizePaintTheirOwnParts) {
+    Sandbox sandbox;
+    Screen screen(sandbox);
+    Process program = sandbox.Start(TestModule("window/LAYOUT.EXE"));
+    screen.Await("Layout");
+    ASSERT_TRUE(WaitUntil([&] { return program.Output().find("300x240") != std::string::npos; }));
+    struct Place {
+        int x, yFromBottom;
+        uint32_t color;
+    };
+    const Place places[] = {
+        {250, 110, 0x1747B8}, // the pane, the lower half
+        {250, 250, 0xC62828}, // the client above it
+        {150, 300, 0xC62828}, // where the frame grew to
+    };
+    std::vector<uint32_t> pels;
+    const auto pel = [&](const Place& place) {
+        return pels[(Screen::Height - 1 - place.yFromBottom) * Screen::Width + place.x];
+    };
+    (void)WaitUntil([&] {
+        pels = screen.Pels();
+        return std::ranges::all_of(places,
+                                   [&](const Place& place) { return pel(place) == place.color; });
+    });
+    for (const Place& place : places)
+        EXPECT_EQ(pel(place), place.color) << place.x << "," << place.yFromBottom;
+    screen.Click(265, 20); // the button, in the top right corner
+    EXPECT_EQ(program.Finish().out, "create, children 1\n"
+                                    "size 200x120: pane 200x60 at 0,0, button at 140,90\n"
+                                    "timer\n"
+                                    "size 300x240: pane 300x120 at 0,0, button at 240,210\n"
+                                    "command 2 from 1\n");
+}
+
 class Reporter : public testing::Test {
 protected:
     struct Case {
