@@ -18,16 +18,29 @@ ENTRY(PMWIN, 903)
 MRESULT WinSendDlgItemMsg(HWND dialog, ULONG id, ULONG message, MPARAM first, MPARAM second);
 
 inline constexpr ULONG MB_OK = 0x0000;
+inline constexpr ULONG MB_OKCANCEL = 0x0001;
+inline constexpr ULONG MB_RETRYCANCEL = 0x0002;
+inline constexpr ULONG MB_ABORTRETRYIGNORE = 0x0003;
 inline constexpr ULONG MB_YESNO = 0x0004;
+inline constexpr ULONG MB_YESNOCANCEL = 0x0005;
+inline constexpr ULONG MB_CANCEL = 0x0006;
+inline constexpr ULONG MB_ENTER = 0x0007;
+inline constexpr ULONG MB_ENTERCANCEL = 0x0008;
 inline constexpr ULONG MB_ICONQUESTION = 0x0010;
 inline constexpr ULONG MB_WARNING = 0x0020;
 inline constexpr ULONG MB_ERROR = 0x0040;
 inline constexpr ULONG MB_DEFBUTTON2 = 0x0100;
+inline constexpr ULONG MB_DEFBUTTON3 = 0x0200;
 inline constexpr ULONG MB_MOVEABLE = 0x4000;
 
 inline constexpr ULONG MBID_OK = 1;
+inline constexpr ULONG MBID_CANCEL = 2;
+inline constexpr ULONG MBID_ABORT = 3;
+inline constexpr ULONG MBID_RETRY = 4;
+inline constexpr ULONG MBID_IGNORE = 5;
 inline constexpr ULONG MBID_YES = 6;
 inline constexpr ULONG MBID_NO = 7;
+inline constexpr ULONG MBID_ENTER = 9;
 inline constexpr ULONG MBID_ERROR = 0xFFFF;
 
 ENTRY(PMWIN, 789)

@@ -216,6 +216,52 @@ TEST(WindowSystem, ChildrenLaidOutOnEachSizePaintTheirOwnParts) {
                                     "command 2 from 1\n");
 }
 
+// What WinScrollWindow uncovers and WinInvalidateRect names come to be painted, and only that; a
+// message box has the buttons of its style, answers Return with its default one and Escape with
+// its last.
+TEST(WindowSystem, ScrolledAndInvalidatedAreasArePaintedAndMessageBoxesAnswer) {
+    Sandbox sandbox;
+    Screen screen(sandbox);
+    Process program = sandbox.Start(TestModule("window/SCROLLER.EXE"));
+    screen.Await("Scroller");
+    ASSERT_TRUE(WaitUntil([&] { return program.Output().find("10,40") != std::string::npos; }));
+    struct Place {
+        int x, yFromBottom;
+        uint32_t color;
+    };
+    const Place places[] = {
+        {150, 125, 0xC62828}, // the stripe, moved up by 20 pels
+        {150, 110, 0x1747B8}, // what it uncovered, painted again
+        {130, 150, 0x1747B8}, // the invalidated part
+        {250, 180, 0xFFFFFF}, // the rest, untouched
+    };
+    std::vector<uint32_t> pels;
+    const auto pel = [&](const Place& place) {
+        return pels[(Screen::Height - 1 - place.yFromBottom) * Screen::Width + place.x];
+    };
+    (void)WaitUntil([&] {
+        pels = screen.Pels();
+        return std::ranges::all_of(places,
+                                   [&](const Place& place) { return pel(place) == place.color; });
+    });
+    for (const Place& place : places)
+        EXPECT_EQ(pel(place), place.color) << place.x << "," << place.yFromBottom;
+    screen.Press("m");
+    screen.Await("Question");
+    screen.Press("Escape");
+    ASSERT_TRUE(WaitUntil([&] { return program.Output().find("asked") != std::string::npos; }));
+    screen.Await("Scroller");
+    screen.Press("m");
+    screen.Await("Question");
+    screen.Press("Return");
+    EXPECT_EQ(program.Finish().out, "paint 0,0 200x100\n"
+                                    "scrolled 2, uncovered 0,0 200x20\n"
+                                    "paint 0,0 200x20\n"
+                                    "paint 10,40 40x20\n"
+                                    "asked 2\n"
+                                    "asked 4\n");
+}
+
 class Reporter : public testing::Test {
 protected:
     struct Case {
