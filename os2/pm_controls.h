@@ -8,6 +8,21 @@ inline constexpr ULONG BM_CLICK = 0x0120;
 inline constexpr ULONG BM_QUERYCHECK = 0x0124;
 inline constexpr ULONG BM_SETCHECK = 0x0125;
 inline constexpr USHORT BN_CLICKED = 1;
+inline constexpr USHORT BN_DBLCLICKED = 2;
+inline constexpr USHORT BN_PAINT = 3;
+
+inline constexpr ULONG BDS_HILITED = 0x0100;
+inline constexpr ULONG BDS_DISABLED = 0x0200;
+inline constexpr ULONG BDS_DEFAULT = 0x0400;
+
+// What BN_PAINT points to: the owner draws a user button into the space.
+struct OS2_PACKED USERBUTTON {
+    HWND hwnd;
+    HPS hps;
+    ULONG fsState;
+    ULONG fsStateOld;
+};
+static_assert(sizeof(USERBUTTON) == 16);
 
 inline constexpr ULONG CCF_COUNTCOLORS = 0x10;
 inline constexpr ULONG CCF_ALLCOLORS = 0x20;

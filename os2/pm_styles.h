@@ -44,6 +44,7 @@ inline constexpr ULONG BS_AUTOCHECKBOX = 0x0002;
 inline constexpr ULONG BS_RADIOBUTTON = 0x0003;
 inline constexpr ULONG BS_3STATE = 0x0005;
 inline constexpr ULONG BS_AUTO3STATE = 0x0006;
+inline constexpr ULONG BS_USERBUTTON = 0x0007;
 inline constexpr ULONG BS_AUTORADIOBUTTON = 0x0004;
 inline constexpr ULONG BS_PRIMARYSTYLES = 0x000F;
 inline constexpr ULONG BS_DEFAULT = 0x0400;

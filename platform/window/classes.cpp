@@ -49,6 +49,8 @@ struct CreationBlock {
 
 std::optional<ViewKind> ControlKindOf(const std::string& name, ULONG style) {
     const ULONG button = style & BS_PRIMARYSTYLES;
+    if (name == "#3" && button == BS_USERBUTTON) // its owner paints it
+        return ViewKind::Canvas;
     if (name == "#3")
         return button == BS_AUTOCHECKBOX || button == BS_CHECKBOX || button == BS_3STATE ||
                        button == BS_AUTO3STATE

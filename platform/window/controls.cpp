@@ -4,9 +4,12 @@
 #include <span>
 #include <utility>
 
+#include "os2/memory.h"
+#include "os2/pm_windows.h"
 #include "platform/core/address_space.h"
 #include "platform/core/guest_memory.h"
 #include "platform/window/queues.h"
+#include "platform/window/spaces.h"
 
 namespace pm {
 namespace {
@@ -59,6 +62,54 @@ struct Button {
                 SetCheck(*member, member.get() == &button);
         }
         Notify(button, BN_CLICKED, button.handle);
+    }
+};
+
+// The owner paints it, each time it is to be painted, into the space that BN_PAINT lends; the
+// button keeps its check state, which programs use for a selection that they show themselves.
+struct UserButton {
+    bool checked = false;
+    ULONG state = 0;
+
+    MRESULT operator()(Window& button, const Message& message) {
+        switch (message.id) {
+        case BM_QUERYCHECK:
+            return MPFROMLONG(checked);
+        case BM_SETCHECK:
+            button.invalid = Whole(button.picture);
+            Wake(button);
+            return MPFROMLONG(std::exchange(checked, SHORT1FROMMP(message.first)));
+        case BM_CLICK:
+            Notify(button, BN_CLICKED, button.handle);
+            return nullptr;
+        case WM_PAINT:
+            Paint(button);
+            return nullptr;
+        default:
+            return DefaultProcedure(button, message);
+        }
+    }
+
+    void Paint(Window& button) {
+        const HWND handle = button.handle;
+        const WindowPointer owner = button.owner ? FindWindow(button.owner) : button.parent;
+        const ULONG id = button.id;
+        const ULONG old = std::exchange(state, (button.style & WS_DISABLED ? BDS_DISABLED : 0) |
+                                                   (button.style & BS_DEFAULT ? BDS_DEFAULT : 0));
+        PVOID block = nullptr;
+        if (!owner || DosAllocMem(&block, sizeof(USERBUTTON), PAG_COMMIT | PAG_READ | PAG_WRITE)) {
+            button.invalid = {};
+            return;
+        }
+        const HWND ownerHandle = owner->handle;
+        const Unlocked unlocked;
+        const HPS space = WinBeginPaint(handle, NULLHANDLE, nullptr);
+        const USERBUTTON painting{handle, space, state, old};
+        if (space && WriteGuest(static_cast<USERBUTTON*>(block), painting))
+            WinSendMsg(ownerHandle, WM_CONTROL, MPFROM2SHORT(id, BN_PAINT), block);
+        if (space)
+            WinEndPaint(space);
+        DosFreeMem(block);
     }
 };
 
@@ -436,6 +487,13 @@ WindowPointer CreateControl(Window& dialog, ULONG id, const ViewPlan& plan) {
     case ViewKind::CheckBox:
     case ViewKind::RadioButton:
         control->procedure = Button{};
+        break;
+    case ViewKind::Canvas: // only a user button is made as a control with a canvas
+        control->procedure = UserButton{};
+        control->onInput = [](Window& button, const Input& input) {
+            if (input.gesture == Gesture::Pointer && input.value == WM_BUTTON1UP)
+                Send(button, {BM_CLICK});
+        };
         break;
     case ViewKind::EntryField:
         control->procedure = EntryField;

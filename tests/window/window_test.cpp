@@ -159,8 +159,9 @@ TEST(WindowSystem, ControlsOfEveryKindComeFromATemplateAndAnswer) {
                                     "command 22\n");
 }
 
-// A dialog as the main window: its picture control takes the bitmap's size, the default button
-// answers Return, and Escape ends the dialog with DID_CANCEL.
+// A dialog as the main window: its picture control takes the bitmap's size, its user button is
+// painted by the dialog whenever its check state changes, the default button answers Return, and
+// Escape ends the dialog with DID_CANCEL.
 TEST(WindowSystem, ADialogAsTheMainWindowFillsItsFieldsAndAnswersTheStandardKeys) {
     Sandbox sandbox;
     Screen screen(sandbox);
@@ -171,10 +172,14 @@ TEST(WindowSystem, ADialogAsTheMainWindowFillsItsFieldsAndAnswersTheStandardKeys
     const Outcome outcome = program.Finish();
     EXPECT_EQ(outcome.out, "init, field 4 'plum'\n"
                            "logo 4x3, level with the caption 1\n"
+                           "swatch painted, checked 0\n"
                            "command 13\n"
                            "added 'plum', lines 1\n"
+                           "control 15 1\n"
+                           "swatch painted, checked 1\n"
                            "command 13\n"
                            "added 'plum', lines 2\n"
+                           "control 15 1\n"
                            "command 2\n"
                            "ended 2\n");
     EXPECT_EQ(outcome.exitCode, 0);

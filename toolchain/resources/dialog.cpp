@@ -26,6 +26,7 @@ constexpr ControlKind ControlKinds[] = {
     {"IMAGE",         ControlClass::Static,     SS_BITMAP},
     {"BUTTON",        ControlClass::Button,     WS_TABSTOP | BS_PUSHBUTTON},
     {"DEFAULTBUTTON", ControlClass::Button,     WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT},
+    {"USERBUTTON",    ControlClass::Button,     WS_TABSTOP | BS_USERBUTTON},
     {"CHECKBOX",      ControlClass::Button,     WS_TABSTOP | BS_AUTOCHECKBOX},
     {"RADIO",         ControlClass::Button,     WS_TABSTOP | BS_AUTORADIOBUTTON},
     {"ENTRYFIELD",    ControlClass::EntryField, WS_TABSTOP | ES_AUTOSCROLL | ES_MARGIN},

@@ -1,6 +1,7 @@
 // A program whose main window is a dialog, as small tools often are: it fills the dialog's fields
 // as it starts, and adds what the entry field holds to the list each time its default button is
-// pressed, until Escape ends it.
+// pressed, and paints its user button, until Escape ends it.
+#include "os2/gpi.h"
 #include "os2/lib/text_file.h"
 #include "os2/pm_controls.h"
 #include "os2/pm_dialogs.h"
@@ -15,6 +16,8 @@ SWP PositionOf(HWND dialog, ULONG id) {
     return position;
 }
 
+int shownChecked = -1;
+
 MRESULT Dialog(HWND dialog, ULONG message, MPARAM first, MPARAM second) {
     char text[32] = {};
     switch (message) {
@@ -28,6 +31,17 @@ MRESULT Dialog(HWND dialog, ULONG message, MPARAM first, MPARAM second) {
         return nullptr;
     }
     case WM_CONTROL:
+        if (SHORT2FROMMP(first) == BN_PAINT) {
+            // The swatch shows its check state: red when checked, else blue.
+            const USERBUTTON& button = *static_cast<const USERBUTTON*>(second);
+            RECTL whole;
+            WinQueryWindowRect(button.hwnd, &whole);
+            const bool checked = LONGFROMMP(WinSendMsg(button.hwnd, BM_QUERYCHECK, 0, 0));
+            WinFillRect(button.hps, &whole, checked ? CLR_RED : CLR_BLUE);
+            if (checked != shownChecked)
+                Print("swatch painted, checked %d\n", shownChecked = checked);
+            return nullptr;
+        }
         Print("control %u %u\n", SHORT1FROMMP(first), SHORT2FROMMP(first));
         return nullptr;
     case WM_COMMAND:
@@ -38,6 +52,8 @@ MRESULT Dialog(HWND dialog, ULONG message, MPARAM first, MPARAM second) {
         WinSendDlgItemMsg(dialog, Names, LM_INSERTITEM, MPFROMLONG(USHORT(LIT_END)), text);
         Print("added '%s', lines %lu\n", text,
               LONGFROMMP(WinSendDlgItemMsg(dialog, Names, LM_QUERYITEMCOUNT, 0, 0)));
+        WinSendDlgItemMsg(dialog, Swatch, BM_SETCHECK, MPFROMLONG(TRUE), 0);
+        WinSendDlgItemMsg(dialog, Swatch, BM_CLICK, 0, 0);
         return nullptr;
     default:
         break;
