@@ -27,6 +27,8 @@ static_assert(sizeof(USERBUTTON) == 16);
 inline constexpr ULONG CCF_COUNTCOLORS = 0x10;
 inline constexpr ULONG CCF_ALLCOLORS = 0x20;
 
+inline constexpr USHORT EN_CHANGE = 0x0004;
+
 inline constexpr ULONG EM_QUERYCHANGED = 0x0140;
 inline constexpr ULONG EM_SETTEXTLIMIT = 0x0143;
 

@@ -388,6 +388,9 @@ void ServeControlInput(Window& control, const Input& input) {
     case Gesture::StepDown:
         Send(control, {SpinStep, MPFROMLONG(input.gesture == Gesture::StepUp)});
         break;
+    case Gesture::Change:
+        Notify(control, EN_CHANGE, control.handle);
+        break;
     default:
         Notify(control, input.gesture == Gesture::Choose ? LN_ENTER : LN_SELECT, input.value);
     }

@@ -86,6 +86,7 @@ enum class Gesture {
     Scroll,   // the value is the SB_ command in the low word and the position in the high one
     Minimize, // of a frame, which the desktop has put away as an icon
     Restore,  // the same, back from the icon
+    Change,   // the user edited the text of an entry field
 };
 
 struct Input {

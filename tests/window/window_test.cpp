@@ -160,25 +160,26 @@ TEST(WindowSystem, ControlsOfEveryKindComeFromATemplateAndAnswer) {
 }
 
 // A dialog as the main window: its picture control takes the bitmap's size, its user button is
-// painted by the dialog whenever its check state changes, the default button answers Return, and
-// Escape ends the dialog with DID_CANCEL.
+// painted by the dialog whenever its check state changes, an edit of its entry field is told with
+// EN_CHANGE, the default button answers Return, and Escape ends the dialog with DID_CANCEL.
 TEST(WindowSystem, ADialogAsTheMainWindowFillsItsFieldsAndAnswersTheStandardKeys) {
     Sandbox sandbox;
     Screen screen(sandbox);
     Process program = sandbox.Start(TestModule("window/ASKER.EXE"));
     screen.Await("Asker");
     ASSERT_TRUE(WaitUntil([&] { return program.Output().find("logo") != std::string::npos; }));
-    screen.Press("Return Return Escape");
+    screen.Press("s Return Return Escape"); // the field's text is selected, and the key replaces it
     const Outcome outcome = program.Finish();
     EXPECT_EQ(outcome.out, "init, field 4 'plum'\n"
                            "logo 4x3, level with the caption 1\n"
                            "swatch painted, checked 0\n"
+                           "control 11 4\n"
                            "command 13\n"
-                           "added 'plum', lines 1\n"
+                           "added 's', lines 1, changed 1\n"
                            "control 15 1\n"
                            "swatch painted, checked 1\n"
                            "command 13\n"
-                           "added 'plum', lines 2\n"
+                           "added 's', lines 2, changed 0\n"
                            "control 15 1\n"
                            "command 2\n"
                            "ended 2\n");
@@ -313,8 +314,8 @@ TEST_F(Reporter, MenusAndDialogsWorkFromTheKeyboard) {
         {"alt+m p", "command 21"},
         {"F10 Right Down Return", "command 21"},
         {"ctrl+n shift+F5 alt+o n Escape ctrl+D Escape", "end 2"},
-        {"ctrl+d F5 a b Return", "'ab' end 37"},
-        {"ctrl+d plusminus alt+o", "'\xF1' end 38"},
+        {"ctrl+d F5 a b Return", "31=0 31=0 'ab' end 37"}, // each key's edit is told
+        {"ctrl+d plusminus alt+o", "31=0 '\xF1' end 38"},
         {"ctrl+d Tab Left Right Right Return", "34=1 32=1 33=1 end 37"},
         {"ctrl+d alt+b Tab shift+Tab Right t space d", "33=1 34=1 35=1 35=0 end 37"},
         {"ctrl+d Tab Tab Tab Down Up Up Tab Right Return", "36=2 36=0 36=1 end 38"},
@@ -342,10 +343,11 @@ TEST_F(Reporter, MenusAndDialogsWorkWithTheMouse) {
 // The text of the panel is copied, and pasted into the dialog.
 TEST_F(Reporter, F1ShowsThePanelOfWhatHasTheFocus) {
     Check({
-        {"F1 ctrl+a ctrl+c Escape ctrl+d ctrl+v Return", "'All of it' end 37"},
-        {"alt+m Down F1 ctrl+a ctrl+c Escape ctrl+d ctrl+v Return", "'The item' end 37"},
-        {"ctrl+d F1 ctrl+a ctrl+c Escape ctrl+v Return", "'The field' end 37"},
-        {"F1 shift+Tab Down Tab ctrl+a ctrl+c Escape ctrl+d ctrl+v Return", "'The item' end 37"},
+        {"F1 ctrl+a ctrl+c Escape ctrl+d ctrl+v Return", "31=0 'All of it' end 37"},
+        {"alt+m Down F1 ctrl+a ctrl+c Escape ctrl+d ctrl+v Return", "31=0 'The item' end 37"},
+        {"ctrl+d F1 ctrl+a ctrl+c Escape ctrl+v Return", "31=0 'The field' end 37"},
+        {"F1 shift+Tab Down Tab ctrl+a ctrl+c Escape ctrl+d ctrl+v Return",
+         "31=0 'The item' end 37"},
     });
 }
 

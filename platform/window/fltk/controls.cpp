@@ -319,7 +319,13 @@ Fl_Widget* CreateControl(const View& view, Box box) {
         return new SpinButton(view, box);
     case ViewKind::EntryField: {
         auto* field = new Field<Fl_Input>(view, box);
-        field->when(FL_WHEN_NEVER);
+        // Each edit is told as it is made; the field stays changed until the program asks.
+        field->when(FL_WHEN_CHANGED);
+        // FLTK forgets the change once the callback has run, so the view keeps it.
+        field->callback([](Fl_Widget* widget, void*) {
+            ViewOf(widget).edited = true;
+            Report(ViewOf(widget), Gesture::Change);
+        });
         return field;
     }
     case ViewKind::TextArea:

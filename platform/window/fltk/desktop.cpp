@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "os2/pm_templates.h"
 #include "platform/window/fltk/event_loop.h"
@@ -134,8 +135,9 @@ public:
     void LimitText(HWND field, int length) override { As<Fl_Input>(field).maximum_size(length); }
 
     bool TakeChange(HWND field) override {
-        const bool changed = widgets.at(field)->changed();
-        widgets.at(field)->clear_changed();
+        Fl_Widget* widget = widgets.at(field);
+        const bool changed = widget->changed() || std::exchange(ViewOf(widget).edited, false);
+        widget->clear_changed();
         return changed;
     }
 

@@ -15,6 +15,7 @@ struct View {
     Picture picture = {}; // of a canvas or an icon
     bool checked = false;
     ULONG frameFlags = 0;
+    bool edited = false; // an entry field, since EM_QUERYCHANGED last asked
 };
 
 // A widget owns its view: FLTK deletes it later than the window goes, and may draw it until then.

@@ -50,8 +50,9 @@ MRESULT Dialog(HWND dialog, ULONG message, MPARAM first, MPARAM second) {
             break;
         WinQueryDlgItemText(dialog, Name, sizeof text, text);
         WinSendDlgItemMsg(dialog, Names, LM_INSERTITEM, MPFROMLONG(USHORT(LIT_END)), text);
-        Print("added '%s', lines %lu\n", text,
-              LONGFROMMP(WinSendDlgItemMsg(dialog, Names, LM_QUERYITEMCOUNT, 0, 0)));
+        Print("added '%s', lines %lu, changed %lu\n", text,
+              LONGFROMMP(WinSendDlgItemMsg(dialog, Names, LM_QUERYITEMCOUNT, 0, 0)),
+              LONGFROMMP(WinSendDlgItemMsg(dialog, Name, EM_QUERYCHANGED, 0, 0)));
         WinSendDlgItemMsg(dialog, Swatch, BM_SETCHECK, MPFROMLONG(TRUE), 0);
         WinSendDlgItemMsg(dialog, Swatch, BM_CLICK, 0, 0);
         return nullptr;
