@@ -64,3 +64,21 @@ ENTRY(PMWIN, 888) BOOL WinTerminate(HAB anchor);
 ENTRY(PMWIN, 753) ERRORID WinGetLastError(HAB anchor);
 
 ENTRY(PMWIN, 263) ERRORID WinSetErrorInfo(ERRORID error);
+
+inline constexpr USHORT PMERR_WINDOW_NOT_LOCKED = 0x1007;
+inline constexpr USHORT PMERR_HEAP_OUT_OF_MEMORY = 0x1011;
+inline constexpr USHORT PMERR_INVALID_HATOMTBL = 0x1013;
+inline constexpr USHORT PMERR_INVALID_ATOM = 0x1014;
+inline constexpr USHORT PMERR_INVALID_ATOM_NAME = 0x1015;
+inline constexpr USHORT PMERR_INVALID_INTEGER_ATOM = 0x1016;
+inline constexpr USHORT PMERR_ATOM_NAME_NOT_FOUND = 0x1017;
+inline constexpr USHORT PMERR_INVALID_FLAG = 0x1019;
+inline constexpr USHORT PMERR_INVALID_HACCEL = 0x101A;
+inline constexpr USHORT PMERR_INVALID_HPTR = 0x101B;
+inline constexpr USHORT PMERR_INVALID_HENUM = 0x101C;
+inline constexpr USHORT PMERR_INVALID_SRC_CODEPAGE = 0x101D;
+inline constexpr USHORT PMERR_INVALID_DST_CODEPAGE = 0x101E;
+
+// Gives the thread's last error with its text, and clears it; null when there is none.
+ENTRY(PMWIN, 751) ERRINFO* WinGetErrorInfo(HAB anchor);
+ENTRY(PMWIN, 748) BOOL WinFreeErrorInfo(ERRINFO* info);

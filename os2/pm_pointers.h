@@ -70,3 +70,18 @@ struct OS2_PACKED TrackInfo {
 using TRACKINFO = TrackInfo<Form32>;
 using TRACKINFO16 = TrackInfo<Form16>;
 static_assert(sizeof(TRACKINFO) == 76 && sizeof(TRACKINFO16) == 62);
+
+inline constexpr LONG SPTR_ARROW = 1;
+inline constexpr LONG SPTR_TEXT = 2;
+inline constexpr LONG SPTR_WAIT = 3;
+inline constexpr LONG SPTR_CPTR = 22; // how many there are
+
+ENTRY(PMWIN, 828) HPOINTER WinQuerySysPointer(HWND desktop, LONG id, BOOL copy);
+ENTRY(PMWIN, 866) BOOL WinSetPointer(HWND desktop, HPOINTER pointer);
+ENTRY(PMWIN, 822) HPOINTER WinQueryPointer(HWND desktop);
+ENTRY(PMWIN, 780) HPOINTER WinLoadPointer(HWND desktop, HMODULE module, ULONG id);
+ENTRY(PMWIN, 727) BOOL WinDestroyPointer(HPOINTER pointer);
+ENTRY(PMWIN, 881) BOOL WinShowPointer(HWND desktop, BOOL show);
+ENTRY(PMWIN, 823) BOOL WinQueryPointerPos(HWND desktop, POINTL* point);
+
+ENTRY(PMWIN, 890) BOOL WinTrackRect(HWND window, HPS space, TRACKINFO* track);

@@ -30,6 +30,7 @@ inline constexpr USHORT MIA_DISABLED = 0x4000;
 
 inline constexpr ULONG SS_TEXT = 0x0001;
 inline constexpr ULONG SS_ICON = 0x0003;
+inline constexpr ULONG SS_BITMAP = 0x0004;
 inline constexpr ULONG SS_PRIMARYSTYLES = 0x007F;
 
 inline constexpr ULONG DT_CENTER = 0x0100;
@@ -38,7 +39,12 @@ inline constexpr ULONG DT_MNEMONIC = 0x2000;
 inline constexpr ULONG DT_WORDBREAK = 0x4000;
 
 inline constexpr ULONG BS_PUSHBUTTON = 0x0000;
+inline constexpr ULONG BS_CHECKBOX = 0x0001;
 inline constexpr ULONG BS_AUTOCHECKBOX = 0x0002;
+inline constexpr ULONG BS_RADIOBUTTON = 0x0003;
+inline constexpr ULONG BS_3STATE = 0x0005;
+inline constexpr ULONG BS_AUTO3STATE = 0x0006;
+inline constexpr ULONG BS_USERBUTTON = 0x0007;
 inline constexpr ULONG BS_AUTORADIOBUTTON = 0x0004;
 inline constexpr ULONG BS_PRIMARYSTYLES = 0x000F;
 inline constexpr ULONG BS_DEFAULT = 0x0400;
@@ -51,5 +57,21 @@ inline constexpr ULONG MLS_BORDER = 0x0002;
 inline constexpr ULONG MLS_VSCROLL = 0x0004;
 inline constexpr ULONG MLS_HSCROLL = 0x0008;
 
+inline constexpr ULONG SBS_VERT = 0x0001;
+
 inline constexpr ULONG SPBS_READONLY = 0x0002;
 inline constexpr ULONG SPBS_MASTER = 0x0010;
+
+inline constexpr ULONG WS_SYNCPAINT = 0x02000000;
+inline constexpr ULONG WS_CLIPCHILDREN = 0x20000000;
+inline constexpr ULONG WS_CLIPSIBLINGS = 0x10000000;
+inline constexpr ULONG WS_MINIMIZED = 0x01000000;
+inline constexpr ULONG WS_MAXIMIZED = 0x00800000;
+
+inline constexpr ULONG FCF_VERTSCROLL = 0x0040;
+inline constexpr ULONG FCF_HORZSCROLL = 0x0080;
+inline constexpr ULONG FCF_DLGBORDER = 0x0100;
+inline constexpr ULONG FCF_BORDER = 0x0200;
+inline constexpr ULONG FCF_NOBYTEALIGN = 0x1000;
+inline constexpr ULONG FCF_NOMOVEWITHOWNER = 0x2000;
+inline constexpr ULONG FCF_STANDARD = 0xCC3F;

@@ -33,6 +33,7 @@ struct Picture {
 inline constexpr char FontName[] = "DejaVu Sans";
 inline constexpr int TextSize = 13;
 inline constexpr int MenuBarHeight = 28;
+inline constexpr int TitleBarHeight = 22;
 
 enum class ViewKind {
     Frame,
@@ -50,6 +51,7 @@ enum class ViewKind {
     SpinButton,
     TextArea,
     List,
+    ScrollBar, // vertical when it is taller than it is wide
 };
 
 struct ViewPlan {
@@ -57,6 +59,7 @@ struct ViewPlan {
     Box box = {};
     std::string text = {};
     ULONG style = 0;
+    ULONG frameFlags = 0; // the FCF_ controls of a frame, which the desktop draws above it
 };
 
 struct MenuItem {
@@ -79,12 +82,19 @@ enum class Gesture {
     Escape,
     Close,
     Resize,
+    Pointer,  // the value is the WM_ message of a mouse button or a move
+    Scroll,   // the value is the SB_ command in the low word and the position in the high one
+    Minimize, // of a frame, which the desktop has put away as an icon
+    Restore,  // the same, back from the icon
+    Change,   // the user edited the text of an entry field
 };
 
 struct Input {
     HWND window;
     Gesture gesture;
     ULONG value = 0;
+    int x = 0; // of a pointer, from the top left of the view
+    int y = 0;
 };
 
 // Takes the em square to pels, with y upwards.
@@ -103,6 +113,10 @@ class Desktop {
 public:
     virtual void Lock() = 0;
     virtual void Unlock() = 0;
+
+    // Once the connection to the display is lost, the process is told to end (SIGHUP), and the
+    // desktop must not be used again: the window system goes on without one.
+    virtual bool IsLost() = 0;
 
     // A frame or a dialog has no parent, and starts hidden. Controls of one group share a number.
     virtual void Create(HWND window, HWND parent, int group, const ViewPlan& plan) = 0;
@@ -123,13 +137,24 @@ public:
     virtual void SetTextColor(HWND text, Pel color) = 0;
     virtual void SetCheck(HWND button, bool checked) = 0;
     virtual void SetLines(HWND list, const std::vector<std::string>& lines, int selected) = 0;
+    virtual void SetScroll(HWND bar, int position, int first, int last, int visible) = 0;
     virtual void SetIcon(HWND window, const Picture& icon) = 0;
+    virtual void SetFrameControls(HWND frame, ULONG flags) = 0; // which FCF_ controls it shows
+    virtual void Flash(HWND frame, bool flashing) = 0;          // its title bar, until stopped
+    virtual void Minimize(HWND frame, bool minimized) = 0;      // as an icon, or back
 
     virtual void SetMenu(HWND menuBar, const std::vector<MenuItem>& items) = 0;
     virtual void SetMenuAttributes(HWND menuBar, USHORT id, USHORT attributes) = 0;
     virtual Box WhereInMenuBar(HWND menuBar, USHORT id) = 0;
+    // A menu made without a parent pops up at a point from the top left of a top level window.
+    virtual void PopUp(HWND menu, HWND topLevel, int x, int y) = 0;
 
     virtual void Present(HWND canvas, const Picture& picture, Box changed) = 0;
+
+    // One of the SPTR_ shapes, in every window; 0 hides the pointer. Where it is on the screen.
+    virtual void SetPointer(int shape) = 0;
+    virtual Box PointerPosition() = 0;
+    virtual bool IsKeyDown(USHORT virtualKey) = 0; // a VK_ code, the mouse buttons among them
 
     // The room that text needs when it is wrapped to a width. A long word makes it wider.
     virtual Box Measure(const std::string& text, int width) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/window/classes.h"
 #include "platform/window/queues.h"
 #include "platform/window/resources.h"
 
@@ -13,6 +14,7 @@ constexpr char IconMark = '\xFF';
 
 struct TemplateItem : DLGTITEM {
     std::string text;
+    std::string className; // "#3" for a class of the window system's
 };
 
 // The dialog itself comes first.
@@ -24,28 +26,17 @@ std::vector<TemplateItem> ReadTemplate(Resource& resource) {
         TemplateItem& item = items.emplace_back(resource.Read<DLGTITEM>());
         resource.position = item.cchText ? item.offText : 0;
         item.text = resource.ReadBytes(item.cchText);
+        if (item.cchClassName) {
+            resource.position = item.offClassName;
+            item.className = resource.ReadBytes(item.cchClassName);
+            item.className.resize(item.className.find('\0') == std::string::npos
+                                      ? item.className.size()
+                                      : item.className.find('\0'));
+        } else {
+            item.className = "#" + std::to_string(item.offClassName);
+        }
     } while (items.size() <= items.front().cChildren && !resource.bad);
     return items;
-}
-
-std::optional<ViewKind> KindOf(const DLGTITEM& item) {
-    const ULONG button = item.flStyle & BS_PRIMARYSTYLES;
-    switch (ControlClass(item.cchClassName ? 0 : item.offClassName)) {
-    case ControlClass::Button:
-        if (button == BS_AUTOCHECKBOX)
-            return ViewKind::CheckBox;
-        return button == BS_AUTORADIOBUTTON ? ViewKind::RadioButton : ViewKind::PushButton;
-    case ControlClass::Static:
-        return (item.flStyle & SS_PRIMARYSTYLES) == SS_ICON ? ViewKind::Icon : ViewKind::Text;
-    case ControlClass::EntryField:
-        return ViewKind::EntryField;
-    case ControlClass::SpinButton:
-        return ViewKind::SpinButton;
-    case ControlClass::Mle:
-        return ViewKind::TextArea;
-    default:
-        return std::nullopt;
-    }
 }
 
 // An item lies relative to the bottom left corner of `around`.
@@ -62,12 +53,22 @@ Box KeptOnScreen(Box box) {
     return box;
 }
 
+// A control of the program's own class is made as WinCreateWindow makes it. One of a class that
+// the window system lacks shows its text, so that the rest of the dialog still works.
 bool AddControl(Window& dialog, const TemplateItem& item, int height, HMODULE module) {
-    const std::optional<ViewKind> kind = KindOf(item);
-    if (!kind)
-        return Fail(PMERR_INVALID_RESOURCE_FORMAT);
-    const WindowPointer control = CreateControl(
-        dialog, item.id, {*kind, BoxOf(item, {.height = height}), item.text, item.flStyle});
+    const Box box = BoxOf(item, {.height = height});
+    if (const WindowClass* kind = FindClass(item.className)) {
+        return CreateOfClass(&dialog, item.className, *kind, item.id, item.flStyle, box, item.text,
+                             nullptr) != nullptr;
+    }
+    const ViewKind kind = ControlKindOf(item.className, item.flStyle).value_or(ViewKind::Text);
+    const WindowPointer control =
+        CreateControl(dialog, item.id, {kind, box, item.text, item.flStyle});
+    control->className = item.className;
+    if (kind == ViewKind::List)
+        ServeAsListBox(*control);
+    else if (item.className == "#2")
+        ServeAsComboBox(*control);
     if (!(item.flStyle & WS_VISIBLE))
         HideWindow(*control);
     if (kind != ViewKind::Icon)
@@ -75,7 +76,19 @@ bool AddControl(Window& dialog, const TemplateItem& item, int height, HMODULE mo
     Resource name{item.text};
     name.bad = name.Read<char>() != IconMark;
     const USHORT icon = name.Read<USHORT>();
-    return name.IsSound() && LoadIcon(control->handle, module, icon);
+    const bool isBitmap = (item.flStyle & SS_PRIMARYSTYLES) == SS_BITMAP;
+    const std::optional<SIZEL> size =
+        name.IsSound() ? LoadIcon(control->handle, module, icon, isBitmap) : std::nullopt;
+    if (!size)
+        return false;
+    // The control takes the size of its picture, which templates often give as none at all, and
+    // keeps its bottom left corner, where the template's coordinates put it.
+    Box where = OnDesktop()->Where(control->handle);
+    where.y += where.height - int(size->cy);
+    where.width = int(size->cx);
+    where.height = int(size->cy);
+    OnDesktop()->Place(control->handle, where);
+    return true;
 }
 
 WindowPointer LoadDialog(HWND owner, PFNWP procedure, HMODULE module, ULONG id, PVOID data) {
@@ -115,6 +128,8 @@ WindowPointer CreateDialog(HWND owner, ULONG id, Box box, const std::string& tit
     if (const WindowPointer window = owner > HWND_DESKTOP ? FindWindow(owner) : nullptr)
         dialog->owner = TopLevelOf(*window).handle;
     dialog->procedure = DefaultDialogProcedure;
+    dialog->builtIn = DefaultDialogProcedure;
+    dialog->className = "#1";
     dialog->onInput = [](Window& window, const Input&) { // only Escape comes here
         Post(window, {WM_COMMAND, MPFROMLONG(DID_CANCEL), MPFROMLONG(CMDSRC_ACCELERATOR)});
     };
@@ -190,6 +205,72 @@ BOOL WinDismissDlg(HWND handle, ULONG result) {
 MRESULT WinDefDlgProc(HWND handle, ULONG message, MPARAM first, MPARAM second) {
     return WithWindow(handle, [&](Window& dialog) {
         return DefaultDialogProcedure(dialog, {message, first, second});
+    });
+}
+
+// Like WinDlgBox, but for a dialog that WinLoadDlg made, which stays until it is destroyed.
+ULONG WinProcessDlg(HWND handle) {
+    return WithWindow(handle, [&](Window& dialog) {
+        const auto isOver = [&] { return dialog.dismissed || dialog.destroyed; };
+        dialog.dismissed = false;
+        BlockOthers(dialog);
+        ShowWindow(dialog);
+        DispatchUntil(isOver);
+        HideWindow(dialog);
+        return dialog.destroyed && !dialog.dismissed ? DID_ERROR : dialog.result;
+    });
+}
+
+// Tab stops and groups, among the dialog's controls in the order of their making.
+HWND WinEnumDlgItem(HWND handle, HWND item, ULONG code) {
+    return WithWindow(handle, [&](Window& dialog) -> HWND {
+        std::vector<WindowPointer> items = ChildrenOf(dialog);
+        std::erase_if(items, [](const WindowPointer& each) {
+            return !(each->style & WS_VISIBLE) || each->style & WS_DISABLED;
+        });
+        if (items.empty())
+            return NULLHANDLE;
+        const auto at = std::ranges::find_if(
+            items, [&](const WindowPointer& each) { return each->handle == item; });
+        const size_t index = at == items.end() ? 0 : at - items.begin();
+        const auto step = [&](size_t from, int direction, auto suits) -> HWND {
+            for (size_t tried = 1; tried <= items.size(); ++tried) {
+                const size_t next = (from + items.size() + direction * tried) % items.size();
+                if (suits(*items[next]))
+                    return items[next]->handle;
+            }
+            return NULLHANDLE;
+        };
+        const auto isTabStop = [](const Window& each) { return bool(each.style & WS_TABSTOP); };
+        const int group = at == items.end() ? -1 : (*at)->group;
+        const auto inGroup = [&](const Window& each) { return each.group == group; };
+        switch (code) {
+        case EDI_FIRSTTABITEM:
+            return step(items.size() - 1, +1, isTabStop);
+        case EDI_LASTTABITEM:
+            return step(0, -1, isTabStop);
+        case EDI_NEXTTABITEM:
+            return step(index, +1, isTabStop);
+        case EDI_PREVTABITEM:
+            return step(index, -1, isTabStop);
+        case EDI_FIRSTGROUPITEM:
+            return group < 0 ? NULLHANDLE
+                             : (*std::ranges::find_if(items, [&](const WindowPointer& each) {
+                                   return each->group == group;
+                               }))->handle;
+        case EDI_LASTGROUPITEM: {
+            HWND last = NULLHANDLE;
+            for (const WindowPointer& each : items)
+                last = each->group == group ? each->handle : last;
+            return last;
+        }
+        case EDI_NEXTGROUPITEM:
+            return group < 0 ? NULLHANDLE : step(index, +1, inGroup);
+        case EDI_PREVGROUPITEM:
+            return group < 0 ? NULLHANDLE : step(index, -1, inGroup);
+        default:
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        }
     });
 }
 

@@ -29,7 +29,7 @@ void Dismiss(Window& dialog, ULONG result);
 // Shows the dialog until it is dismissed, and destroys it.
 ULONG RunModal(Window& dialog);
 
-// A message box, with the style MB_OK or MB_YESNO.
+// A message box, with one of the MB_ styles of buttons.
 ULONG ShowMessage(HWND owner, const std::string& text, const std::string& caption, ULONG id,
                   ULONG style);
 

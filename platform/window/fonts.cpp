@@ -99,6 +99,45 @@ void DrawGlyph(Canvas& canvas, const Glyph& glyph, POINTL pen) {
     }
 }
 
+// A back mix other than leave-alone fills the character's cell, from the descent to the ascent and
+// across its advance, so that new text hides the old where programs rewrite a line in place.
+void PaintCell(Canvas& canvas, const Transform& transform, double advance, POINTL pen) {
+    Space& space = canvas.space;
+    const LONG backMix = space.drawing.attributes.backMix;
+    if (backMix == BM_DEFAULT || backMix == BM_LEAVEALONE)
+        return;
+    const double determinant = transform.xx * transform.yy - transform.xy * transform.yx;
+    if (determinant == 0)
+        return;
+    const POINTL corners[] = {Apply(transform, 0, -Descent), Apply(transform, advance, -Descent),
+                              Apply(transform, 0, Ascent), Apply(transform, advance, Ascent)};
+    RECTL box{pen.x, pen.y, pen.x, pen.y};
+    for (const POINTL& corner : corners) {
+        box.xLeft = std::min(box.xLeft, pen.x + corner.x);
+        box.yBottom = std::min(box.yBottom, pen.y + corner.y);
+        box.xRight = std::max(box.xRight, pen.x + corner.x);
+        box.yTop = std::max(box.yTop, pen.y + corner.y);
+    }
+    const RECTL area = Clipped(space, canvas.target, box);
+    const Pel back = ColorOf(space, BackgroundOf(space, PRIM_CHAR));
+    for (LONG y = area.yBottom; y < area.yTop; ++y) {
+        Pel* row = RowOf(canvas.target, y);
+        for (LONG x = area.xLeft; x < area.xRight; ++x) {
+            // The pel's centre, back in ems, lies in the cell, which a shear or angle slants.
+            const double dx = x + 0.5 - pen.x;
+            const double dy = y + 0.5 - pen.y;
+            const double along = (transform.yy * dx - transform.xy * dy) / determinant;
+            const double up = (transform.xx * dy - transform.yx * dx) / determinant;
+            if (along < 0 || along >= advance || up < -Descent || up >= Ascent ||
+                !IsVisible(canvas, x, y))
+                continue;
+            NoteBoundary(space, x, y);
+            if (space.drawing.display)
+                Mix(row[x], back, backMix);
+        }
+    }
+}
+
 // Draws from the current position, which moves to the end of the text.
 LONG DrawText(Space& space, std::string_view text, const LONG* increments) {
     std::optional<Canvas> canvas = CanvasOf(space);
@@ -130,8 +169,9 @@ LONG DrawText(Space& space, std::string_view text, const LONG* increments) {
         const double step = isVertical ? lineHeight : glyph.advance;
         // Going right to left, a character lies to the left of the pen.
         const POINTL offset = penAt(direction == CHDIRN_RIGHTLEFT ? along + step : along);
-        DrawGlyph(*canvas, glyph,
-                  {std::lround(start.x + offset.x + pels), std::lround(start.y + offset.y)});
+        const POINTL pen{std::lround(start.x + offset.x + pels), std::lround(start.y + offset.y)};
+        PaintCell(*canvas, transform, glyph.advance, pen);
+        DrawGlyph(*canvas, glyph, pen);
         if (increments)
             pels += direction == CHDIRN_RIGHTLEFT ? -increments[index] : increments[index];
         else

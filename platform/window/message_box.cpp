@@ -39,11 +39,30 @@ void AddMessage(Window& box, const std::string& text, Box extent, ULONG symbol) 
     CreateControl(box, 0, {ViewKind::Text, extent, text, DT_WORDBREAK | DT_VCENTER});
 }
 
+// The buttons of each style, by the style's number.
+const std::vector<ButtonPlan>& ButtonsOf(ULONG style) {
+    static const std::vector<ButtonPlan> styles[] = {
+        {{MBID_OK, "~OK"}},
+        {{MBID_OK, "~OK"}, {MBID_CANCEL, "~Cancel"}},
+        {{MBID_RETRY, "~Retry"}, {MBID_CANCEL, "~Cancel"}},
+        {{MBID_ABORT, "~Abort"}, {MBID_RETRY, "~Retry"}, {MBID_IGNORE, "~Ignore"}},
+        {{MBID_YES, "~Yes"}, {MBID_NO, "~No"}},
+        {{MBID_YES, "~Yes"}, {MBID_NO, "~No"}, {MBID_CANCEL, "~Cancel"}},
+        {{MBID_CANCEL, "~Cancel"}},
+        {{MBID_ENTER, "~Enter"}},
+        {{MBID_ENTER, "~Enter"}, {MBID_CANCEL, "~Cancel"}},
+    };
+    return styles[style & ButtonStyles];
+}
+
+bool IsButtonStyle(ULONG style) {
+    return (style & ButtonStyles) <= MB_ENTERCANCEL;
+}
+
 } // namespace
 
 ULONG pm::ShowMessage(HWND owner, const std::string& text, const std::string& caption, ULONG id,
                       ULONG style) {
-    const bool isQuestion = (style & ButtonStyles) == MB_YESNO;
     const std::string shown = WithLongWordsBroken(text);
     const Box needed = OnDesktop()->Measure(shown, WidestText);
     const Box extent{TextLeft, Margin, std::max(needed.width + Spacing, NarrowestText),
@@ -55,23 +74,24 @@ ULONG pm::ShowMessage(HWND owner, const std::string& text, const std::string& ca
                      caption);
     AddMessage(*box, shown, extent, style & SymbolStyles);
 
-    const ULONG preferred = !isQuestion ? MBID_OK : style & MB_DEFBUTTON2 ? MBID_NO : MBID_YES;
-    if (isQuestion)
-        AddButtons(*box, {{MBID_YES, "~Yes"}, {MBID_NO, "~No"}}, preferred);
-    else
-        AddButtons(*box, {{MBID_OK, "~OK"}}, preferred);
+    const std::vector<ButtonPlan>& buttons = ButtonsOf(style);
+    const size_t second = style & MB_DEFBUTTON3 ? 2 : style & MB_DEFBUTTON2 ? 1 : 0;
+    const ULONG preferred = buttons[std::min(second, buttons.size() - 1)].id;
+    AddButtons(*box, buttons, preferred);
     OnDesktop()->Focus(FindChild(*box, preferred)->handle);
 
-    // Closing the box is the answer that does the least.
+    // Closing the box is the answer that does the least, which the last button gives.
     const ULONG answer = RunModal(*box);
-    return !isQuestion ? MBID_OK : answer == MBID_YES ? MBID_YES : MBID_NO;
+    const bool isButton =
+        std::ranges::any_of(buttons, [&](const ButtonPlan& button) { return button.id == answer; });
+    return isButton ? answer : buttons.back().id;
 }
 
 ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, ULONG id, ULONG style) {
     const Locked locked;
     if (!CurrentQueue())
         return Fail(PMERR_NO_MSG_QUEUE, MBID_ERROR);
-    if ((style & ButtonStyles) != MB_OK && (style & ButtonStyles) != MB_YESNO)
+    if (!IsButtonStyle(style))
         return Fail(PMERR_PARAMETER_OUT_OF_RANGE, MBID_ERROR);
     return ShowMessage(owner, TextOrNothing(text), TextOrNothing(caption), id, style);
 }

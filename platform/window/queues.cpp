@@ -11,8 +11,11 @@
 #include <utility>
 
 #include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/threads.h"
 #include "platform/window/help.h"
+#include "platform/window/hooks.h"
+#include "platform/window/painting.h"
 #include "platform/window/spaces.h"
 
 namespace pm {
@@ -25,8 +28,18 @@ struct SentMessage {
     std::optional<MRESULT> answer = {};
 };
 
+struct Timer {
+    HWND window;
+    ULONG id;
+    std::chrono::milliseconds interval;
+    std::chrono::steady_clock::time_point due;
+};
+
 struct Queue {
     Queue() { sem_init(&wake, 0, 0); }
+
+    TID thread = CurrentThreadId();
+    std::vector<Timer> timers;
 
     sem_t wake;
     std::deque<std::shared_ptr<SentMessage>> sent; // each stays here until it is answered
@@ -68,11 +81,35 @@ void Post(Queue& queue, HWND window, const Message& message) {
     sem_post(&queue.wake);
 }
 
-// May return early; the caller looks again.
+// May return early; the caller looks again. A timer that is due wakes it.
 void Sleep(Queue& queue) {
+    std::optional<std::chrono::steady_clock::time_point> until;
+    for (const Timer& timer : queue.timers)
+        until = until ? std::min(*until, timer.due) : timer.due;
     const Unlocked unlocked;
     const BlockingRegion blocking;
-    sem_wait(&queue.wake);
+    if (!until)
+        return void(sem_wait(&queue.wake));
+    const auto wall = std::chrono::system_clock::now() +
+                      std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                          *until - std::chrono::steady_clock::now());
+    const auto since = wall.time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+    const timespec deadline{time_t(seconds.count()),
+                            long(std::chrono::nanoseconds(since - seconds).count())};
+    sem_timedwait(&queue.wake, &deadline);
+}
+
+// A timer that fell behind goes off once for all that it missed.
+std::optional<QMSG> DueTimer(Queue& queue) {
+    const auto now = std::chrono::steady_clock::now();
+    for (Timer& timer : queue.timers) {
+        if (timer.due <= now) {
+            timer.due = std::max(timer.due + timer.interval, now);
+            return Stamped(timer.window, {WM_TIMER, MPFROMLONG(timer.id)});
+        }
+    }
+    return std::nullopt;
 }
 
 void ReleaseDesktop(Queue& queue) {
@@ -130,8 +167,11 @@ std::optional<QMSG> NextMessage(Queue& queue, const std::function<bool()>& isDon
             continue;
         }
         ReleaseDesktop(queue);
+        if (std::optional<QMSG> timer = DueTimer(queue))
+            return timer;
         if (const WindowPointer window = FirstWindowWhere(needsPaint))
             return Stamped(window->handle, {WM_PAINT});
+        PresentChanges();
         Sleep(queue);
     }
     return std::nullopt;
@@ -174,6 +214,7 @@ void Post(Window& window, const Message& message) {
 }
 
 MRESULT Send(Window& window, const Message& message) {
+    RunSendHooks(window.handle, message);
     const std::shared_ptr<Queue> own = CurrentQueue();
     if (own == window.queue)
         return window.procedure(window, message);
@@ -190,6 +231,93 @@ MRESULT Send(Window& window, const Message& message) {
             Sleep(*own);
     }
     return *sent->answer;
+}
+
+std::optional<QMSG> PeekMessage(HWND filter, ULONG first, ULONG last, bool remove) {
+    const std::shared_ptr<Queue> queue = CurrentQueue();
+    if (!queue)
+        return std::nullopt;
+    while (ServeSentMessage(*queue)) {
+    }
+    while (!queue->inputs.empty())
+        ServeInput(TakeFirst(queue->inputs));
+    const auto matches = [&](const QMSG& message) {
+        return (!filter || message.hwnd == filter) &&
+               (!first && !last ? true : message.msg >= first && message.msg <= last);
+    };
+    const auto found = std::ranges::find_if(queue->posted, matches);
+    if (found != queue->posted.end()) {
+        const QMSG message = *found;
+        if (remove)
+            queue->posted.erase(found);
+        return message;
+    }
+    if (remove) {
+        if (std::optional<QMSG> timer = DueTimer(*queue); timer && matches(*timer))
+            return timer;
+    }
+    const WindowPointer paint = FirstWindowWhere([&](const Window& window) {
+        return window.queue == queue && !IsEmpty(window.invalid) &&
+               (!filter || window.handle == filter);
+    });
+    if (paint && matches(Stamped(paint->handle, {WM_PAINT})))
+        return Stamped(paint->handle, {WM_PAINT});
+    PresentChanges();
+    return std::nullopt;
+}
+
+bool PostToThread(TID thread, const Message& message) {
+    const auto found = Queues().find(thread);
+    if (found == Queues().end())
+        return false;
+    Post(*found->second, NULLHANDLE, message);
+    return true;
+}
+
+void PostToEveryQueue(const Message& message) {
+    for (const auto& [thread, queue] : Queues())
+        Post(*queue, NULLHANDLE, message);
+}
+
+size_t CountOfMessages(TID thread) {
+    const auto found = Queues().find(thread);
+    return found == Queues().end() ? 0 : found->second->posted.size();
+}
+
+TID ThreadOfQueue(const Queue& queue) {
+    return queue.thread;
+}
+
+void ServeSentMessages() {
+    if (const std::shared_ptr<Queue> own = CurrentQueue()) {
+        while (ServeSentMessage(*own)) {
+        }
+    }
+}
+
+ULONG StartTimer(HWND window, ULONG id, ULONG milliseconds) {
+    const std::shared_ptr<Queue> queue = CurrentQueue();
+    if (!queue)
+        return Fail(PMERR_NO_MSG_QUEUE);
+    static ULONG lastId = 0x7FFF; // above the ids that programs choose
+    if (!window)
+        id = ++lastId;
+    std::erase_if(queue->timers,
+                  [&](const Timer& timer) { return timer.window == window && timer.id == id; });
+    const std::chrono::milliseconds interval{std::max<ULONG>(milliseconds, 1)};
+    queue->timers.push_back({window, id, interval, std::chrono::steady_clock::now() + interval});
+    sem_post(&queue->wake);
+    return id;
+}
+
+bool StopTimer(HWND window, ULONG id) {
+    for (const auto& [thread, queue] : Queues()) {
+        if (std::erase_if(queue->timers, [&](const Timer& timer) {
+                return timer.window == window && timer.id == id;
+            }))
+            return true;
+    }
+    return false;
 }
 
 void Wake(const Window& window) {
@@ -244,16 +372,31 @@ BOOL WinDestroyMsgQueue(HMQ queue) {
     return TRUE;
 }
 
+// With a filter, only the messages that it lets through are taken; the others wait their turn.
 BOOL WinGetMsg(HAB, QMSG* message, HWND filter, ULONG first, ULONG last) {
     const Locked locked;
-    if (filter || first || last || !IsWritable(message))
-        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
-    const std::shared_ptr<Queue> queue = CurrentQueue();
-    const auto next = queue ? NextMessage(*queue, [] { return false; }) : std::nullopt;
-    if (!next)
-        return Fail(PMERR_NO_MSG_QUEUE);
-    *message = *next;
-    return next->msg != WM_QUIT;
+    for (;;) {
+        const std::shared_ptr<Queue> queue = CurrentQueue();
+        if (!queue || queue->closed)
+            return Fail(PMERR_NO_MSG_QUEUE);
+        std::optional<QMSG> next;
+        if (filter || first || last) {
+            next = PeekMessage(filter, first, last, true);
+            if (!next) {
+                Sleep(*queue);
+                continue;
+            }
+        } else {
+            next = NextMessage(*queue, [] { return false; });
+            if (!next)
+                return Fail(PMERR_NO_MSG_QUEUE);
+        }
+        if (!WriteGuest(message, *next))
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        if (next->msg != WM_QUIT && RunInputHooks(message, true))
+            continue;
+        return next->msg != WM_QUIT;
+    }
 }
 
 MRESULT WinDispatchMsg(HAB, QMSG* message) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "os2/geometry.h"
 #include "os2/pm_templates.h"
 #include "platform/window/system.h"
 
@@ -32,7 +33,7 @@ struct Resource {
 // Sets the thread's last error when there is none. Lets go of the lock.
 std::optional<Resource> LoadResource(HMODULE module, USHORT type, ULONG id);
 
-// Gives a frame or a static control the color icon of that id.
-bool LoadIcon(HWND window, HMODULE module, ULONG id);
+// Gives a frame or a static control the icon, or the bitmap, of that id, and tells its size.
+std::optional<SIZEL> LoadIcon(HWND window, HMODULE module, ULONG id, bool isBitmap = false);
 
 } // namespace pm

@@ -26,13 +26,6 @@ RECTL Intersection(const RECTL& first, const RECTL& second) {
             std::min(+first.xRight, +second.xRight), std::min(+first.yTop, +second.yTop)};
 }
 
-RECTL Union(const RECTL& first, const RECTL& second) {
-    if (IsEmpty(first) || IsEmpty(second))
-        return IsEmpty(first) ? second : first;
-    return {std::min(+first.xLeft, +second.xLeft), std::min(+first.yBottom, +second.yBottom),
-            std::max(+first.xRight, +second.xRight), std::max(+first.yTop, +second.yTop)};
-}
-
 // The rectangle is in device coordinates, with its top and right edges outside, as WinFillRect
 // takes it.
 BOOL Fill(Space& space, RECTL area, LONG color) {
@@ -84,8 +77,10 @@ Device* FindDevice(HDC handle) {
 }
 
 Picture* TargetOf(const Space& space) {
-    if (const WindowPointer window = space.window.lock())
+    if (const WindowPointer window = space.window.lock()) {
+        window->unshown = true;
         return &window->picture;
+    }
     if (const auto device = devices.find(space.drawing.device);
         device != devices.end() && IsMetafileDevice(device->second))
         return &device->second.unseen;
@@ -94,6 +89,18 @@ Picture* TargetOf(const Space& space) {
             return &bitmap->picture;
     Fail(PMERR_NO_BITMAP_SELECTED);
     return nullptr;
+}
+
+HPS CreateSpaceFor(Window& window) {
+    Space space;
+    space.window = window.weak_from_this();
+    const HPS handle = NewHandle();
+    spaces[handle] = std::move(space);
+    return handle;
+}
+
+void DestroySpace(HPS handle) {
+    spaces.erase(handle);
 }
 
 RECTL Clipped(const Space& space, const Picture& target, RECTL area) {
@@ -212,47 +219,6 @@ HDC GpiQueryDevice(HPS handle) {
     const Locked locked;
     Space* space = FindSpace(handle);
     return space ? space->drawing.device : HDC(-1);
-}
-
-BOOL WinInvalidateRect(HWND handle, const RECTL* rectangle, BOOL) {
-    return WithWindow(handle, [&](Window& window) {
-        if (rectangle && !IsReadable(rectangle))
-            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
-        const RECTL whole = Whole(window.picture);
-        window.invalid = Union(window.invalid, rectangle ? Intersection(*rectangle, whole) : whole);
-        Wake(window);
-        return TRUE;
-    });
-}
-
-// The program brings its own space. What it draws reaches the screen with WinEndPaint.
-HPS WinBeginPaint(HWND handle, HPS spaceHandle, RECTL* update) {
-    return WithWindow(handle, [&](Window& window) {
-        Space* space = FindSpace(spaceHandle);
-        const RECTL invalid = std::exchange(window.invalid, {});
-        if (!space || space->window.lock().get() != &window)
-            return Fail(PMERR_INV_HPS);
-        space->clip = invalid;
-        if (update && IsWritable(update))
-            *update = invalid;
-        return spaceHandle;
-    });
-}
-
-BOOL WinEndPaint(HPS handle) {
-    return WithSpace(handle, [](Space& space) {
-        const WindowPointer window = space.window.lock();
-        if (!window || !space.clip)
-            return Fail(PMERR_INV_HPS);
-        const Picture& picture = window->picture;
-        const RECTL area = Clipped(space, picture, Whole(picture));
-        if (!IsEmpty(area))
-            OnDesktop()->Present(window->handle, picture,
-                                 {int(area.xLeft), int(picture.height - area.yTop),
-                                  int(area.xRight - area.xLeft), int(area.yTop - area.yBottom)});
-        space.clip.reset();
-        return TRUE;
-    });
 }
 
 BOOL WinFillRect(HPS handle, const RECTL* rectangle, LONG color) {

@@ -56,11 +56,16 @@ Device* FindDevice(HDC handle);
 Bitmap* FindBitmap(HBITMAP handle);
 LHANDLE NewHandle();
 
-// Both set the thread's last error when there is none.
+// Both set the thread's last error when there is none. What is drawn through a window's target is
+// shown when the window system next looks, so TargetOf marks the window as changed.
 Space* FindSpace(HPS handle);
 Space* SpaceWithBitmap(HBITMAP bitmap);
 bool AnySpace(const std::function<bool(const Space&)>& condition);
 Picture* TargetOf(const Space& space);
+
+// A space of the window system's own, for WinGetPS and WinBeginPaint without a space.
+HPS CreateSpaceFor(Window& window);
+void DestroySpace(HPS handle);
 
 // The part of `area` that the space may draw on.
 RECTL Clipped(const Space& space, const Picture& target, RECTL area);

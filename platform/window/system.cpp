@@ -17,6 +17,52 @@ namespace {
 std::mutex lock;
 Desktop* desktop;
 
+// What the window system talks to once the display has gone: it shows nothing and hears nothing,
+// while the process ends.
+class LostDesktop final : public Desktop {
+public:
+    void Lock() override {}
+    void Unlock() override {}
+    bool IsLost() override { return true; }
+    void Create(HWND, HWND, int, const ViewPlan&) override {}
+    void Destroy(HWND) override {}
+    void Show(HWND, HWND) override {}
+    void Hide(HWND) override {}
+    void Place(HWND, Box) override {}
+    Box Where(HWND) override { return {}; }
+    void Enable(HWND, bool) override {}
+    void Focus(HWND) override {}
+    void SetText(HWND, const std::string&) override {}
+    std::string Text(HWND) override { return {}; }
+    void AppendText(HWND, const std::string&) override {}
+    void SetWrap(HWND, bool) override {}
+    void LimitText(HWND, int) override {}
+    bool TakeChange(HWND) override { return false; }
+    void SetTextColor(HWND, Pel) override {}
+    void SetCheck(HWND, bool) override {}
+    void SetLines(HWND, const std::vector<std::string>&, int) override {}
+    void SetScroll(HWND, int, int, int, int) override {}
+    void SetIcon(HWND, const Picture&) override {}
+    void SetFrameControls(HWND, ULONG) override {}
+    void Flash(HWND, bool) override {}
+    void Minimize(HWND, bool) override {}
+    void SetMenu(HWND, const std::vector<MenuItem>&) override {}
+    void SetMenuAttributes(HWND, USHORT, USHORT) override {}
+    Box WhereInMenuBar(HWND, USHORT) override { return {}; }
+    void PopUp(HWND, HWND, int, int) override {}
+    void Present(HWND, const Picture&, Box) override {}
+    void SetPointer(int) override {}
+    Box PointerPosition() override { return {}; }
+    bool IsKeyDown(USHORT) override { return false; }
+    Box Measure(const std::string&, int) override { return {}; }
+    Glyph Render(char, const Transform&, bool) override { return {}; }
+};
+
+Desktop* Current() {
+    static auto& lost = *new LostDesktop; // threads that are given up on may still use it
+    return desktop->IsLost() ? &lost : desktop;
+}
+
 // The program's own complaint, if it makes one, may go to a file or a window that nobody sees. A
 // program of another type that merely tries a window call gets the call's error and no more.
 void ReportNoDisplay(const char* display) {
@@ -86,15 +132,15 @@ bool ConnectToDesktop() {
 }
 
 OnDesktop::OnDesktop() {
-    desktop->Lock();
+    Current()->Lock();
 }
 
 OnDesktop::~OnDesktop() {
-    desktop->Unlock();
+    Current()->Unlock();
 }
 
 Desktop* OnDesktop::operator->() const {
-    return desktop;
+    return Current();
 }
 
 } // namespace pm

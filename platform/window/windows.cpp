@@ -1,10 +1,13 @@
 #include "platform/window/windows.h"
 
+#include <cstring>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "platform/core/address_space.h"
 #include "platform/core/guest_calls.h"
+#include "platform/core/guest_memory.h"
 #include "platform/window/placement.h"
 #include "platform/window/queues.h"
 #include "platform/window/spaces.h"
@@ -19,10 +22,6 @@ int lastGroup;
 std::map<HWND, WindowPointer>& Table() {
     static auto& table = *new std::map<HWND, WindowPointer>; // the desktop's thread outlives exit
     return table;
-}
-
-std::vector<WindowPointer> ChildrenOf(const Window& parent) {
-    return WindowsWhere([&](const Window& window) { return window.parent.get() == &parent; });
 }
 
 void UpdateEnabled(const Window& window) {
@@ -42,6 +41,16 @@ void ChangeBlockedCount(const std::vector<HWND>& handles, int change) {
 
 Window::~Window() {
     OnDesktop()->Destroy(handle);
+}
+
+HWND& ActiveWindow() {
+    static HWND active;
+    return active;
+}
+
+HWND& FocusWindow() {
+    static HWND focus;
+    return focus;
 }
 
 WindowPointer FindWindow(HWND handle) {
@@ -71,7 +80,15 @@ WindowPointer FirstWindowWhere(const std::function<bool(const Window&)>& conditi
 }
 
 Window& TopLevelOf(Window& window) {
-    return window.parent ? *window.parent : window;
+    return window.parent ? TopLevelOf(*window.parent) : window;
+}
+
+const Window& TopLevelOf(const Window& window) {
+    return window.parent ? TopLevelOf(*window.parent) : window;
+}
+
+std::vector<WindowPointer> ChildrenOf(const Window& parent) {
+    return WindowsWhere([&](const Window& window) { return window.parent.get() == &parent; });
 }
 
 WindowPointer CreateWindow(Window* parent, ULONG id, const ViewPlan& plan) {
@@ -79,13 +96,24 @@ WindowPointer CreateWindow(Window* parent, ULONG id, const ViewPlan& plan) {
     window->handle = ++lastHandle;
     window->id = id;
     window->kind = plan.kind;
-    window->style = plan.style;
+    // A view starts hidden only at the top level.
+    window->style = parent ? plan.style | WS_VISIBLE : plan.style & ~WS_VISIBLE;
     window->group = plan.style & WS_GROUP ? ++lastGroup : lastGroup;
     window->parent = parent ? parent->shared_from_this() : nullptr;
     window->queue = CurrentQueue();
     window->procedure = DefaultProcedure;
+    window->builtIn = DefaultProcedure;
+    window->words.resize(sizeof(ULONG));
     Table()[window->handle] = window;
-    OnDesktop()->Create(window->handle, parent ? parent->handle : NULLHANDLE, window->group, plan);
+    // The desktop knows only top level windows and the views in them.
+    ViewPlan placed = plan;
+    if (parent && parent->parent) {
+        const Box origin = BoxInTopLevel(*parent);
+        placed.box.x += origin.x;
+        placed.box.y += origin.y;
+    }
+    OnDesktop()->Create(window->handle, parent ? TopLevelOf(*parent).handle : NULLHANDLE,
+                        window->group, placed);
     if (plan.style & WS_DISABLED)
         UpdateEnabled(*window);
     return window;
@@ -120,13 +148,22 @@ void BlockOthers(Window& modal) {
 }
 
 // The others listen again first, so that one of them gets the keyboard.
+void UnblockOthers(Window& modal) {
+    ChangeBlockedCount(std::exchange(modal.blocks, {}), -1);
+}
+
 void HideWindow(Window& window) {
-    ChangeBlockedCount(std::exchange(window.blocks, {}), -1);
+    window.style &= ~WS_VISIBLE;
+    UnblockOthers(window);
     OnDesktop()->Hide(window.handle);
 }
 
 void ShowWindow(Window& window) {
     UpdateClientSize(window);
+    if (!window.destroyed)
+        window.style |= WS_VISIBLE;
+    if (!window.parent && !window.destroyed)
+        ActiveWindow() = window.handle;
     if (!window.destroyed)
         OnDesktop()->Show(window.handle,
                           Table().contains(window.owner) ? window.owner : NULLHANDLE);
@@ -149,6 +186,8 @@ MRESULT DefaultProcedure(Window& window, const Message& message) {
         window.invalid = {};
     else if (message.id == WM_CLOSE)
         Post(window, {WM_QUIT});
+    else if (message.id == WM_SYSCOMMAND && window.parent && window.parent->kind == ViewKind::Frame)
+        return Send(*window.parent, message); // the frame carries out the system menu's commands
     return nullptr;
 }
 
@@ -158,7 +197,7 @@ using namespace pm;
 
 MRESULT WinDefWindowProc(HWND handle, ULONG message, MPARAM first, MPARAM second) {
     return WithWindow(handle, [&](Window& window) {
-        return DefaultProcedure(window, {message, first, second});
+        return window.builtIn(window, {message, first, second});
     });
 }
 
@@ -171,14 +210,6 @@ BOOL WinDestroyWindow(HWND handle) {
     });
 }
 
-HWND WinQueryWindow(HWND handle, LONG relation) {
-    return WithWindow(handle, [&](Window& window) {
-        if (relation != QW_PARENT)
-            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
-        return window.parent ? window.parent->handle : HWND_DESKTOP;
-    });
-}
-
 HWND WinWindowFromID(HWND handle, ULONG id) {
     return WithWindow(handle, [&](Window& parent) {
         const WindowPointer child = FindChild(parent, id);
@@ -186,19 +217,83 @@ HWND WinWindowFromID(HWND handle, ULONG id) {
     });
 }
 
+// A positive index is a byte offset into the class's window words.
+template <class T>
+std::optional<T> ReadWord(Window& window, LONG index) {
+    T value{};
+    if (index == QWL_USER && sizeof(T) == sizeof(PVOID) && window.words.size() >= sizeof(T))
+        std::memcpy(&value, window.words.data(), sizeof value);
+    else if (index >= 0 && size_t(index) + sizeof(T) <= window.words.size())
+        std::memcpy(&value, window.words.data() + index, sizeof value);
+    else if (index == QWS_ID)
+        value = T(window.id);
+    else if (index == QWL_STYLE)
+        value = T(window.style);
+    else if (index == QWL_HMQ)
+        value = T(0x40000000 | ThreadOfQueue(*window.queue));
+    else if (index == QWP_PFNWP)
+        value = T(reinterpret_cast<uintptr_t>(window.guestProcedure));
+    else
+        return std::nullopt;
+    return value;
+}
+
+template <class T>
+BOOL WriteWord(Window& window, LONG index, T value) {
+    if (index >= 0 && size_t(index) + sizeof(T) <= window.words.size()) {
+        std::memcpy(window.words.data() + index, &value, sizeof value);
+        return TRUE;
+    }
+    if (index == QWS_ID) {
+        window.id = value;
+        return TRUE;
+    }
+    if (index == QWL_STYLE) {
+        const ULONG before = window.style;
+        window.style = value;
+        if ((before ^ window.style) & WS_DISABLED)
+            EnableWindow(window, !(window.style & WS_DISABLED));
+        return TRUE;
+    }
+    return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+}
+
 PVOID WinQueryWindowPtr(HWND handle, LONG index) {
     return WithWindow(handle, [&](Window& window) {
-        return index == QWL_USER ? window.userData : MPFROMLONG(Fail(PMERR_PARAMETER_OUT_OF_RANGE));
+        const std::optional<ULONG> value = ReadWord<ULONG>(window, index);
+        return value ? reinterpret_cast<PVOID>(*value)
+                     : MPFROMLONG(Fail(PMERR_PARAMETER_OUT_OF_RANGE));
     });
 }
 
 BOOL WinSetWindowPtr(HWND handle, LONG index, PVOID pointer) {
     return WithWindow(handle, [&](Window& window) {
-        if (index != QWL_USER)
-            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
-        window.userData = pointer;
-        return TRUE;
+        return WriteWord(window, index, ULONG(reinterpret_cast<uintptr_t>(pointer)));
     });
+}
+
+ULONG WinQueryWindowULong(HWND handle, LONG index) {
+    return WithWindow(handle, [&](Window& window) {
+        return ReadWord<ULONG>(window, index).value_or(Fail(PMERR_PARAMETER_OUT_OF_RANGE));
+    });
+}
+
+USHORT WinQueryWindowUShort(HWND handle, LONG index) {
+    return WithWindow(handle, [&](Window& window) {
+        return ReadWord<USHORT>(window, index).value_or(Fail(PMERR_PARAMETER_OUT_OF_RANGE));
+    });
+}
+
+BOOL WinSetWindowULong(HWND handle, LONG index, ULONG value) {
+    return WithWindow(handle, [&](Window& window) { return WriteWord(window, index, value); });
+}
+
+BOOL WinSetWindowUShort(HWND handle, LONG index, USHORT value) {
+    return WithWindow(handle, [&](Window& window) { return WriteWord(window, index, value); });
+}
+
+LONG WinQueryWindowTextLength(HWND handle) {
+    return WithWindow(handle, [&](Window&) { return LONG(OnDesktop()->Text(handle).size()); });
 }
 
 LONG WinQueryWindowText(HWND handle, LONG size, PSZ buffer) {
@@ -211,20 +306,77 @@ LONG WinQueryWindowText(HWND handle, LONG size, PSZ buffer) {
     });
 }
 
+// The title bar's text is the frame's.
 BOOL WinSetWindowText(HWND handle, PCSZ text) {
-    return WithWindow(handle, [&](Window&) {
+    return WithWindow(handle, [&](Window& window) {
         if (!IsReadableString(text))
             return Fail(PMERR_INVALID_STRING_PARM);
         OnDesktop()->SetText(handle, text);
+        if (window.id == FID_TITLEBAR && window.parent && window.parent->kind == ViewKind::Frame)
+            OnDesktop()->SetText(window.parent->handle, text);
+        else if (const WindowPointer title =
+                     window.kind == ViewKind::Frame ? FindChild(window, FID_TITLEBAR) : nullptr)
+            OnDesktop()->SetText(title->handle, text);
         return TRUE;
     });
 }
 
+// A window keeps any presentation parameter; the desktop draws a text in its foreground color.
 BOOL WinSetPresParam(HWND handle, ULONG id, ULONG size, PCVOID value) {
-    return WithWindow(handle, [&](Window&) {
-        if (id != PP_FOREGROUNDCOLORINDEX || size != sizeof(LONG) || !IsReadable(value, size))
-            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
-        OnDesktop()->SetTextColor(handle, ColorOf(*static_cast<const LONG*>(value)));
+    constexpr ULONG LargestValue = 0x10000;
+    std::string bytes(std::min(size, LargestValue), '\0');
+    if (size > LargestValue || !ReadGuest(bytes.data(), value, size))
+        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    return WithWindow(handle, [&](Window& window) {
+        window.presentationParameters[id] = bytes;
+        if (id == PP_FOREGROUNDCOLORINDEX && size == sizeof(LONG)) {
+            LONG index;
+            std::memcpy(&index, bytes.data(), sizeof index);
+            OnDesktop()->SetTextColor(handle, ColorOf(index));
+        }
+        Send(window, {WM_PRESPARAMCHANGED, MPFROMLONG(id)});
+        return TRUE;
+    });
+}
+
+// The first of the two that the window or, unless told not to, its owners and parents have. A
+// color given as an index comes back as RGB where the flag of that id asks for it.
+ULONG WinQueryPresParam(HWND handle, ULONG id, ULONG otherId, ULONG* found, ULONG size, PVOID value,
+                        ULONG options) {
+    return WithWindow(handle, [&](Window& window) -> ULONG {
+        for (Window* holder = &window; holder;
+             holder = options & QPF_NOINHERIT ? nullptr : holder->parent.get()) {
+            for (const ULONG wanted : {id, otherId}) {
+                const auto entry = wanted ? holder->presentationParameters.find(wanted)
+                                          : holder->presentationParameters.end();
+                if (entry == holder->presentationParameters.end())
+                    continue;
+                std::string bytes = entry->second;
+                const bool isIndex = (wanted == id && options & QPF_ID1COLORINDEX) ||
+                                     (wanted == otherId && options & QPF_ID2COLORINDEX);
+                if (isIndex && bytes.size() == sizeof(LONG)) {
+                    LONG index;
+                    std::memcpy(&index, bytes.data(), sizeof index);
+                    const Pel pel = ColorOf(index);
+                    const ULONG rgb = ULONG(pel.red) << 16 | pel.green << 8 | pel.blue;
+                    bytes.assign(reinterpret_cast<const char*>(&rgb), sizeof rgb);
+                }
+                bytes.resize(std::min<size_t>(bytes.size(), size));
+                if ((found && !WriteGuest(found, wanted)) ||
+                    !WriteGuest(value, bytes.data(), bytes.size()))
+                    return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+                return bytes.size();
+            }
+        }
+        return 0;
+    });
+}
+
+BOOL WinRemovePresParam(HWND handle, ULONG id) {
+    return WithWindow(handle, [&](Window& window) {
+        if (!window.presentationParameters.erase(id))
+            return FALSE;
+        Send(window, {WM_PRESPARAMCHANGED, MPFROMLONG(id)});
         return TRUE;
     });
 }
@@ -237,7 +389,9 @@ BOOL WinEnableWindow(HWND handle, BOOL enable) {
 }
 
 BOOL WinSetFocus(HWND, HWND handle) {
-    return WithWindow(handle, [&](Window&) {
+    return WithWindow(handle, [&](Window& window) {
+        FocusWindow() = handle;
+        ActiveWindow() = TopLevelOf(window).handle;
         OnDesktop()->Focus(handle);
         return TRUE;
     });

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "os2/pm_windows.h"
 #include "platform/window/system.h"
@@ -35,7 +38,19 @@ struct Window : std::enable_shared_from_this<Window> {
     HWND owner = NULLHANDLE;
     std::shared_ptr<Queue> queue;
     bool destroyed = false;
-    PVOID userData = nullptr;
+    std::string className;         // as the program named it: "#1" for a frame
+    std::vector<BYTE> words;       // the class's window words, of which QWL_USER is the first
+    HWND ownerOfTree = NULLHANDLE; // the owner that WinSetOwner gave a child
+    std::map<ULONG, std::string> presentationParameters;
+    bool unshown = false;   // drawn on since it was last shown
+    bool updating = true;   // WinEnableWindowUpdate
+    ULONG frameFlags = 0;   // the FCF_ flags that a frame was made with
+    LHANDLE accelTable = 0; // of a frame
+    bool created = true;    // false until WM_CREATE has been answered, and no WM_SIZE comes before
+    Box restored = {};      // where a maximized frame was
+    bool parked = false;    // visible before WinSetParent took it to the object window
+    PFNWP guestProcedure = nullptr; // the program's, where it gave one
+    Procedure builtIn;              // what WinDefWindowProc does for it
 
     // Both run on the window's own thread.
     Procedure procedure;
@@ -54,6 +69,10 @@ struct Window : std::enable_shared_from_this<Window> {
     RECTL invalid = {};
 };
 
+// The top level window that was last shown or activated, and the window with the keyboard.
+HWND& ActiveWindow();
+HWND& FocusWindow();
+
 // Sets the thread's last error when there is no such window.
 WindowPointer FindWindow(HWND handle);
 
@@ -61,6 +80,11 @@ WindowPointer FindChild(const Window& parent, ULONG id);
 std::vector<WindowPointer> WindowsWhere(const std::function<bool(const Window&)>& condition);
 WindowPointer FirstWindowWhere(const std::function<bool(const Window&)>& condition);
 Window& TopLevelOf(Window& window);
+const Window& TopLevelOf(const Window& window);
+std::vector<WindowPointer> ChildrenOf(const Window& parent);
+
+// Relative to the top level window's top left corner, as the desktop places views.
+Box BoxInTopLevel(const Window& window);
 
 // The window belongs to the calling thread, which must have a queue.
 WindowPointer CreateWindow(Window* parent, ULONG id, const ViewPlan& plan);
@@ -70,6 +94,7 @@ void DiscardWindow(Window& window); // the same without telling the program
 
 // Keeps input from the owner, and from the thread's other windows, until `modal` is hidden.
 void BlockOthers(Window& modal);
+void UnblockOthers(Window& modal);
 void HideWindow(Window& window);
 void ShowWindow(Window& window);
 

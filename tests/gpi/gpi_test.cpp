@@ -116,7 +116,9 @@ TEST_F(Graphics, InCharacterModeThreeTheDefaultFontFollowsTheTransforms) {
                                                 "mode 3: box top 21, drawn taller 1, moved on 1\n"
                                                 "direction 3: left, 0\n"
                                                 "direction 2: same, -35\n"
-                                                "direction 4: same, 35\n");
+                                                "direction 4: same, 35\n"
+                                                "back mix 2: below 1, above 1, past 0\n"
+                                                "back mix 5: below 0, above 0, past 0\n");
 }
 
 TEST_F(Graphics, PatternsBundlesAndOpaqueTextSetTheirOwnPels) {

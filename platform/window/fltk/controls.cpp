@@ -4,6 +4,7 @@
 #include <FL/Fl_Hold_Browser.H>
 #include <FL/Fl_Image.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Scrollbar.H>
 #include <FL/Fl_Text_Display.H>
 #include <FL/fl_draw.H>
 #include <strings.h>
@@ -12,6 +13,7 @@
 
 #include "os2/pm_controls.h"
 #include "os2/pm_dialogs.h"
+#include "os2/pm_messages.h"
 #include "platform/window/fltk/text.h"
 #include "platform/window/fltk/theme.h"
 #include "platform/window/fltk/views.h"
@@ -76,8 +78,36 @@ struct Static : Viewing<Blank> {
     }
 };
 
+// The mouse over a canvas is the program's, which hears of each button and move.
 struct Canvas : Viewing<Blank> {
     using Viewing::Viewing;
+
+    int handle(int event) override {
+        constexpr ULONG ButtonDown = WM_BUTTON1DOWN, ButtonUp = WM_BUTTON1UP,
+                        DoubleClick = WM_BUTTON1DBLCLK, Move = WM_MOUSEMOVE;
+        constexpr ULONG MessagesPerButton = WM_BUTTON2DOWN - WM_BUTTON1DOWN;
+        const ULONG button = Fl::event_button() == FL_RIGHT_MOUSE ? 1 : 0;
+        ULONG message = 0;
+        switch (event) {
+        case FL_PUSH:
+            message = (Fl::event_clicks() ? DoubleClick : ButtonDown) + button * MessagesPerButton;
+            break;
+        case FL_RELEASE:
+            message = ButtonUp + button * MessagesPerButton;
+            break;
+        case FL_MOVE:
+        case FL_DRAG:
+            message = Move;
+            break;
+        case FL_ENTER:
+        case FL_LEAVE:
+            return 1;
+        default:
+            return Blank::handle(event);
+        }
+        Report(view, Gesture::Pointer, message, Fl::event_x() - x(), Fl::event_y() - y());
+        return 1;
+    }
 
     void draw() override {
         const Picture& picture = view.picture;
@@ -262,8 +292,23 @@ struct List : Field<Fl_Hold_Browser> {
 
 } // namespace
 
+// Every move of the slider or step of an arrow is told as the position that it leads to.
+struct ScrollBar : Viewing<Fl_Scrollbar> {
+    ScrollBar(const View& model, Box box) : Viewing(model, box) {
+        type(box.height > box.width ? FL_VERTICAL : FL_HORIZONTAL);
+        callback([](Fl_Widget* widget, void*) {
+            constexpr ULONG SliderPosition = 6;
+            const auto& bar = *static_cast<ScrollBar*>(widget);
+            Report(ViewOf(widget), Gesture::Scroll,
+                   SliderPosition | ULONG(USHORT(bar.value())) << 16);
+        });
+    }
+};
+
 Fl_Widget* CreateControl(const View& view, Box box) {
     switch (view.kind) {
+    case ViewKind::ScrollBar:
+        return new ScrollBar(view, box);
     case ViewKind::Canvas:
         return new Canvas(view, box);
     case ViewKind::PushButton:
@@ -274,7 +319,13 @@ Fl_Widget* CreateControl(const View& view, Box box) {
         return new SpinButton(view, box);
     case ViewKind::EntryField: {
         auto* field = new Field<Fl_Input>(view, box);
-        field->when(FL_WHEN_NEVER);
+        // Each edit is told as it is made; the field stays changed until the program asks.
+        field->when(FL_WHEN_CHANGED);
+        // FLTK forgets the change once the callback has run, so the view keeps it.
+        field->callback([](Fl_Widget* widget, void*) {
+            ViewOf(widget).edited = true;
+            Report(ViewOf(widget), Gesture::Change);
+        });
         return field;
     }
     case ViewKind::TextArea:

@@ -4,6 +4,9 @@
 #include <FL/x.H>
 #include <sys/eventfd.h>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <deque>
@@ -48,10 +51,19 @@ void TakeFromBacklog(int, void*) {
     fl_handle(event);
 }
 
-// Xlib allows no return from here, and every thread may be waiting for FLTK's lock.
+std::atomic<bool> displayLost;
+
+// Xlib allows no return from here, and every thread may be waiting for FLTK's lock. The process is
+// told to end as it would be by a hangup, so that the program's exit list runs and a trace keeps
+// its last records; this thread lets FLTK's lock go and waits for the end, which gives it up.
 int LoseDisplay(Display*) {
-    std::fputs("os2run: the connection to the display was lost\n", stderr);
-    _exit(EXIT_FAILURE);
+    if (!displayLost.exchange(true)) {
+        std::fputs("os2run: the connection to the display was lost\n", stderr);
+        kill(getpid(), SIGHUP);
+    }
+    Fl::unlock();
+    for (;;)
+        pause();
 }
 
 void Run(InputHandler handler) {
@@ -69,8 +81,8 @@ void Run(InputHandler handler) {
 
 } // namespace
 
-void Report(const View& view, Gesture gesture, ULONG value) {
-    reported.push_back({view.window, gesture, value});
+void Report(const View& view, Gesture gesture, ULONG value, int x, int y) {
+    reported.push_back({view.window, gesture, value, x, y});
     Fl::awake();
 }
 
@@ -88,6 +100,10 @@ void StartEventLoop(InputHandler handler) {
     pthread_sigmask(SIG_SETMASK, &all, &before);
     std::thread(Run, handler).detach();
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+bool IsDisplayLost() {
+    return displayLost;
 }
 
 void UnlockAndWakeEventLoop() {

@@ -9,3 +9,5 @@ void StartEventLoop(InputHandler handler);
 // Releases FLTK's lock on another thread, and makes the loop look again: there may be something to
 // draw, or events that Xlib has read ahead.
 void UnlockAndWakeEventLoop();
+
+bool IsDisplayLost();

@@ -126,12 +126,33 @@ bool HandleDialogKey(TopLevel& dialog) {
 void ReportKey(const TopLevel& frame) {
     const ULONG modifiers = (Fl::event_shift() ? AF_SHIFT : 0) |
                             (Fl::event_ctrl() ? AF_CONTROL : 0) | (Fl::event_alt() ? AF_ALT : 0);
+    struct VirtualKey {
+        int key;
+        USHORT code;
+    };
+    static constexpr VirtualKey VirtualKeys[] = {
+        {FL_BackSpace, VK_BACKSPACE}, {FL_Tab, VK_TAB},       {FL_Enter, VK_NEWLINE},
+        {FL_KP_Enter, VK_ENTER},      {FL_Escape, VK_ESC},    {FL_Page_Up, VK_PAGEUP},
+        {FL_Page_Down, VK_PAGEDOWN},  {FL_End, VK_END},       {FL_Home, VK_HOME},
+        {FL_Left, VK_LEFT},           {FL_Up, VK_UP},         {FL_Right, VK_RIGHT},
+        {FL_Down, VK_DOWN},           {FL_Insert, VK_INSERT}, {FL_Delete, VK_DELETE}};
     const int key = Fl::event_key();
+    const char* text = Fl::event_text();
     if (key > FL_F && key <= FL_F + FunctionKeyCount)
+        return Report(frame.view, Gesture::Key,
+                      (VK_F1 + key - FL_F - 1) << 16 | AF_VIRTUALKEY | modifiers);
+    for (const VirtualKey& known : VirtualKeys) {
+        if (known.key == key)
+            return Report(frame.view, Gesture::Key,
+                          ULONG(known.code) << 16 | AF_VIRTUALKEY | modifiers);
+    }
+    if (key >= ' ' && key <= '~') {
+        // The character as typed, with Shift, unless Ctrl or Alt leave only the key.
+        const char typed = text && text[0] > ' ' && !text[1] ? text[0] : char(key);
         Report(frame.view, Gesture::Key,
-               (VK_F1 + key - FL_F - 1) << 16 | AF_VIRTUALKEY | modifiers);
-    else if (key >= ' ' && key <= '~')
-        Report(frame.view, Gesture::Key, key << 16 | AF_CHAR | modifiers);
+               ULONG(BYTE(modifiers & (AF_CONTROL | AF_ALT) ? key : typed)) << 16 | AF_CHAR |
+                   modifiers);
+    }
 }
 
 } // namespace
@@ -147,6 +168,9 @@ bool HandleKey(TopLevel& window) {
         Report(window.view, Gesture::Close);
     } else if (window.view.kind == ViewKind::Dialog) {
         return HandleDialogKey(window);
+    } else if (window.focused && TakesLetters(ViewOf(window.focused)) && !Fl::event_ctrl() &&
+               !Fl::event_alt() && Fl::event_key() != FL_F + 10) {
+        return false; // an entry field in a frame takes what is typed into it
     } else {
         auto* bar = static_cast<MenuBar*>(Search(window, nullptr, true, [](const View& view) {
             return view.kind == ViewKind::MenuBar;

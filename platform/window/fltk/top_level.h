@@ -8,6 +8,7 @@
 class TopLevel : public Viewing<Fl_Double_Window> {
 public:
     TopLevel(const View& model, Box bounds);
+    ~TopLevel() override;
 
     void Show(TopLevel* owner);
     void Hide();
@@ -20,16 +21,32 @@ public:
 
     void resize(int x, int y, int width, int height) override;
 
+    // The title bar shows the title again, or the window's being active.
+    void Retitle();
+    void SetFrameControls(ULONG flags);
+    void Flash(bool flashing);
+    void Minimize(bool minimized); // to an icon at the bottom of the screen, or back
+
+    bool flashed = false; // its title bar looks the other way, while it flashes
+
     Fl_Widget* focused = nullptr;
     bool enabled = true;
 
 private:
+    static void FlashTimer(void* window);
+    void draw() override;
+
+    Fl_Window* titleBar = nullptr; // where the desktop draws the frame's controls
+    Fl_Window* icon = nullptr;     // while it is minimized
     int handle(int event) override;
     void MoveToFront();
 };
 
 // The window that gets the keys: the last to be active of those that are enabled.
 TopLevel* ActiveWindow();
+
+// Each title bar shows again whether its window is the active one.
+void RetitleAll();
 
 // Whether the key of the present event was one of the window's own, rather than its control's.
 bool HandleKey(TopLevel& window);

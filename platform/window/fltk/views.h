@@ -14,6 +14,8 @@ struct View {
     Fl_Widget* widget = nullptr;
     Picture picture = {}; // of a canvas or an icon
     bool checked = false;
+    ULONG frameFlags = 0;
+    bool edited = false; // an entry field, since EM_QUERYCHANGED last asked
 };
 
 // A widget owns its view: FLTK deletes it later than the window goes, and may draw it until then.
@@ -38,4 +40,4 @@ Fl_Widget* CreateControl(const View& view, Box box);
 void ShowText(View& view);
 
 // Queues input for the window system, which gets it when FLTK is done with the present event.
-void Report(const View& view, Gesture gesture, ULONG value = 0);
+void Report(const View& view, Gesture gesture, ULONG value = 0, int x = 0, int y = 0);

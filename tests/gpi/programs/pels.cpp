@@ -306,6 +306,23 @@ void Text() {
                                 : "same",
               end.y - start.y);
     }
+    // The overpainting back mix fills each character's cell, blanks too, and no further.
+    GpiSetCharDirection(scene.space, CHDIRN_LEFTRIGHT);
+    GpiSetBackColor(scene.space, Blue);
+    for (const LONG backMix : {BM_OVERPAINT, BM_LEAVEALONE}) {
+        GpiSetBackMix(scene.space, backMix);
+        const POINTL start{10, backMix == BM_OVERPAINT ? 60 : 30};
+        GpiCharStringAt(scene.space, &start, 2, "  ");
+        POINTL end;
+        GpiQueryCurrentPosition(scene.space, &end);
+        const auto isBlue = [&](LONG x, LONG y) {
+            const POINTL at{x, y};
+            return GpiQueryPel(scene.space, &at) == Blue;
+        };
+        Print("back mix %ld: below %d, above %d, past %d\n", backMix,
+              isBlue(start.x + 1, start.y - 1), isBlue(end.x - 1, start.y + 5),
+              isBlue(end.x + 1, start.y + 1));
+    }
     Close(scene);
 }
 

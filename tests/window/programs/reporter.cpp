@@ -59,7 +59,7 @@ int main(int, char**) {
     const HAB anchor = WinInitialize(0);
     WinCreateMsgQueue(anchor, 0);
     WinRegisterClass(anchor, "Client", ClientProcedure, 0, 0);
-    ULONG parts = FCF_MENU | FCF_ACCELTABLE;
+    ULONG parts = FCF_MENU | FCF_ACCELTABLE | FCF_SHELLPOSITION;
     HWND client;
     frame = WinCreateStdWindow(HWND_DESKTOP, 0, &parts, "Client", "Reporter", 0, 0, MainWindow,
                                &client);
