@@ -48,11 +48,16 @@ void KeepOrder() {
 
 // Two 32-bit stores could leave half an offset to a thread that was stopped between them. This
 // is one instruction, and no x87 one, which would raise an exception that the program left pending.
+// Only the file's owner changes the offsets, so the exchange needs no bus lock, which would cost
+// more than the rest of a short record's bookkeeping: what it guards against is a stop between
+// two instructions of the one thread, not another processor.
 void SetOffset(FileOffset& place, FileOffset value) {
     FileOffset seen = place;
-    while (!__atomic_compare_exchange_n(&place, &seen, value, false, __ATOMIC_RELAXED,
-                                        __ATOMIC_RELAXED)) {
-    }
+    asm volatile("1: cmpxchg8b %0\n\t"
+                 "jnz 1b"
+                 : "+m"(place), "+A"(seen)
+                 : "b"(ULONG(value)), "c"(ULONG(ULONGLONG(value) >> 32))
+                 : "cc");
 }
 
 ULONG Buffered() {

@@ -26,12 +26,17 @@
 
 #define ARGUMENT(n) 12 + 4 * n(%esp)
 
+SmallWords = 8
+
     .text
     .balign 64
     .globl GuardedCopyStart, GuardedCopyEnd, GuardedCopyFailure
 GuardedCopyStart:
 
 // ULONG GuardedCopy(void* to, const void* from, ULONG size): 1 when all is copied.
+//
+// Most copies are of a word or a few, such as a call's results, for which the start of a string
+// instruction costs more than the copy: those move in a loop.
 Function GuardedCopy
     Enter
     movl ARGUMENT(0), %edi
@@ -39,6 +44,30 @@ Function GuardedCopy
     movl ARGUMENT(2), %edx
     movl %edx, %ecx
     shrl $2, %ecx
+    cmpl $SmallWords, %ecx
+    ja .Lstring
+    jecxz .Lbytes
+.Lword:
+    movl (%esi), %eax
+    movl %eax, (%edi)
+    addl $4, %esi
+    addl $4, %edi
+    decl %ecx
+    jnz .Lword
+.Lbytes:
+    andl $3, %edx
+    jz .Lcopied
+.Lbyte:
+    movb (%esi), %al
+    movb %al, (%edi)
+    incl %esi
+    incl %edi
+    decl %edx
+    jnz .Lbyte
+.Lcopied:
+    movl $1, %eax
+    Leave
+.Lstring:
     rep movsl
     movl %edx, %ecx
     andl $3, %ecx
