@@ -60,6 +60,8 @@ struct Kills : Faults {
         size_t number = 0;
         for (std::string line; std::getline(lines, line);) {
             ++number;
+            if (line.find(" starting at ") != line.npos)
+                lastKinds.clear(); // a process id may come again in a later run
             if (line.size() < 12 || line.compare(9, 3, " | ") != 0 || line[0] == ' ')
                 continue;
             std::istringstream words(line.substr(12));
