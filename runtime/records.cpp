@@ -147,11 +147,13 @@ bool IsReady(ULONG ticket) {
     return (mark & ~GivenUp) == ticket + 1;
 }
 
-void GiveUp(ULONG ticket) {
+// Fails for a record that was published meanwhile, which is then to be copied after all.
+bool GiveUp(ULONG ticket) {
     std::atomic<ULONG>& mark = SlotOf(ticket).mark;
     ULONG seen = mark.load();
     while (seen != ticket + 1 && !mark.compare_exchange_weak(seen, GivenUp | (ticket + 1))) {
     }
+    return seen != ticket + 1;
 }
 
 // Between the lock and its owner's name lies no call to the system, where alone a thread can be
@@ -199,8 +201,9 @@ bool MayGiveUp(ULONG ticket) {
     const ThreadRecord* const owner = FindOwner(ticket, mayBeTaking);
     if (owner == &CurrentRecord() || (owner ? WillComeBack(ThreadOf(*owner)) : mayBeTaking))
         return false;
-    GiveUp(ticket);
-    return true;
+    // The owner may have published the record, and gone on to its next one, since the slot was
+    // read: the record would be skipped without a trace.
+    return GiveUp(ticket);
 }
 
 void CopyToFile(const Slot& slot, ULONG ticket) {
