@@ -167,11 +167,12 @@ void Wrap() {
     if (hasFailed)
         return;
 
-    ++wrapCount;
     recordEndCount = 0;
     KeepOrder();
     SetOffset(recordStart, 0);
     KeepOrder();
+    // Only now: a changed count with a start other than 0 tells of a finished wrap (KeptEnd).
+    ++wrapCount;
     SetOffset(bufferStart, 0);
     KeepOrder();
 
@@ -296,6 +297,14 @@ LONGLONG LogFileLength() {
 
 ULONG WrapCount() {
     return wrapCount;
+}
+
+KeptEnd KeptTextEnd() {
+    return {recordStart, wrapCount};
+}
+
+bool HasKeptTextSince(const KeptEnd& before) {
+    return recordStart != 0 && (recordStart != before.offset || wrapCount != before.wrapCount);
 }
 
 void BlankStaleLine() {

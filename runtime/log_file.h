@@ -41,5 +41,14 @@ LONGLONG LogFileLength();
 
 ULONG WrapCount();
 
+// Where the finished text ends. A writer stopped at any instruction has finished a record, and
+// made it part of the file for good, once this has moved on.
+struct KeptEnd {
+    LONGLONG offset;
+    ULONG wrapCount;
+};
+KeptEnd KeptTextEnd();
+bool HasKeptTextSince(const KeptEnd& before);
+
 // In a wrapped file the text written last ends somewhere inside an older line. Blanks its rest.
 void BlankStaleLine();

@@ -78,6 +78,14 @@ DrainedEnd* drainedEnds = nullptr; // by thread id
 ULONG stalledTicket = TicketMask + 1;
 ULONG stalledRounds = 0;
 
+// The record being copied to the file. An owner stopped after the file took the record for good
+// and before its ticket was done with has left a record that is whole, and the thread that takes
+// over would otherwise copy it a second time.
+struct Copying {
+    ULONG ticket = 0; // + 1
+    KeptEnd before{};
+} copying;
+
 HMTX namedMutex = 0;
 bool isEnding = false; // the last thread is closing the trace: others will not come back
 bool hasEnded = false; // records are dropped
@@ -139,15 +147,18 @@ bool IsReady(ULONG ticket) {
     return (mark & ~GivenUp) == ticket + 1;
 }
 
-void GiveUp(ULONG ticket) {
+// Fails for a record that was published meanwhile, which is then to be copied after all.
+bool GiveUp(ULONG ticket) {
     std::atomic<ULONG>& mark = SlotOf(ticket).mark;
     ULONG seen = mark.load();
     while (seen != ticket + 1 && !mark.compare_exchange_weak(seen, GivenUp | (ticket + 1))) {
     }
+    return seen != ticket + 1;
 }
 
 // Between the lock and its owner's name lies no call to the system, where alone a thread can be
-// stopped inside a record.
+// stopped inside a record while the process runs on; the end of the process stops threads
+// anywhere, and Recover sees to a lock without a name then.
 // fileOwner is read first: it changes far less often than the tickets beside the lock.
 bool TakeFile() {
     if (fileOwner.load(std::memory_order_relaxed) != 0 ||
@@ -190,14 +201,19 @@ bool MayGiveUp(ULONG ticket) {
     const ThreadRecord* const owner = FindOwner(ticket, mayBeTaking);
     if (owner == &CurrentRecord() || (owner ? WillComeBack(ThreadOf(*owner)) : mayBeTaking))
         return false;
-    GiveUp(ticket);
-    return true;
+    // The owner may have published the record, and gone on to its next one, since the slot was
+    // read: the record would be skipped without a trace.
+    return GiveUp(ticket);
 }
 
-void CopyToFile(const Slot& slot) {
+void CopyToFile(const Slot& slot, ULONG ticket) {
     ThreadRecord& owner = *slot.owner;
     const ULONG length = slot.length & ~HasExit;
     if (length != 0) {
+        copying.before = KeptTextEnd();
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        copying.ticket = ticket + 1;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
         if (slot.length & HasExit && IsMonitored())
             CountExit();
         AppendToLog(owner.buffer + (slot.end - length) % BufferSize, length);
@@ -215,7 +231,7 @@ void Drain() {
         const Slot& slot = SlotOf(ticket);
         const ULONG mark = slot.mark.load(std::memory_order_acquire);
         if (mark == ticket + 1)
-            CopyToFile(slot);
+            CopyToFile(slot, ticket);
         else if (mark != (GivenUp | (ticket + 1)) &&
                  (ticket == (nextTicket.load() & TicketMask) || !MayGiveUp(ticket)))
             return;
@@ -242,6 +258,12 @@ void OpenGate() {
 // The file's owner was stopped in the middle of a record, its own or one that it copied.
 void TakeOverFileOf(TID holder) {
     DropUnfinishedRecord();
+    const ULONG done = doneTicket.load(std::memory_order_relaxed);
+    if (copying.ticket == done + 1 && HasKeptTextSince(copying.before)) {
+        drainedEnds[ThreadOf(*SlotOf(done).owner)].end.store(SlotOf(done).end,
+                                                             std::memory_order_release);
+        doneTicket.store((done + 1) & TicketMask, std::memory_order_release);
+    }
     ThreadRecord& record = threadRecords[holder];
     if (record.phase == RecordPhase::Direct) {
         GiveUp(record.ticket);
@@ -260,6 +282,15 @@ void Recover(ULONG rounds) {
     if (holder != 0 && holder != self && nextTicket & FileTaken && !WillComeBack(holder) &&
         fileOwner.compare_exchange_strong(holder, self)) {
         TakeOverFileOf(holder);
+        Drain();
+        ReleaseFile();
+    }
+    // The end of the process stops threads at any instruction, also between the lock and its
+    // owner's name, where a thread has begun no record of its own and left none unfinished.
+    holder = 0;
+    if (nextTicket & FileTaken && IsProcessEnding() &&
+        fileOwner.compare_exchange_strong(holder, self)) {
+        DropUnfinishedRecord();
         Drain();
         ReleaseFile();
     }

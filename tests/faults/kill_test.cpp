@@ -1,5 +1,7 @@
 // kill -9 at any moment. With --gtest_repeat, every repetition tries other moments.
+#include <map>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "tests/faults/faults.h"
@@ -49,6 +51,28 @@ struct Kills : Faults {
         }
     }
 
+    // A thread's records alternate between entry and exit, whatever the other threads write
+    // between them. A record lost in the middle of the file, or copied into it twice, breaks that
+    // where the summary's counts may not show it.
+    static void ExpectEachRecordOnce(const std::string& trace) {
+        std::map<std::string, std::string> lastKinds; // by process and thread
+        std::istringstream lines(WithoutCarriageReturns(trace));
+        size_t number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++number;
+            if (line.find(" starting at ") != line.npos)
+                lastKinds.clear(); // a process id may come again in a later run
+            if (line.size() < 12 || line.compare(9, 3, " | ") != 0 || line[0] == ' ')
+                continue;
+            std::istringstream words(line.substr(12));
+            std::string label, kind;
+            words >> label >> kind;
+            std::string& last = lastKinds[line.substr(0, 9)];
+            EXPECT_NE(kind, last) << "line " << number << ": " << line;
+            last = kind;
+        }
+    }
+
     // Commands are served in order, so the monitor's queue exists once the dialog has shown.
     Process StartMonitor(Screen& screen) {
         Process monitor = StartCommand({Built("bin/pmvarnok")});
@@ -73,6 +97,19 @@ TEST_F(Kills, OfATracedProgram) {
                                               "(, )?([12] No Return)?\\)\n)+"));
         });
     }
+}
+
+// The end of the process stops its other threads wherever they are, perhaps one that is copying
+// the records of all to the file. What it had finished there stays, once.
+TEST_F(Kills, OfThreadsBusyAtTheProcessEnd) {
+    Varnok("-L 1");
+    for (int round = 0; round < 40; ++round) {
+        Process worker = Start("WORKER.EXE", {"frantic"});
+        ASSERT_TRUE(worker.WaitForOutput("ready"));
+        std::this_thread::sleep_for(5ms);
+        ExpectQuietEnd(worker);
+    }
+    ExpectEachRecordOnce(File("WORKER.TRC"));
 }
 
 TEST_F(Kills, TheNextRunStartsAfterABlankLine) {
