@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/window/queues.h"
 
 namespace pm {
@@ -112,17 +112,15 @@ struct SpinButton {
 
     // Gives the number, or the index of the name. A size would ask for text.
     bool Query(LONG* result, USHORT size) const {
-        if (size != 0 || !IsWritable(result))
-            return false;
-        *result = value;
-        return true;
+        return size == 0 && WriteGuest(result, LONG(value));
     }
 
     bool SetNames(std::span<PCSZ> texts) {
-        if (texts.empty() || !IsReadable(texts.data(), texts.size_bytes()))
+        std::vector<PCSZ> pointers(texts.size());
+        if (texts.empty() || !ReadGuest(pointers.data(), texts.data(), texts.size_bytes()))
             return false;
-        names.resize(texts.size());
-        std::ranges::transform(texts, names.begin(), TextOrNothing);
+        names.resize(pointers.size());
+        std::ranges::transform(pointers, names.begin(), TextOrNothing);
         value = lower = 0;
         upper = names.size() - 1;
         return true;
@@ -159,13 +157,15 @@ struct Mle {
     }
 
     ULONG Import(Window& mle, IPT* place, ULONG size) const {
-        if (size > transfer.size() || !IsReadable(transfer.data(), size) || !IsWritable(place))
+        std::string text(std::min<size_t>(size, transfer.size()), '\0');
+        IPT at;
+        if (size > transfer.size() || !ReadGuest(text.data(), transfer.data(), size) ||
+            !ReadGuest(place, at))
             return 0;
-        std::string text(transfer.data(), size);
         std::erase(text, '\r');
+        if (at >= 0 && !WriteGuest(place, IPT(at + text.size())))
+            return 0;
         OnDesktop()->AppendText(mle.handle, text);
-        if (*place >= 0)
-            *place += text.size();
         return text.size();
     }
 };

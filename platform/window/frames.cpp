@@ -4,7 +4,6 @@
 
 #include "os2/pm_help.h"
 #include "os2/pm_menus.h"
-#include "platform/core/address_space.h"
 #include "platform/core/guest_memory.h"
 #include "platform/window/classes.h"
 #include "platform/window/menus.h"

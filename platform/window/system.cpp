@@ -6,7 +6,7 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process.h"
 #include "platform/core/threads.h"
 #include "platform/window/queues.h"
@@ -119,7 +119,8 @@ ULONG Fail(USHORT error, ULONG result) {
 }
 
 std::string TextOrNothing(PCSZ text) {
-    return text && IsReadableString(text) ? text : "";
+    std::string read;
+    return text && ReadGuestString(text, read) ? read : "";
 }
 
 bool ConnectToDesktop() {
