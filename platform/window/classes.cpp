@@ -55,7 +55,11 @@ struct CreationBlock {
         PVOID block;
         if (DosAllocMem(&block, sizeof value, PAG_COMMIT | PAG_READ | PAG_WRITE) == NO_ERROR) {
             structure = static_cast<CREATESTRUCT*>(block);
-            *structure = value;
+            // Another thread of the program may free any of its memory, this block too.
+            if (!WriteGuest(structure, value)) {
+                DosFreeMem(block);
+                structure = nullptr;
+            }
         }
     }
     ~CreationBlock() {
