@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "tests/console/console.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -20,9 +22,16 @@ constexpr int CallsUnderTheEmulator = 6000;
 
 struct Churning : Console, testing::WithParamInterface<std::tuple<const char*, bool>> {};
 
+bool NeedsDisplay(const std::string& group) {
+    return group == "windows" || group == "drawing";
+}
+
 TEST_P(Churning, EachCallAnswersAndTheProgramGoesOn) {
     const auto [group, isTraced] = GetParam();
     environment["CHURNING"] = "1";
+    std::optional<Screen> screen;
+    if (NeedsDisplay(group))
+        screen.emplace(*this);
     Install(TestModule("faults/CHURNING.EXE"));
     if (isTraced) {
         Varnok("-ON -ALL CHURNING.EXE");
@@ -39,7 +48,8 @@ TEST_P(Churning, EachCallAnswersAndTheProgramGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Groups, Churning,
                          testing::Combine(testing::Values("files", "memory", "queries", "names",
-                                                          "exchanges", "screen", "sixteen"),
+                                                          "exchanges", "screen", "sixteen",
+                                                          "windows", "drawing"),
                                           testing::Bool()),
                          [](const auto& test) {
                              return std::string(std::get<0>(test.param)) +

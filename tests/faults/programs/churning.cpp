@@ -2,7 +2,7 @@
 // while the first makes CALLS calls of the group whose buffers lie in it. Each answer must be
 // success or the error that the call gives for memory it cannot reach; after the race, with the
 // block committed, each call must succeed once more. Prints "GROUP: as expected", or the calls
-// that answered otherwise.
+// that answered otherwise. The window and drawing groups need a display.
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -11,10 +11,15 @@
 #include <span>
 #include <string_view>
 
+#include "churning_ids.h"
 #include "os2/errors.h"
 #include "os2/file_systems.h"
 #include "os2/files.h"
 #include "os2/files16.h"
+#include "os2/gpi_drawing.h"
+#include "os2/gpi_regions.h"
+#include "os2/gpi_text.h"
+#include "os2/gpi_transforms.h"
 #include "os2/keyboard.h"
 #include "os2/lib/call16.h"
 #include "os2/lib/text_file.h"
@@ -24,6 +29,10 @@
 #include "os2/mouse.h"
 #include "os2/nls.h"
 #include "os2/pipes.h"
+#include "os2/pm_pointers.h"
+#include "os2/pm_rectangles.h"
+#include "os2/pm_strings.h"
+#include "os2/pm_windows.h"
 #include "os2/process.h"
 #include "os2/profile.h"
 #include "os2/queues.h"
@@ -289,14 +298,184 @@ const Call Sixteen[] = {
      [] { return APIRET(Call16(Dos16QSysInfo, 0, In16<void>(0x414), USHORT(2))); }},
 };
 
+HAB anchor = 0;
+HWND frame = 0, client = 0;
+HPS space = 0;
+
+// A window or graphics call gives its failure value and sets its last error; the answer is folded
+// into an error code here, so that it fits the table. A failure that sets no error is Pm(0).
+constexpr APIRET Pm(USHORT error) {
+    return 0x10000 | error;
+}
+
+// What the window and graphics calls answer for memory that they cannot reach, as each documents.
+constexpr APIRET OutOfRange = Pm(PMERR_PARAMETER_OUT_OF_RANGE);
+constexpr APIRET Coordinate = Pm(PMERR_INV_COORDINATE);
+constexpr APIRET LengthOrCount = Pm(PMERR_INV_LENGTH_OR_COUNT);
+
+// For a call whose answer may be 0 or FALSE without failing.
+APIRET UnlessFailed() {
+    const USHORT error = USHORT(WinGetLastError(anchor));
+    return error == 0                          ? NO_ERROR
+           : error == PMERR_INVALID_PARAMETERS ? ERROR_INVALID_PARAMETER
+                                               : Pm(error);
+}
+
+APIRET Answered(bool succeeded) {
+    const APIRET error = UnlessFailed();
+    return succeeded ? NO_ERROR : error ? error : Pm(0);
+}
+
+const Call Windows[] = {
+    {"WinQueryWindowText",
+     [] {
+         WinQueryWindowText(frame, 64, In<char>(0x100));
+         return UnlessFailed();
+     },
+     {OutOfRange}},
+    {"WinSetWindowText",
+     [] { return Answered(WinSetWindowText(frame, In<const char>(0x5A0))); },
+     {Pm(PMERR_INVALID_STRING_PARM)}},
+    {"WinQueryWindowRect",
+     [] { return Answered(WinQueryWindowRect(client, In<RECTL>(0x1FF8))); },
+     {OutOfRange}},
+    {"WinQueryWindowPos",
+     [] { return Answered(WinQueryWindowPos(frame, In<SWP>(0x210))); },
+     {OutOfRange}},
+    {"WinLoadString",
+     [] { return Answered(WinLoadString(anchor, 0, Greeting, 64, In<char>(0x300)) == 11); },
+     {OutOfRange}},
+    {"WinMapWindowPoints",
+     [] { return Answered(WinMapWindowPoints(client, HWND_DESKTOP, In<POINTL>(0x400), 2)); },
+     {OutOfRange}},
+    {"WinQueryClassName",
+     [] { return Answered(WinQueryClassName(client, 32, In<char>(0x440)) == 7); },
+     {OutOfRange}},
+    {"WinQueryClassInfo",
+     [] { return Answered(WinQueryClassInfo(anchor, "Churner", In<CLASSINFO>(0x480))); },
+     {OutOfRange}},
+    {"WinQueryPointerPos",
+     [] { return Answered(WinQueryPointerPos(HWND_DESKTOP, In<POINTL>(0x4C0))); },
+     {OutOfRange}},
+    {"WinQueryWindowProcess",
+     [] { return Answered(WinQueryWindowProcess(client, In<PID>(0x4D0), In<TID>(0x4D4))); },
+     {OutOfRange}},
+    {"WinQueryPresParam",
+     [] {
+         WinSetPresParam(client, PP_FOREGROUNDCOLORINDEX, sizeof(LONG), &Country);
+         return Answered(WinQueryPresParam(client, PP_FOREGROUNDCOLORINDEX, 0, In<ULONG>(0x4E0),
+                                           sizeof(LONG), In(0x4E4), QPF_NOINHERIT) == 4);
+     },
+     {OutOfRange}},
+    {"WinSetPresParam",
+     [] {
+         return Answered(WinSetPresParam(client, PP_FOREGROUNDCOLORINDEX, sizeof(LONG), In(0x4F0)));
+     },
+     {OutOfRange}},
+    {"WinPeekMsg",
+     [] {
+         WinPeekMsg(anchor, In<QMSG>(0x500), NULLHANDLE, 0, 0, PM_NOREMOVE);
+         return UnlessFailed();
+     },
+     {OutOfRange}},
+    {"WinUnionRect",
+     [] {
+         WinUnionRect(anchor, In<RECTL>(0x540), In<RECTL>(0x550), In<RECTL>(0x560));
+         return UnlessFailed();
+     },
+     {OutOfRange}},
+};
+
+const Call Drawing[] = {
+    {"GpiMove", [] { return Answered(GpiMove(space, In<POINTL>(0x100))); }, {Coordinate}},
+    {"GpiQueryCurrentPosition",
+     [] { return Answered(GpiQueryCurrentPosition(space, In<POINTL>(0x1FFC))); },
+     {Coordinate}},
+    {"GpiCharStringAt",
+     [] {
+         return Answered(GpiCharStringAt(space, In<POINTL>(0x110), 8, In<const char>(0x120)) ==
+                         GPI_OK);
+     },
+     {LengthOrCount}},
+    {"GpiQueryTextBox",
+     [] {
+         return Answered(
+             GpiQueryTextBox(space, 8, In<const char>(0x120), TXTBOX_COUNT, In<POINTL>(0x140)));
+     },
+     {LengthOrCount}},
+    {"GpiBox",
+     [] { return Answered(GpiBox(space, DRO_OUTLINE, In<POINTL>(0x180), 0, 0) == GPI_OK); },
+     {Coordinate}},
+    {"GpiPolyLine",
+     [] { return Answered(GpiPolyLine(space, 4, In<POINTL>(0x1A0)) == GPI_OK); },
+     {Coordinate}},
+    {"WinDrawText",
+     [] {
+         WinDrawText(space, 8, In<const char>(0x120), In<RECTL>(0x200), CLR_BLACK, CLR_WHITE,
+                     DT_LEFT | DT_ERASERECT);
+         return UnlessFailed();
+     },
+     {OutOfRange, Pm(PMERR_INVALID_STRING_PARM)}},
+    {"WinFillRect",
+     [] { return Answered(WinFillRect(space, In<RECTL>(0x210), CLR_RED)); },
+     {OutOfRange}},
+    {"GpiSetArcParams",
+     [] { return Answered(GpiSetArcParams(space, In<ARCPARAMS>(0x220))); },
+     {LengthOrCount}},
+    {"GpiQueryArcParams",
+     [] { return Answered(GpiQueryArcParams(space, In<ARCPARAMS>(0x230))); },
+     {LengthOrCount}},
+    {"GpiQueryFontMetrics",
+     [] {
+         return Answered(GpiQueryFontMetrics(space, sizeof(FONTMETRICS), In<FONTMETRICS>(0x300)));
+     },
+     {LengthOrCount}},
+    {"GpiQueryCharBox",
+     [] { return Answered(GpiQueryCharBox(space, In<SIZEF>(0x400))); },
+     {OutOfRange}},
+    {"GpiQueryModelTransformMatrix",
+     [] { return Answered(GpiQueryModelTransformMatrix(space, 9, In<MATRIXLF>(0x420))); },
+     {LengthOrCount}},
+    {"GpiCreateRegion",
+     [] {
+         const HRGN region = GpiCreateRegion(space, 1, In<RECTL>(0x480));
+         const APIRET error = Answered(region != NULLHANDLE);
+         if (region != NULLHANDLE)
+             GpiDestroyRegion(space, region);
+         return error;
+     },
+     {OutOfRange}},
+    {"GpiQueryLogColorTable",
+     [] { return Answered(GpiQueryLogColorTable(space, 0, 0, 16, In<LONG>(0x500)) != QLCT_ERROR); },
+     {LengthOrCount}},
+};
+
+// A window that is never shown will do: its space draws all the same.
+void SetUpWindows() {
+    anchor = WinInitialize(0);
+    WinCreateMsgQueue(anchor, 0);
+    WinRegisterClass(anchor, "Churner", WinDefWindowProc, 0, 0);
+    ULONG parts = FCF_TITLEBAR;
+    frame = WinCreateStdWindow(HWND_DESKTOP, 0, &parts, "Churner", "Churning", 0, 0, 1, &client);
+    WinSetWindowPos(frame, HWND_TOP, 10, 10, 200, 100, SWP_SIZE | SWP_MOVE);
+    space = WinGetPS(client);
+}
+
 struct Group {
     std::string_view name;
     std::span<const Call> calls;
+    void (*setUp)() = nullptr;
 };
 
-constexpr Group Groups[] = {{"files", Files},    {"memory", Memory},       {"queries", Queries},
-                            {"names", Names},    {"exchanges", Exchanges}, {"screen", Screen},
-                            {"sixteen", Sixteen}};
+constexpr Group Groups[] = {{"files", Files},
+                            {"memory", Memory},
+                            {"queries", Queries},
+                            {"names", Names},
+                            {"exchanges", Exchanges},
+                            {"screen", Screen},
+                            {"sixteen", Sixteen},
+                            {"windows", Windows, SetUpWindows},
+                            {"drawing", Drawing, SetUpWindows}};
 
 void SetUp() {
     ULONG action = 0;
@@ -324,6 +503,15 @@ void FillIn() {
     In<VIOCONFIGINFO>(0x500)->cb = sizeof(VIOCONFIGINFO);
     In<KBDINFO>(0x600)->cb = sizeof(KBDINFO);
     *In<ULONG>(0x100) = PageSize;
+    std::strcpy(In<char>(0x120), "Churning");
+    std::strcpy(In<char>(0x5A0), "Churning");
+    *In<POINTL>(0x180) = {50, 50};
+    *In<RECTL>(0x200) = {0, 0, 100, 20};
+    *In<RECTL>(0x210) = {0, 0, 10, 10};
+    *In<ARCPARAMS>(0x220) = {1, 1, 0, 0};
+    *In<LONG>(0x4F0) = CLR_RED;
+    *In<RECTL>(0x550) = {0, 0, 10, 10};
+    *In<RECTL>(0x560) = {5, 5, 20, 20};
 }
 
 bool IsExpected(const Call& call, APIRET error) {
@@ -344,6 +532,8 @@ int main(int count, char** arguments) {
     std::from_chars(text.data(), text.data() + text.size(), calls);
 
     SetUp();
+    if (group->setUp)
+        group->setUp();
     PVOID memory = nullptr;
     DosAllocMem(&memory, BlockSize, PAG_COMMIT | PAG_READ | PAG_WRITE);
     block = static_cast<BYTE*>(memory);
