@@ -16,6 +16,8 @@
 #include "os2/file_systems.h"
 #include "os2/files.h"
 #include "os2/files16.h"
+#include "os2/gpi_bitmaps.h"
+#include "os2/gpi_bundles.h"
 #include "os2/gpi_drawing.h"
 #include "os2/gpi_regions.h"
 #include "os2/gpi_text.h"
@@ -29,6 +31,8 @@
 #include "os2/mouse.h"
 #include "os2/nls.h"
 #include "os2/pipes.h"
+#include "os2/pm_atoms.h"
+#include "os2/pm_dialogs.h"
 #include "os2/pm_pointers.h"
 #include "os2/pm_rectangles.h"
 #include "os2/pm_strings.h"
@@ -299,8 +303,11 @@ const Call Sixteen[] = {
 };
 
 HAB anchor = 0;
+HMQ messages = 0;
 HWND frame = 0, client = 0;
 HPS space = 0;
+HDC memory = 0;
+ATOM atom = 0;
 
 // A window or graphics call gives its failure value and sets its last error; the answer is folded
 // into an error code here, so that it fits the table. A failure that sets no error is Pm(0).
@@ -384,6 +391,86 @@ const Call Windows[] = {
          return UnlessFailed();
      },
      {OutOfRange}},
+    {"WinCalcFrameRect",
+     [] {
+         WinCalcFrameRect(frame, In<RECTL>(0x5C0), TRUE);
+         return UnlessFailed();
+     },
+     {OutOfRange}},
+    {"WinQueryUpdateRect",
+     [] {
+         WinQueryUpdateRect(client, In<RECTL>(0x610));
+         return UnlessFailed();
+     },
+     {OutOfRange}},
+    {"WinInvalidateRect",
+     [] { return Answered(WinInvalidateRect(client, In<RECTL>(0x620), FALSE)); },
+     {OutOfRange}},
+    {"WinWindowFromPoint",
+     [] {
+         WinWindowFromPoint(client, In<POINTL>(0x630), TRUE);
+         return UnlessFailed();
+     },
+     {OutOfRange}},
+    {"WinAddAtom",
+     [] {
+         const HATOMTBL table = WinQuerySystemAtomTable();
+         const ATOM added = WinAddAtom(table, In<const char>(0x5A0));
+         const APIRET error = Answered(added != 0);
+         if (added)
+             WinDeleteAtom(table, added);
+         return error;
+     },
+     {Pm(PMERR_INVALID_ATOM_NAME)}},
+    {"WinQueryAtomName",
+     [] {
+         return Answered(WinQueryAtomName(WinQuerySystemAtomTable(), atom, In<char>(0x680), 32) ==
+                         5);
+     },
+     {OutOfRange}},
+    {"WinCompareStrings",
+     [] {
+         return Answered(WinCompareStrings(anchor, 0, 0, In<const char>(0x5A0), "Churning", 0) !=
+                         WCS_ERROR);
+     },
+     {Pm(PMERR_INVALID_STRING_PARM)}},
+    {"WinUpper",
+     [] {
+         WinUpper(anchor, 0, 0, In<char>(0x6C0));
+         return UnlessFailed();
+     },
+     {Pm(PMERR_INVALID_STRING_PARM)}},
+    {"WinQueryQueueInfo",
+     [] { return Answered(WinQueryQueueInfo(messages, In<MQINFO>(0x700), sizeof(MQINFO))); },
+     {OutOfRange}},
+    {"WinCreateWindow",
+     [] {
+         const HWND made = WinCreateWindow(client, "Churner", In<const char>(0x5A0), 0, 0, 0, 10,
+                                           10, client, HWND_TOP, 9, In(0x720), nullptr);
+         const APIRET error = Answered(made != NULLHANDLE);
+         if (made)
+             WinDestroyWindow(made);
+         return error;
+     },
+     {OutOfRange}},
+    {"WinSetRect",
+     [] { return Answered(WinSetRect(anchor, In<RECTL>(0x740), 1, 2, 3, 4)); },
+     {OutOfRange}},
+    {"WinCopyRect",
+     [] { return Answered(WinCopyRect(anchor, In<RECTL>(0x750), In<RECTL>(0x550))); },
+     {OutOfRange}},
+    {"WinInflateRect",
+     [] { return Answered(WinInflateRect(anchor, In<RECTL>(0x760), 1, 1)); },
+     {OutOfRange}},
+    {"WinPtInRect",
+     [] {
+         WinPtInRect(anchor, In<RECTL>(0x550), In<POINTL>(0x770));
+         return UnlessFailed();
+     },
+     {OutOfRange}},
+    {"WinMapDlgPoints",
+     [] { return Answered(WinMapDlgPoints(client, In<POINTL>(0x780), 2, TRUE)); },
+     {OutOfRange}},
 };
 
 const Call Drawing[] = {
@@ -448,17 +535,69 @@ const Call Drawing[] = {
     {"GpiQueryLogColorTable",
      [] { return Answered(GpiQueryLogColorTable(space, 0, 0, 16, In<LONG>(0x500)) != QLCT_ERROR); },
      {LengthOrCount}},
+    {"GpiQueryPageViewport",
+     [] { return Answered(GpiQueryPageViewport(space, In<RECTL>(0x600))); },
+     {Pm(PMERR_INV_PAGE_VIEWPORT)}},
+    {"GpiConvert",
+     [] { return Answered(GpiConvert(space, CVTC_WORLD, CVTC_DEVICE, 2, In<POINTL>(0x610))); },
+     {LengthOrCount}},
+    {"GpiQueryAttrs",
+     [] { return Answered(GpiQueryAttrs(space, PRIM_LINE, LBB_WIDTH, In(0x620)) != GPI_ALTERROR); },
+     {LengthOrCount}},
+    {"GpiSetAttrs",
+     [] { return Answered(GpiSetAttrs(space, PRIM_LINE, LBB_WIDTH, 0, In(0x620))); },
+     {LengthOrCount}},
+    {"GpiPolyMarker",
+     [] { return Answered(GpiPolyMarker(space, 2, In<POINTL>(0x660)) == GPI_OK); },
+     {Coordinate}},
+    {"GpiCharStringPosAt",
+     [] {
+         return Answered(GpiCharStringPosAt(space, In<POINTL>(0x110), In<RECTL>(0x210), CHS_OPAQUE,
+                                            8, In<const char>(0x120), nullptr) == GPI_OK);
+     },
+     {LengthOrCount, Coordinate, Pm(PMERR_INV_RECT)}},
+    {"GpiQueryWidthTable",
+     [] { return Answered(GpiQueryWidthTable(space, 0, 16, In<LONG>(0x680))); },
+     {LengthOrCount}},
+    {"GpiQueryFonts",
+     [] {
+         return Answered(GpiQueryFonts(space, QF_PUBLIC, nullptr, In<LONG>(0x6C0),
+                                       sizeof(FONTMETRICS),
+                                       In<FONTMETRICS>(0x700)) != GPI_ALTERROR);
+     },
+     {LengthOrCount}},
+    {"GpiSetPel",
+     [] { return Answered(GpiSetPel(space, In<POINTL>(0x810)) != GPI_ERROR); },
+     {Coordinate}},
+    {"GpiQueryPel",
+     [] {
+         GpiQueryPel(space, In<POINTL>(0x810));
+         return UnlessFailed();
+     },
+     {Coordinate}},
+    {"GpiLine", [] { return Answered(GpiLine(space, In<POINTL>(0x820)) == GPI_OK); }, {Coordinate}},
+    {"GpiBitBlt",
+     [] {
+         GpiBitBlt(space, space, 3, In<POINTL>(0x840), ROP_SRCCOPY, BBO_IGNORE);
+         return UnlessFailed();
+     },
+     {LengthOrCount}},
+    {"DevQueryCaps",
+     [] { return Answered(DevQueryCaps(memory, 0, 4, In<LONG>(0x900))); },
+     {LengthOrCount}},
 };
 
 // A window that is never shown will do: its space draws all the same.
 void SetUpWindows() {
     anchor = WinInitialize(0);
-    WinCreateMsgQueue(anchor, 0);
+    messages = WinCreateMsgQueue(anchor, 0);
     WinRegisterClass(anchor, "Churner", WinDefWindowProc, 0, 0);
     ULONG parts = FCF_TITLEBAR;
     frame = WinCreateStdWindow(HWND_DESKTOP, 0, &parts, "Churner", "Churning", 0, 0, 1, &client);
     WinSetWindowPos(frame, HWND_TOP, 10, 10, 200, 100, SWP_SIZE | SWP_MOVE);
     space = WinGetPS(client);
+    memory = DevOpenDC(anchor, OD_MEMORY, "*", 0, nullptr, NULLHANDLE);
+    atom = WinAddAtom(WinQuerySystemAtomTable(), "Atoms");
 }
 
 struct Group {
@@ -512,6 +651,10 @@ void FillIn() {
     *In<LONG>(0x4F0) = CLR_RED;
     *In<RECTL>(0x550) = {0, 0, 10, 10};
     *In<RECTL>(0x560) = {5, 5, 20, 20};
+    *In<RECTL>(0x5C0) = {0, 0, 100, 100};
+    *In<POINTL>(0x660) = {5, 5};
+    *In<LONG>(0x6C0) = 1;
+    *In<POINTL>(0x820) = {20, 20};
 }
 
 bool IsExpected(const Call& call, APIRET error) {
@@ -540,7 +683,7 @@ int main(int count, char** arguments) {
     TID churning = 0;
     DosCreateThread(&churning, Churn, 0, CREATE_READY, 0x4000);
 
-    constexpr size_t Most = 16;
+    constexpr size_t Most = 32;
     ULONG unexpected[Most] = {};
     APIRET answer[Most] = {};
     const size_t size = group->calls.size();
