@@ -373,11 +373,16 @@ struct ScrollBar {
             return MPFROMLONG(USHORT(position));
         case SBM_QUERYRANGE:
             return MPFROM2SHORT(first, last);
-        case WM_USER: // a move of the user's
-            position = std::clamp(SHORT(SHORT2FROMMP(message.first)), first, last);
-            Tell(bar, SHORT1FROMMP(message.first));
-            Tell(bar, SB_ENDSCROLL);
+        case WM_USER: { // a move of the user's; a step of a line is the program's to make
+            const USHORT command = SHORT1FROMMP(message.first);
+            const SHORT wanted = std::clamp(SHORT(SHORT2FROMMP(message.first)), first, last);
+            if (command == SB_SLIDERPOSITION)
+                position = wanted;
+            Tell(bar, command, command == SB_SLIDERPOSITION ? position : wanted);
+            Tell(bar, SB_ENDSCROLL, position);
+            Show(bar);
             return nullptr;
+        }
         default:
             return nullptr;
         }
@@ -385,11 +390,11 @@ struct ScrollBar {
         return MPFROMLONG(TRUE);
     }
 
-    void Tell(Window& bar, USHORT command) const {
+    static void Tell(Window& bar, USHORT command, SHORT at) {
         const ULONG message = bar.style & SBS_VERT ? WM_VSCROLL : WM_HSCROLL;
         const WindowPointer owner = bar.owner ? FindWindow(bar.owner) : bar.parent;
         if (owner)
-            Send(*owner, {message, MPFROMLONG(bar.id), MPFROM2SHORT(position, command)});
+            Send(*owner, {message, MPFROMLONG(bar.id), MPFROM2SHORT(at, command)});
     }
 };
 
