@@ -10,3 +10,6 @@ inline constexpr ULONG MM_SETITEMATTR = 0x0192;
 inline constexpr ULONG MM_QUERYITEMRECT = 0x0194;
 
 ENTRY(PMWIN, 778) HWND WinLoadMenu(HWND owner, HMODULE module, ULONG id);
+
+ENTRY(PMWIN, 937)
+BOOL WinPopupMenu(HWND parent, HWND owner, HWND menu, LONG x, LONG y, LONG item, ULONG options);

@@ -48,9 +48,11 @@ inline constexpr ULONG WM_SEM1 = 0x25;
 inline constexpr ULONG WM_SEM2 = 0x26;
 inline constexpr ULONG WM_SEM3 = 0x27;
 inline constexpr ULONG WM_SEM4 = 0x28;
-inline constexpr ULONG WM_INITMENU = 0x31;
-inline constexpr ULONG WM_MENUSELECT = 0x32;
-inline constexpr ULONG WM_MENUEND = 0x33;
+inline constexpr ULONG WM_VSCROLL = 0x31;
+inline constexpr ULONG WM_HSCROLL = 0x32;
+inline constexpr ULONG WM_INITMENU = 0x33;
+inline constexpr ULONG WM_MENUSELECT = 0x34;
+inline constexpr ULONG WM_MENUEND = 0x35;
 inline constexpr ULONG WM_UPDATEFRAME = 0x42;
 inline constexpr ULONG WM_MINMAXFRAME = 0x46;
 inline constexpr ULONG WM_ERASEBACKGROUND = 0x4F;
@@ -62,7 +64,7 @@ inline constexpr ULONG WM_BUTTON2DOWN = 0x74;
 inline constexpr ULONG WM_BUTTON2UP = 0x75;
 inline constexpr ULONG WM_BUTTON2DBLCLK = 0x76;
 inline constexpr ULONG WM_CHAR = 0x7A;
-inline constexpr ULONG WM_PRESPARAMCHANGED = 0x5E;
+inline constexpr ULONG WM_PRESPARAMCHANGED = 0x2F;
 inline constexpr ULONG WM_SAVEAPPLICATION = 0x3E;
 inline constexpr ULONG WM_USER = 0x1000;
 
@@ -150,3 +152,11 @@ inline constexpr USHORT KC_SHIFT = 0x0008;
 inline constexpr USHORT KC_CTRL = 0x0010;
 inline constexpr USHORT KC_ALT = 0x0020;
 inline constexpr USHORT KC_KEYUP = 0x0040;
+
+// The commands of the system menu, in WM_SYSCOMMAND.
+inline constexpr USHORT SC_SIZE = 0x8000;
+inline constexpr USHORT SC_MOVE = 0x8001;
+inline constexpr USHORT SC_MINIMIZE = 0x8002;
+inline constexpr USHORT SC_MAXIMIZE = 0x8003;
+inline constexpr USHORT SC_CLOSE = 0x8004;
+inline constexpr USHORT SC_RESTORE = 0x8008;

@@ -42,6 +42,8 @@ inline constexpr ULONG BS_PUSHBUTTON = 0x0000;
 inline constexpr ULONG BS_CHECKBOX = 0x0001;
 inline constexpr ULONG BS_AUTOCHECKBOX = 0x0002;
 inline constexpr ULONG BS_RADIOBUTTON = 0x0003;
+inline constexpr ULONG BS_3STATE = 0x0005;
+inline constexpr ULONG BS_AUTO3STATE = 0x0006;
 inline constexpr ULONG BS_AUTORADIOBUTTON = 0x0004;
 inline constexpr ULONG BS_PRIMARYSTYLES = 0x000F;
 inline constexpr ULONG BS_DEFAULT = 0x0400;
@@ -53,6 +55,8 @@ inline constexpr ULONG MLS_WORDWRAP = 0x0001;
 inline constexpr ULONG MLS_BORDER = 0x0002;
 inline constexpr ULONG MLS_VSCROLL = 0x0004;
 inline constexpr ULONG MLS_HSCROLL = 0x0008;
+
+inline constexpr ULONG SBS_VERT = 0x0001;
 
 inline constexpr ULONG SPBS_READONLY = 0x0002;
 inline constexpr ULONG SPBS_MASTER = 0x0010;

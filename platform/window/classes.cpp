@@ -22,25 +22,6 @@ std::map<std::string, WindowClass>& Classes() {
     return classes;
 }
 
-std::optional<ViewKind> ControlKindOf(const std::string& name, ULONG style) {
-    const ULONG button = style & BS_PRIMARYSTYLES;
-    if (name == "#3")
-        return button == BS_AUTOCHECKBOX || button == BS_CHECKBOX         ? ViewKind::CheckBox
-               : button == BS_AUTORADIOBUTTON || button == BS_RADIOBUTTON ? ViewKind::RadioButton
-                                                                          : ViewKind::PushButton;
-    if (name == "#5")
-        return (style & SS_PRIMARYSTYLES) == SS_ICON ? ViewKind::Icon : ViewKind::Text;
-    if (name == "#6")
-        return ViewKind::EntryField;
-    if (name == "#7")
-        return ViewKind::List;
-    if (name == "#10")
-        return ViewKind::TextArea;
-    if (name == "#32")
-        return ViewKind::SpinButton;
-    return std::nullopt;
-}
-
 // A distance from the parent's bottom becomes one from its top, which is how views are placed.
 Box BoxFromBottom(HWND parent, LONG x, LONG y, LONG cx, LONG cy) {
     const std::optional<Box> around = PositionOf(parent);
@@ -69,6 +50,33 @@ struct CreationBlock {
 };
 
 } // namespace
+
+std::optional<ViewKind> ControlKindOf(const std::string& name, ULONG style) {
+    const ULONG button = style & BS_PRIMARYSTYLES;
+    if (name == "#3")
+        return button == BS_AUTOCHECKBOX || button == BS_CHECKBOX || button == BS_3STATE ||
+                       button == BS_AUTO3STATE
+                   ? ViewKind::CheckBox
+               : button == BS_AUTORADIOBUTTON || button == BS_RADIOBUTTON ? ViewKind::RadioButton
+                                                                          : ViewKind::PushButton;
+    if (name == "#5")
+        return (style & SS_PRIMARYSTYLES) == SS_ICON || (style & SS_PRIMARYSTYLES) == SS_BITMAP
+                   ? ViewKind::Icon
+                   : ViewKind::Text;
+    if (name == "#2") // a combination box is its entry field, and keeps the lines of its list
+        return ViewKind::EntryField;
+    if (name == "#6")
+        return ViewKind::EntryField;
+    if (name == "#7")
+        return ViewKind::List;
+    if (name == "#10")
+        return ViewKind::TextArea;
+    if (name == "#32")
+        return ViewKind::SpinButton;
+    if (name == "#8") // the bar lies along its longer side, whatever the style says
+        return ViewKind::ScrollBar;
+    return std::nullopt;
+}
 
 const WindowClass* FindClass(const std::string& name) {
     const auto found = Classes().find(name);
@@ -190,6 +198,10 @@ HWND WinCreateWindow(HWND parentHandle, PCSZ className, PCSZ text, ULONG style, 
                control && parent) {
         window = CreateControl(*parent, id, {*control, box, TextOrNothing(text), style});
         window->className = name;
+        if (*control == ViewKind::List)
+            ServeAsListBox(*window);
+        else if (name == "#2")
+            ServeAsComboBox(*window);
         if (!(style & WS_VISIBLE))
             HideWindow(*window);
     } else {

@@ -19,6 +19,9 @@ struct WindowClass {
 // Null when the program has registered none of that name.
 const WindowClass* FindClass(const std::string& name);
 
+// The view of a control of the window system's, by its class name: "#3" for a button.
+std::optional<ViewKind> ControlKindOf(const std::string& name, ULONG style);
+
 // "#3" for WC_BUTTON. Empty when the pointer leads to no name.
 std::string ClassNameOf(PCSZ name);
 

@@ -49,9 +49,11 @@ struct Button {
         if (button.kind == ViewKind::PushButton)
             return Post(*button.parent,
                         {WM_COMMAND, MPFROMLONG(button.id), MPFROMLONG(CMDSRC_PUSHBUTTON)});
-        if (button.kind == ViewKind::CheckBox) {
+        // Only the automatic kinds check themselves; the program checks the others.
+        const ULONG kind = button.style & BS_PRIMARYSTYLES;
+        if (kind == BS_AUTOCHECKBOX) {
             SetCheck(button, !checked);
-        } else {
+        } else if (kind == BS_AUTORADIOBUTTON) {
             for (const WindowPointer& member : WindowsWhere(isInGroup))
                 SetCheck(*member, member.get() == &button);
         }
@@ -170,6 +172,161 @@ struct Mle {
     }
 };
 
+// The lines of a list box, each with the handle that the program may give it. The desktop shows
+// them; the selection is kept here, and a click on a line comes as the Select gesture.
+struct ListBox {
+    struct Line {
+        std::string text;
+        ULONG handle = 0;
+    };
+    std::vector<Line> lines;
+    SHORT selected = LIT_NONE;
+    SHORT top = 0;
+    bool inField = false; // of a combination box, whose field shows the selected line
+
+    void Show(const Window& list) const {
+        if (inField) {
+            if (IsIndex(selected))
+                OnDesktop()->SetText(list.handle, lines[selected].text);
+            return;
+        }
+        std::vector<std::string> texts;
+        for (const Line& line : lines)
+            texts.push_back(line.text);
+        OnDesktop()->SetLines(list.handle, texts, selected);
+    }
+
+    bool IsIndex(SHORT index) const { return index >= 0 && size_t(index) < lines.size(); }
+
+    MRESULT operator()(Window& list, const Message& message) {
+        const SHORT index = SHORT(SHORT1FROMMP(message.first));
+        switch (message.id) {
+        case LM_QUERYITEMCOUNT:
+            return MPFROMLONG(lines.size());
+        case LM_INSERTITEM:
+            return MPFROMLONG(USHORT(Insert(list, index, message.second)));
+        case LM_DELETEITEM:
+            if (!IsIndex(index))
+                return MPFROMLONG(lines.size());
+            lines.erase(lines.begin() + index);
+            if (selected == index)
+                selected = LIT_NONE;
+            else if (selected > index)
+                --selected;
+            Show(list);
+            return MPFROMLONG(lines.size());
+        case LM_DELETEALL:
+            lines.clear();
+            selected = LIT_NONE;
+            Show(list);
+            return MPFROMLONG(TRUE);
+        case LM_SELECTITEM:
+            if (index == LIT_NONE) {
+                selected = LIT_NONE;
+            } else if (!IsIndex(index)) {
+                return nullptr;
+            } else if (LONGFROMMP(message.second)) {
+                selected = index;
+            } else if (selected == index) {
+                selected = LIT_NONE;
+            }
+            Show(list);
+            Notify(list, LN_SELECT, list.handle);
+            return MPFROMLONG(TRUE);
+        case LM_QUERYSELECTION:
+            // Only one line can be selected, so after the first there is none.
+            return MPFROMLONG(USHORT(index == LIT_FIRST ? selected : LIT_NONE));
+        case LM_SETITEMTEXT: {
+            std::string text;
+            if (!IsIndex(index) || !ReadGuestString(static_cast<PCSZ>(message.second), text))
+                return nullptr;
+            lines[index].text = text;
+            Show(list);
+            return MPFROMLONG(TRUE);
+        }
+        case LM_QUERYITEMTEXTLENGTH:
+            return MPFROMLONG(USHORT(IsIndex(index) ? SHORT(lines[index].text.size()) : LIT_ERROR));
+        case LM_QUERYITEMTEXT:
+            return MPFROMLONG(
+                QueryText(index, SHORT2FROMMP(message.first), static_cast<char*>(message.second)));
+        case LM_SETITEMHANDLE:
+            if (!IsIndex(index))
+                return nullptr;
+            lines[index].handle = LONGFROMMP(message.second);
+            return MPFROMLONG(TRUE);
+        case LM_QUERYITEMHANDLE:
+            return MPFROMLONG(IsIndex(index) ? lines[index].handle : 0);
+        case LM_SEARCHSTRING:
+            return MPFROMLONG(
+                USHORT(Search(SHORT1FROMMP(message.first), SHORT(SHORT2FROMMP(message.first)),
+                              static_cast<PCSZ>(message.second))));
+        case LM_SETTOPINDEX:
+            top = IsIndex(index) ? index : top;
+            return MPFROMLONG(TRUE);
+        case LM_QUERYTOPINDEX:
+            return MPFROMLONG(USHORT(lines.empty() ? LIT_NONE : top));
+        default:
+            return nullptr;
+        }
+    }
+
+    SHORT Insert(Window& list, SHORT index, MPARAM textPointer) {
+        Line line;
+        if (!ReadGuestString(static_cast<PCSZ>(textPointer), line.text))
+            return LIT_ERROR;
+        size_t at = lines.size();
+        if (index == LIT_SORTASCENDING || index == LIT_SORTDESCENDING) {
+            const bool ascending = index == LIT_SORTASCENDING;
+            at = std::ranges::find_if(lines,
+                                      [&](const Line& other) {
+                                          return ascending ? other.text > line.text
+                                                           : other.text < line.text;
+                                      }) -
+                 lines.begin();
+        } else if (index >= 0 && size_t(index) < lines.size()) {
+            at = index;
+        }
+        if (lines.size() >= 0x7FFF)
+            return LIT_MEMERROR;
+        lines.insert(lines.begin() + at, line);
+        if (selected >= SHORT(at))
+            ++selected;
+        Show(list);
+        return SHORT(at);
+    }
+
+    SHORT QueryText(SHORT index, USHORT size, char* buffer) const {
+        if (!IsIndex(index) || !size)
+            return 0;
+        const std::string text = lines[index].text.substr(0, size - 1);
+        return WriteGuest(buffer, text.c_str(), text.size() + 1) ? SHORT(text.size()) : 0;
+    }
+
+    // From the line after `after`, going round; case matters only where asked for.
+    SHORT Search(USHORT options, SHORT after, PCSZ pattern) const {
+        std::string wanted;
+        if (!ReadGuestString(pattern, wanted) || lines.empty())
+            return LIT_ERROR;
+        const auto folded = [&](std::string text) {
+            if (!(options & LSS_CASESENSITIVE))
+                std::ranges::transform(text, text.begin(), [](char c) { return std::toupper(c); });
+            return text;
+        };
+        wanted = folded(wanted);
+        const size_t start = after >= 0 ? after + 1 : 0;
+        for (size_t tried = 0; tried < lines.size(); ++tried) {
+            const size_t at = (start + tried) % lines.size();
+            const std::string text = folded(lines[at].text);
+            const bool found = options & LSS_SUBSTRING ? text.find(wanted) != text.npos
+                               : options & LSS_PREFIX  ? text.starts_with(wanted)
+                                                       : text == wanted;
+            if (found)
+                return SHORT(at);
+        }
+        return LIT_NONE;
+    }
+};
+
 void ServeControlInput(Window& control, const Input& input) {
     switch (input.gesture) {
     case Gesture::Click:
@@ -184,7 +341,96 @@ void ServeControlInput(Window& control, const Input& input) {
     }
 }
 
+// It keeps its range and position, which the desktop shows, and tells its owner of each move.
+struct ScrollBar {
+    SHORT position = 0;
+    SHORT first = 0;
+    SHORT last = 0;
+    USHORT visible = 1;
+    USHORT total = 1;
+
+    void Show(const Window& bar) const {
+        OnDesktop()->SetScroll(bar.handle, position, first, last,
+                               total ? visible * (last - first + 1) / total : 1);
+    }
+
+    MRESULT operator()(Window& bar, const Message& message) {
+        switch (message.id) {
+        case SBM_SETSCROLLBAR:
+            first = SHORT(SHORT1FROMMP(message.second));
+            last = std::max(first, SHORT(SHORT2FROMMP(message.second)));
+            position = std::clamp(SHORT(SHORT1FROMMP(message.first)), first, last);
+            break;
+        case SBM_SETPOS:
+            position = std::clamp(SHORT(SHORT1FROMMP(message.first)), first, last);
+            break;
+        case SBM_SETTHUMBSIZE:
+            visible = SHORT1FROMMP(message.first);
+            total = SHORT2FROMMP(message.first);
+            break;
+        case SBM_QUERYPOS:
+            return MPFROMLONG(USHORT(position));
+        case SBM_QUERYRANGE:
+            return MPFROM2SHORT(first, last);
+        case WM_USER: { // a move of the user's; a step of a line is the program's to make
+            const USHORT command = SHORT1FROMMP(message.first);
+            const SHORT wanted = std::clamp(SHORT(SHORT2FROMMP(message.first)), first, last);
+            if (command == SB_SLIDERPOSITION)
+                position = wanted;
+            Tell(bar, command, command == SB_SLIDERPOSITION ? position : wanted);
+            Tell(bar, SB_ENDSCROLL, position);
+            Show(bar);
+            return nullptr;
+        }
+        default:
+            return nullptr;
+        }
+        Show(bar);
+        return MPFROMLONG(TRUE);
+    }
+
+    static void Tell(Window& bar, USHORT command, SHORT at) {
+        const ULONG message = bar.style & SBS_VERT ? WM_VSCROLL : WM_HSCROLL;
+        const WindowPointer owner = bar.owner ? FindWindow(bar.owner) : bar.parent;
+        if (owner)
+            Send(*owner, {message, MPFROMLONG(bar.id), MPFROM2SHORT(at, command)});
+    }
+};
+
+// A pick of the user's selects the line first, as LM_SELECTITEM would.
+constexpr ULONG PickLine = WM_USER + 1;
+
 } // namespace
+
+void ServeAsListBox(Window& list) {
+    list.procedure = [box = ListBox{}](Window& window, const Message& message) mutable {
+        if (message.id != PickLine)
+            return box(window, message);
+        box.selected = SHORT(LONGFROMMP(message.first));
+        box.Show(window);
+        Notify(window, SHORT1FROMMP(message.second), window.handle);
+        return MRESULT{};
+    };
+    list.builtIn = list.procedure;
+    list.onInput = [](Window& window, const Input& input) {
+        if (input.gesture == Gesture::Select || input.gesture == Gesture::Choose)
+            Send(window, {PickLine, MPFROMLONG(input.value),
+                          MPFROMLONG(input.gesture == Gesture::Choose ? LN_ENTER : LN_SELECT)});
+    };
+}
+
+// Its field is an entry field, and its list the lines that LM_ messages give it, which the keys
+// Up and Down would step through where a real list shows them.
+void ServeAsComboBox(Window& combo) {
+    ListBox model;
+    model.inField = true;
+    combo.procedure = [box = model](Window& window, const Message& message) mutable {
+        if (message.id >= LM_QUERYITEMCOUNT && message.id <= LM_DELETEALL)
+            return box(window, message);
+        return EntryField(window, message);
+    };
+    combo.builtIn = combo.procedure;
+}
 
 WindowPointer CreateControl(Window& dialog, ULONG id, const ViewPlan& plan) {
     const WindowPointer control = CreateWindow(&dialog, id, plan);
@@ -205,6 +451,14 @@ WindowPointer CreateControl(Window& dialog, ULONG id, const ViewPlan& plan) {
     case ViewKind::TextArea:
         control->procedure = Mle{};
         break;
+    case ViewKind::ScrollBar:
+        control->procedure = ScrollBar{};
+        control->onInput = [](Window& bar, const Input& input) {
+            if (input.gesture == Gesture::Scroll)
+                Send(bar, {WM_USER, MPFROMLONG(input.value)});
+        };
+        break;
+
     default:
         break;
     }

@@ -9,4 +9,8 @@ namespace pm {
 // A list is only for the layer's own dialogs. Its notifications carry the index of the line.
 WindowPointer CreateControl(Window& dialog, ULONG id, const ViewPlan& plan);
 
+// A list box of the program's, which LM_ messages fill and which tells of a pick with its handle.
+void ServeAsListBox(Window& list);
+void ServeAsComboBox(Window& combo);
+
 } // namespace pm

@@ -51,6 +51,7 @@ enum class ViewKind {
     SpinButton,
     TextArea,
     List,
+    ScrollBar, // vertical when it is taller than it is wide
 };
 
 struct ViewPlan {
@@ -81,7 +82,10 @@ enum class Gesture {
     Escape,
     Close,
     Resize,
-    Pointer, // the value is the WM_ message of a mouse button or a move
+    Pointer,  // the value is the WM_ message of a mouse button or a move
+    Scroll,   // the value is the SB_ command in the low word and the position in the high one
+    Minimize, // of a frame, which the desktop has put away as an icon
+    Restore,  // the same, back from the icon
 };
 
 struct Input {
@@ -132,13 +136,17 @@ public:
     virtual void SetTextColor(HWND text, Pel color) = 0;
     virtual void SetCheck(HWND button, bool checked) = 0;
     virtual void SetLines(HWND list, const std::vector<std::string>& lines, int selected) = 0;
+    virtual void SetScroll(HWND bar, int position, int first, int last, int visible) = 0;
     virtual void SetIcon(HWND window, const Picture& icon) = 0;
     virtual void SetFrameControls(HWND frame, ULONG flags) = 0; // which FCF_ controls it shows
     virtual void Flash(HWND frame, bool flashing) = 0;          // its title bar, until stopped
+    virtual void Minimize(HWND frame, bool minimized) = 0;      // as an icon, or back
 
     virtual void SetMenu(HWND menuBar, const std::vector<MenuItem>& items) = 0;
     virtual void SetMenuAttributes(HWND menuBar, USHORT id, USHORT attributes) = 0;
     virtual Box WhereInMenuBar(HWND menuBar, USHORT id) = 0;
+    // A menu made without a parent pops up at a point from the top left of a top level window.
+    virtual void PopUp(HWND menu, HWND topLevel, int x, int y) = 0;
 
     virtual void Present(HWND canvas, const Picture& picture, Box changed) = 0;
 

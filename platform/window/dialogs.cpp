@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/window/classes.h"
 #include "platform/window/queues.h"
 #include "platform/window/resources.h"
 
@@ -13,6 +14,7 @@ constexpr char IconMark = '\xFF';
 
 struct TemplateItem : DLGTITEM {
     std::string text;
+    std::string className; // "#3" for a class of the window system's
 };
 
 // The dialog itself comes first.
@@ -24,31 +26,17 @@ std::vector<TemplateItem> ReadTemplate(Resource& resource) {
         TemplateItem& item = items.emplace_back(resource.Read<DLGTITEM>());
         resource.position = item.cchText ? item.offText : 0;
         item.text = resource.ReadBytes(item.cchText);
+        if (item.cchClassName) {
+            resource.position = item.offClassName;
+            item.className = resource.ReadBytes(item.cchClassName);
+            item.className.resize(item.className.find('\0') == std::string::npos
+                                      ? item.className.size()
+                                      : item.className.find('\0'));
+        } else {
+            item.className = "#" + std::to_string(item.offClassName);
+        }
     } while (items.size() <= items.front().cChildren && !resource.bad);
     return items;
-}
-
-std::optional<ViewKind> KindOf(const DLGTITEM& item) {
-    const ULONG button = item.flStyle & BS_PRIMARYSTYLES;
-    switch (ControlClass(item.cchClassName ? 0 : item.offClassName)) {
-    case ControlClass::Button:
-        if (button == BS_AUTOCHECKBOX)
-            return ViewKind::CheckBox;
-        return button == BS_AUTORADIOBUTTON ? ViewKind::RadioButton : ViewKind::PushButton;
-    case ControlClass::Static:
-        return (item.flStyle & SS_PRIMARYSTYLES) == SS_ICON ||
-                       (item.flStyle & SS_PRIMARYSTYLES) == SS_BITMAP
-                   ? ViewKind::Icon
-                   : ViewKind::Text;
-    case ControlClass::EntryField:
-        return ViewKind::EntryField;
-    case ControlClass::SpinButton:
-        return ViewKind::SpinButton;
-    case ControlClass::Mle:
-        return ViewKind::TextArea;
-    default:
-        return std::nullopt;
-    }
 }
 
 // An item lies relative to the bottom left corner of `around`.
@@ -65,12 +53,22 @@ Box KeptOnScreen(Box box) {
     return box;
 }
 
+// A control of the program's own class is made as WinCreateWindow makes it. One of a class that
+// the window system lacks shows its text, so that the rest of the dialog still works.
 bool AddControl(Window& dialog, const TemplateItem& item, int height, HMODULE module) {
-    const std::optional<ViewKind> kind = KindOf(item);
-    if (!kind)
-        return Fail(PMERR_INVALID_RESOURCE_FORMAT);
-    const WindowPointer control = CreateControl(
-        dialog, item.id, {*kind, BoxOf(item, {.height = height}), item.text, item.flStyle});
+    const Box box = BoxOf(item, {.height = height});
+    if (const WindowClass* kind = FindClass(item.className)) {
+        return CreateOfClass(&dialog, item.className, *kind, item.id, item.flStyle, box, item.text,
+                             nullptr) != nullptr;
+    }
+    const ViewKind kind = ControlKindOf(item.className, item.flStyle).value_or(ViewKind::Text);
+    const WindowPointer control =
+        CreateControl(dialog, item.id, {kind, box, item.text, item.flStyle});
+    control->className = item.className;
+    if (kind == ViewKind::List)
+        ServeAsListBox(*control);
+    else if (item.className == "#2")
+        ServeAsComboBox(*control);
     if (!(item.flStyle & WS_VISIBLE))
         HideWindow(*control);
     if (kind != ViewKind::Icon)

@@ -1,11 +1,13 @@
 // Window classes, and the standard frame with its menu, accelerators and client.
 #include <cctype>
 #include <map>
+#include <tuple>
 
 #include "os2/pm_help.h"
 #include "os2/pm_menus.h"
 #include "platform/core/guest_memory.h"
 #include "platform/window/classes.h"
+#include "platform/window/controls.h"
 #include "platform/window/menus.h"
 #include "platform/window/placement.h"
 #include "platform/window/queues.h"
@@ -18,13 +20,19 @@ constexpr int ShellWidth = 640;
 constexpr int ShellHeight = 420;
 
 MRESULT FrameProcedure(Window& frame, const Message& message) {
+    if (message.id == WM_SYSCOMMAND) {
+        if (SHORT1FROMMP(message.first) == SC_CLOSE)
+            Post(frame, {WM_CLOSE});
+        return nullptr;
+    }
     if (message.id == WM_UPDATEFRAME) {
         UpdateFrameControls(frame);
         UpdateClientSize(frame);
         return MPFROMLONG(TRUE);
     }
-    const bool isForClient =
-        message.id == WM_COMMAND || message.id == WM_CLOSE || message.id == HM_QUERY_KEYS_HELP;
+    const bool isForClient = message.id == WM_COMMAND || message.id == WM_CLOSE ||
+                             message.id == HM_QUERY_KEYS_HELP || message.id == WM_VSCROLL ||
+                             message.id == WM_HSCROLL || message.id == WM_CONTROL;
     const WindowPointer client = isForClient ? FindChild(frame, FID_CLIENT) : nullptr;
     return client ? Send(*client, message) : DefaultProcedure(frame, message);
 }
@@ -49,6 +57,8 @@ struct FrameInput {
     void operator()(Window& frame, const Input& input) const {
         if (input.gesture == Gesture::Resize)
             return UpdateClientSize(frame);
+        if (input.gesture == Gesture::Minimize || input.gesture == Gesture::Restore)
+            return TellMinimized(frame, input.gesture == Gesture::Minimize);
         const std::vector<ACCEL>* accelerators = FindAccelTable(frame.accelTable);
         for (const ACCEL& entry : accelerators ? *accelerators : std::vector<ACCEL>{}) {
             if (Matches(entry, USHORT(input.value), input.value >> 16) &&
@@ -123,6 +133,18 @@ WindowPointer CreateFrame(ULONG style, ULONG flags, const std::string& title, HM
     if (!LoadParts(*frame, flags, module, id)) {
         DestroyWindow(*frame);
         return nullptr;
+    }
+    for (const auto& [flag, barId, barStyle] :
+         {std::tuple{FCF_VERTSCROLL, FID_VERTSCROLL, SBS_VERT},
+          std::tuple{FCF_HORZSCROLL, FID_HORZSCROLL, SBS_HORZ}}) {
+        if (flags & flag) {
+            const Box along = barStyle == SBS_VERT ? Box{0, 0, ScrollBarWidth, 2 * ScrollBarWidth}
+                                                   : Box{0, 0, 2 * ScrollBarWidth, ScrollBarWidth};
+            const WindowPointer bar =
+                CreateControl(*frame, barId, {ViewKind::ScrollBar, along, "", barStyle});
+            bar->className = "#8";
+            bar->owner = frame->handle;
+        }
     }
     // The controls that the desktop draws are windows too, which stand for them.
     const std::pair<ULONG, ULONG> controls[] = {{FCF_TITLEBAR, FID_TITLEBAR},

@@ -64,34 +64,51 @@ struct Menu {
     }
 };
 
+// A frame's menu bar, or else a menu that pops up for its owner, which gets its commands.
+WindowPointer MakeMenu(Window* frame, HWND owner, HMODULE module, ULONG id) {
+    std::optional<Resource> resource = LoadResource(module, RT_MENU, id);
+    if (!resource)
+        return nullptr;
+    const Menu menu{ReadItems(*resource, 0)};
+    if (!resource->IsSound())
+        return nullptr;
+    const Box box{0, 0, frame ? OnDesktop()->Where(frame->handle).width : 0, MenuBarHeight};
+    const WindowPointer bar = CreateWindow(frame, frame ? FID_MENU : id, {ViewKind::MenuBar, box});
+    bar->className = "#4";
+    bar->owner = frame ? frame->handle : owner;
+    OnDesktop()->SetMenu(bar->handle, menu.items);
+    bar->procedure = menu;
+    bar->builtIn = menu;
+    bar->onInput = [](Window& window, const Input& pick) {
+        if (const WindowPointer owner = FindWindow(window.owner))
+            Post(*owner, {WM_COMMAND, MPFROMLONG(pick.value), MPFROMLONG(CMDSRC_MENU)});
+    };
+    return bar;
+}
+
 } // namespace
 
 bool LoadMenu(Window& frame, HMODULE module, ULONG id) {
-    std::optional<Resource> resource = LoadResource(module, RT_MENU, id);
-    if (!resource)
-        return false;
-    const Menu menu{ReadItems(*resource, 0)};
-    if (!resource->IsSound())
-        return false;
-    const Box box{0, 0, OnDesktop()->Where(frame.handle).width, MenuBarHeight};
-    const WindowPointer bar = CreateWindow(&frame, FID_MENU, {ViewKind::MenuBar, box});
-    OnDesktop()->SetMenu(bar->handle, menu.items);
-    bar->procedure = menu;
-    bar->onInput = [](Window& window, const Input& pick) {
-        Post(*window.parent, {WM_COMMAND, MPFROMLONG(pick.value), MPFROMLONG(CMDSRC_MENU)});
-    };
-    return true;
+    return MakeMenu(&frame, frame.handle, module, id) != nullptr;
 }
 
 } // namespace pm
 
 using namespace pm;
 
-// A frame's menu bar takes the place of the one it had.
+// A frame's menu bar takes the place of the one it had. Any other owner gets a menu to pop up.
 HWND WinLoadMenu(HWND owner, HMODULE module, ULONG id) {
-    return WithWindow(owner, [&](Window& frame) -> HWND {
-        if (frame.kind != ViewKind::Frame)
-            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    const Locked locked;
+    const WindowPointer frame =
+        owner == HWND_DESKTOP || owner == HWND_OBJECT ? nullptr : FindWindow(owner);
+    if (!frame || frame->kind != ViewKind::Frame) {
+        if (!frame && owner != HWND_DESKTOP && owner != HWND_OBJECT)
+            return NULLHANDLE;
+        const WindowPointer menu =
+            MakeMenu(nullptr, frame ? frame->handle : NULLHANDLE, module, id);
+        return menu ? menu->handle : NULLHANDLE;
+    }
+    return [&](Window& frame) -> HWND {
         const WindowPointer before = FindChild(frame, FID_MENU);
         if (before)
             before->id = 0;
@@ -105,5 +122,23 @@ HWND WinLoadMenu(HWND owner, HMODULE module, ULONG id) {
         UpdateClientSize(frame);
         const WindowPointer menu = FindChild(frame, FID_MENU);
         return menu ? menu->handle : NULLHANDLE;
-    });
+    }(*frame);
+}
+
+// The menu pops up at the point, relative to the parent's bottom left corner, and its commands go
+// to the owner given here.
+BOOL WinPopupMenu(HWND parent, HWND owner, HWND menuHandle, LONG x, LONG y, LONG, ULONG) {
+    const Locked locked;
+    const WindowPointer menu = FindWindow(menuHandle);
+    const WindowPointer at = FindWindow(parent);
+    if (!menu || !at || menu->kind != ViewKind::MenuBar || menu->parent)
+        return FALSE;
+    if (owner && FindWindow(owner))
+        menu->owner = owner;
+    const std::optional<Box> box = PositionOf(parent);
+    if (!box)
+        return FALSE;
+    const Box inTop = BoxInTopLevel(*at);
+    OnDesktop()->PopUp(menuHandle, TopLevelOf(*at).handle, inTop.x + x, inTop.y + box->height - y);
+    return TRUE;
 }

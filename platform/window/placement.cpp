@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/guest_memory.h"
+#include "platform/window/graphics_calls.h"
 #include "platform/window/queues.h"
 #include "platform/window/spaces.h"
 
@@ -64,6 +65,25 @@ BOOL QueryPosition(HWND handle, Result* result, Convert convert) {
 
 } // namespace
 
+// The frame hears of it as WM_MINMAXFRAME, with where it now is.
+void TellMinimized(Window& frame, bool minimized) {
+    frame.style = minimized ? frame.style | WS_MINIMIZED : frame.style & ~WS_MINIMIZED;
+    const std::optional<Box> box = PositionOf(frame.handle);
+    const GuestBlock block(sizeof(SWP));
+    if (!box || !block.data)
+        return;
+    *block.As<SWP>() = {ULONG(minimized ? SWP_MINIMIZE : SWP_RESTORE),
+                        box->height,
+                        box->width,
+                        box->y,
+                        box->x,
+                        HWND_TOP,
+                        frame.handle,
+                        0,
+                        0};
+    Send(frame, {WM_MINMAXFRAME, block.data});
+}
+
 Box BoxInTopLevel(const Window& window) {
     if (!window.parent) {
         const Box box = OnDesktop()->Where(window.handle);
@@ -77,11 +97,18 @@ Box CenteredOnScreen(int width, int height) {
     return {(screen.width - width) / 2, (screen.height - height) / 2, width, height};
 }
 
+bool IsShown(Window& frame, ULONG id) {
+    const WindowPointer part = FindChild(frame, id);
+    return part && part->style & WS_VISIBLE;
+}
+
+// The menu bar lies along the top, the scroll bars along the right and the bottom.
 Box ClientBoxOf(Window& frame) {
     const Box box = OnDesktop()->Where(frame.handle);
-    const WindowPointer menu = FindChild(frame, FID_MENU);
-    const int top = menu && menu->style & WS_VISIBLE ? MenuBarHeight : 0;
-    return {0, top, box.width, std::max(box.height - top, 0)};
+    const int top = IsShown(frame, FID_MENU) ? MenuBarHeight : 0;
+    const int right = IsShown(frame, FID_VERTSCROLL) ? ScrollBarWidth : 0;
+    const int bottom = IsShown(frame, FID_HORZSCROLL) ? ScrollBarWidth : 0;
+    return {0, top, std::max(box.width - right, 0), std::max(box.height - top - bottom, 0)};
 }
 
 void UpdatePictureSize(Window& window) {
@@ -103,8 +130,15 @@ void UpdateClientSize(Window& frame) {
         const Box box = OnDesktop()->Where(frame.handle);
         if (const WindowPointer menu = FindChild(frame, FID_MENU))
             OnDesktop()->Place(menu->handle, {0, 0, box.width, MenuBarHeight});
-        if (const WindowPointer client = FindChild(frame, FID_CLIENT))
-            OnDesktop()->Place(client->handle, ClientBoxOf(frame));
+        const Box client = ClientBoxOf(frame);
+        if (const WindowPointer part = FindChild(frame, FID_CLIENT))
+            OnDesktop()->Place(part->handle, client);
+        if (const WindowPointer bar = FindChild(frame, FID_VERTSCROLL))
+            OnDesktop()->Place(bar->handle,
+                               {client.width, client.y, ScrollBarWidth, client.height});
+        if (const WindowPointer bar = FindChild(frame, FID_HORZSCROLL))
+            OnDesktop()->Place(bar->handle,
+                               {0, client.y + client.height, client.width, ScrollBarWidth});
     }
     for (const WindowPointer& window : WindowsWhere(
              [&](const Window& candidate) { return candidate.kind == ViewKind::Canvas; })) {
@@ -118,9 +152,21 @@ void UpdateClientSize(Window& frame) {
 using namespace pm;
 
 BOOL WinQueryWindowPos(HWND handle, SWP* position) {
+    const WindowPointer window =
+        handle == HWND_DESKTOP
+            ? nullptr
+            : WithWindow(handle, [](Window& found) { return found.shared_from_this(); });
+    const ULONG state = window && window->style & WS_MAXIMIZED ? SWP_MAXIMIZE : 0;
     return QueryPosition(handle, position, [&](Box box) {
-        return SWP{
-            SWP_MOVE | SWP_SIZE, box.height, box.width, box.y, box.x, HWND_TOP, handle, 0, 0};
+        return SWP{SWP_MOVE | SWP_SIZE | state,
+                   box.height,
+                   box.width,
+                   box.y,
+                   box.x,
+                   HWND_TOP,
+                   handle,
+                   0,
+                   0};
     });
 }
 
@@ -143,6 +189,28 @@ BOOL WinSetWindowPos(HWND handle, HWND, LONG x, LONG y, LONG cx, LONG cy, ULONG 
             UpdateClientSize(window);
             if (!window.parent && window.style & WS_VISIBLE)
                 ShowWindow(window); // it may have had no size to be shown with
+        }
+        if (flags & SWP_MINIMIZE && !window.parent && !(window.style & WS_MINIMIZED)) {
+            OnDesktop()->Minimize(handle, true);
+            TellMinimized(window, true);
+            return TRUE;
+        }
+        if (flags & SWP_RESTORE && window.style & WS_MINIMIZED) {
+            OnDesktop()->Minimize(handle, false);
+            TellMinimized(window, false);
+            return TRUE;
+        }
+        // A frame fills the screen below its title bar, until it is restored to where it was.
+        if (flags & SWP_MAXIMIZE && !window.parent && !(window.style & WS_MAXIMIZED)) {
+            window.restored = *PositionOf(handle);
+            window.style |= WS_MAXIMIZED;
+            const Box screen = Screen();
+            PlaceWindow(window, {0, 0, screen.width, screen.height - TitleBarHeight});
+            UpdateClientSize(window);
+        } else if (flags & SWP_RESTORE && window.style & WS_MAXIMIZED) {
+            window.style &= ~WS_MAXIMIZED;
+            PlaceWindow(window, window.restored);
+            UpdateClientSize(window);
         }
         if (flags & SWP_SHOW)
             ShowWindow(window);
@@ -226,7 +294,8 @@ BOOL WinShowWindow(HWND handle, BOOL show) {
 LONG WinQuerySysValue(HWND, LONG index) {
     constexpr LONG ScreenWidth = 20, ScreenHeight = 21, FullScreenWidth = 36, FullScreenHeight = 37,
                    IconWidth = 38, IconHeight = 39, PointerWidth = 40, PointerHeight = 41,
-                   MouseButtons = 43, MousePresent = 48, DoubleClickTime = 1;
+                   MouseButtons = 43, MousePresent = 48, DoubleClickTime = 1,
+                   VerticalScrollWidth = 22, HorizontalScrollHeight = 23;
     constexpr LONG IconSize = 32, DoubleClickMilliseconds = 500, ButtonCount = 3;
     switch (index) {
     case SV_CXBORDER:
@@ -248,6 +317,9 @@ LONG WinQuerySysValue(HWND, LONG index) {
     case PointerWidth:
     case PointerHeight:
         return IconSize;
+    case VerticalScrollWidth:
+    case HorizontalScrollHeight:
+        return ScrollBarWidth;
     case MouseButtons:
         return ButtonCount;
     case MousePresent:

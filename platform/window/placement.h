@@ -16,6 +16,11 @@ Box CenteredOnScreen(int width, int height);
 std::optional<Box> PositionOf(HWND handle);
 void PlaceWindow(Window& window, Box box);
 
+inline constexpr int ScrollBarWidth = 16;
+
+// Records that a frame is minimized, or no longer is, and tells it.
+void TellMinimized(Window& frame, bool minimized);
+
 // Where the client of a frame goes, relative to the frame's top left corner.
 Box ClientBoxOf(Window& frame);
 

@@ -41,12 +41,15 @@ public:
     void SetTextColor(HWND, Pel) override {}
     void SetCheck(HWND, bool) override {}
     void SetLines(HWND, const std::vector<std::string>&, int) override {}
+    void SetScroll(HWND, int, int, int, int) override {}
     void SetIcon(HWND, const Picture&) override {}
     void SetFrameControls(HWND, ULONG) override {}
     void Flash(HWND, bool) override {}
+    void Minimize(HWND, bool) override {}
     void SetMenu(HWND, const std::vector<MenuItem>&) override {}
     void SetMenuAttributes(HWND, USHORT, USHORT) override {}
     Box WhereInMenuBar(HWND, USHORT) override { return {}; }
+    void PopUp(HWND, HWND, int, int) override {}
     void Present(HWND, const Picture&, Box) override {}
     void SetPointer(int) override {}
     Box PointerPosition() override { return {}; }

@@ -185,6 +185,8 @@ MRESULT DefaultProcedure(Window& window, const Message& message) {
         window.invalid = {};
     else if (message.id == WM_CLOSE)
         Post(window, {WM_QUIT});
+    else if (message.id == WM_SYSCOMMAND && window.parent && window.parent->kind == ViewKind::Frame)
+        return Send(*window.parent, message); // the frame carries out the system menu's commands
     return nullptr;
 }
 

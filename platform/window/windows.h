@@ -47,6 +47,7 @@ struct Window : std::enable_shared_from_this<Window> {
     ULONG frameFlags = 0;   // the FCF_ flags that a frame was made with
     LHANDLE accelTable = 0; // of a frame
     bool created = true;    // false until WM_CREATE has been answered, and no WM_SIZE comes before
+    Box restored = {};      // where a maximized frame was
     bool parked = false;    // visible before WinSetParent took it to the object window
     PFNWP guestProcedure = nullptr; // the program's, where it gave one
     Procedure builtIn;              // what WinDefWindowProc does for it

@@ -1,8 +1,10 @@
 // The window system, driven by real key and mouse events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
+#include <vector>
 
 #include "tests/support/screen.h"
 
@@ -68,24 +70,41 @@ TEST(WindowSystem, StringsAtomsTheClipboardAndRectanglesNeedNoWindow) {
 }
 
 // The client gets WM_CREATE, then WM_SIZE, and paints once it is shown; a timer's ticks come
-// after that, and what a space lent by WinGetPS drew is on the screen once it is given back.
+// after that, and what a space lent by WinGetPS drew is on the screen once it is given back. The
+// mouse and the keys reach the client, and the Close of the system menu reaches it as WM_CLOSE.
 TEST(WindowSystem, WindowsOfTheProgramsClassesPaintWithLentSpacesAndTimers) {
     Sandbox sandbox;
     Screen screen(sandbox);
     Process program = sandbox.Start(TestModule("window/PAINTER.EXE"));
     screen.Await("Painter");
     ASSERT_TRUE(WaitUntil([&] { return program.Output().find("child 5") != std::string::npos; }));
-    // The frame's bottom left corner is at 100,100; its client fills it.
-    const auto pel = [pels = screen.Pels()](int x, int yFromBottom) {
-        return pels[(Screen::Height - 1 - yFromBottom) * Screen::Width + x];
+    // The frame's bottom left corner is at 100,100; its client fills it. The desktop shows what
+    // was drawn a moment after the program has drawn it.
+    struct Place {
+        int x, yFromBottom;
+        uint32_t color;
     };
-    EXPECT_EQ(pel(150, 150), 0x000000u); // the left half, from WinGetPS
-    EXPECT_EQ(pel(250, 150), 0xC62828u); // the right half, painted red
-    EXPECT_EQ(pel(125, 125), 0x1747B8u); // the child, 10 pels in from the corner
-    EXPECT_EQ(pel(105, 105), 0x000000u);
+    const Place places[] = {
+        {150, 150, 0x000000},                       // the left half, from WinGetPS
+        {250, 150, 0xC62828},                       // the right half, painted red
+        {125, 125, 0x1747B8},                       // the child, 10 pels in from the corner
+        {105, 105, 0x000000}, {625, 125, 0x1747B8}, // the child of the desktop
+    };
+    std::vector<uint32_t> pels;
+    const auto pel = [&](const Place& place) {
+        return pels[(Screen::Height - 1 - place.yFromBottom) * Screen::Width + place.x];
+    };
+    (void)WaitUntil([&] { // the checks below tell what is wrong, if anything
+        pels = screen.Pels();
+        return std::ranges::all_of(places,
+                                   [&](const Place& place) { return pel(place) == place.color; });
+    });
+    for (const Place& place : places)
+        EXPECT_EQ(pel(place), place.color) << place.x << "," << place.yFromBottom;
     screen.Click(20, 30);
     screen.Press("a shift+b ctrl+x Left");
-    screen.Press("alt+F4");
+    screen.Click(10, -11); // the system menu, in the title bar above the frame
+    screen.Press("Down Down Return");
     const Outcome outcome = program.Finish();
     EXPECT_EQ(outcome.out, "create, id 8008\n"
                            "size 200x100\n"
@@ -117,6 +136,31 @@ TEST(WindowSystem, AProgramWhoseDisplayGoesEndsAsAHangupEndsIt) {
     const Outcome outcome = program.Finish();
     EXPECT_EQ(outcome.exitCode, 128 + SIGTERM); // which is also what a hangup ends with
     EXPECT_EQ(outcome.err, "os2run: the connection to the display was lost\n");
+}
+
+TEST(WindowSystem, ControlsOfEveryKindComeFromATemplateAndAnswer) {
+    Sandbox sandbox;
+    Screen screen(sandbox);
+    Process program = sandbox.Start(TestModule("window/LISTER.EXE"));
+    screen.Await("Lister");
+    ASSERT_TRUE(
+        WaitUntil([&] { return program.Output().find("class Swatch") != std::string::npos; }));
+    screen.Click(250, 24); // the up arrow of the scroll bar, which is a line's step
+    ASSERT_TRUE(WaitUntil([&] { return program.Output().find("scroll 7") != std::string::npos; }));
+    screen.Click(40, 26); // the first line of the list
+    ASSERT_TRUE(WaitUntil([&] { return program.Output().find("popup") != std::string::npos; }));
+    screen.Press("Down Down Return");
+    EXPECT_EQ(program.Finish().out, "client narrower by 16, bar 1\n"
+                                    "list 3 items, selected 2 'quince', found 0\n"
+                                    "combination shows 'green'\n"
+                                    "scroll bar at 40 of 0 to 40\n"
+                                    "own control of class Swatch\n"
+                                    "scroll 1 at 39\n"
+                                    "scroll 7 at 40\n"
+                                    "picked 0\n"
+                                    "dialog 1\n"
+                                    "popup 1\n"
+                                    "command 22\n");
 }
 
 class Reporter : public testing::Test {

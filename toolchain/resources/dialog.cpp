@@ -30,12 +30,17 @@ constexpr ControlKind ControlKinds[] = {
     {"ENTRYFIELD",    ControlClass::EntryField, WS_TABSTOP | ES_AUTOSCROLL | ES_MARGIN},
     {"SPINBUTTON",    ControlClass::SpinButton, WS_TABSTOP | SPBS_MASTER | SPBS_READONLY},
     {"MLE",           ControlClass::Mle,        WS_TABSTOP | MLS_BORDER | BothScrollBars},
+    {"LISTBOX",       ControlClass::ListBox,    WS_TABSTOP},
+    {"COMBOBOX",      ControlClass::ComboBox,   WS_TABSTOP},
+    {"SCROLLBAR",     ControlClass::ScrollBar,  SBS_VERT},
+    {"USERCONTROL",   ControlClass::Frame,      WS_TABSTOP}, // of the class that its text names
 };
 // clang-format on
 
 struct Item {
     DLGTITEM fields;
     Bytes text;
+    Bytes className = {}; // of a class that the program registers
 };
 
 Item MakeItem(ControlClass controlClass, ULONG style, USHORT id, const Bytes& text) {
@@ -64,6 +69,11 @@ void AddControl(std::vector<Item>& items, const Statement& control, bool startsG
         control.Refuse();
     const ULONG style = WS_VISIBLE | kind->style | (startsGroup ? WS_GROUP : 0);
     Item item = MakeItem(kind->controlClass, style, control.Word(0), ControlText(control));
+    if (control.keyword == "USERCONTROL") {
+        item.className = item.text;
+        item.text.clear();
+        item.fields.cchText = 0;
+    }
 
     const DLGTITEM& frame = items.front().fields;
     DLGTITEM& fields = item.fields;
@@ -105,6 +115,11 @@ Bytes CompileDialog(const Statement& dialog) {
     for (Item& item : items) {
         item.fields.offText = dataOffset + data.size();
         data += item.text + '\0';
+        if (!item.className.empty()) {
+            item.fields.cchClassName = item.className.size();
+            item.fields.offClassName = dataOffset + data.size();
+            data += item.className + '\0';
+        }
         Append<DLGTITEM>(table, item.fields);
     }
 

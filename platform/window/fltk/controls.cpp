@@ -4,6 +4,7 @@
 #include <FL/Fl_Hold_Browser.H>
 #include <FL/Fl_Image.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Scrollbar.H>
 #include <FL/Fl_Text_Display.H>
 #include <FL/fl_draw.H>
 #include <strings.h>
@@ -291,8 +292,26 @@ struct List : Field<Fl_Hold_Browser> {
 
 } // namespace
 
+// A step of an arrow is told as a line up or down, any other move as the position it leads to.
+struct ScrollBar : Viewing<Fl_Scrollbar> {
+    ScrollBar(const View& model, Box box) : Viewing(model, box) {
+        type(box.height > box.width ? FL_VERTICAL : FL_HORIZONTAL);
+        linesize(1);
+        callback([](Fl_Widget* widget, void*) {
+            constexpr ULONG LineUp = 1, LineDown = 2, SliderPosition = 6;
+            auto& bar = *static_cast<ScrollBar*>(widget);
+            const int step = bar.value() - bar.view.scrollPosition;
+            bar.view.scrollPosition = bar.value();
+            const ULONG command = step == 1 ? LineDown : step == -1 ? LineUp : SliderPosition;
+            Report(ViewOf(widget), Gesture::Scroll, command | ULONG(USHORT(bar.value())) << 16);
+        });
+    }
+};
+
 Fl_Widget* CreateControl(const View& view, Box box) {
     switch (view.kind) {
+    case ViewKind::ScrollBar:
+        return new ScrollBar(view, box);
     case ViewKind::Canvas:
         return new Canvas(view, box);
     case ViewKind::PushButton:

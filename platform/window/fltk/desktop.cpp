@@ -3,6 +3,7 @@
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Image.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Scrollbar.H>
 #include <FL/Fl_Text_Display.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
@@ -35,9 +36,9 @@ public:
     void Create(HWND window, HWND parent, int group, const ViewPlan& plan) override {
         View model{window, plan.kind, plan.style, group, {}};
         model.frameFlags = plan.frameFlags;
-        Fl_Widget* widget = !parent                          ? new TopLevel(model, plan.box)
-                            : plan.kind == ViewKind::MenuBar ? new MenuBar(model, plan.box)
-                                                             : CreateControl(model, plan.box);
+        Fl_Widget* widget = plan.kind == ViewKind::MenuBar ? new MenuBar(model, plan.box)
+                            : !parent                      ? new TopLevel(model, plan.box)
+                                                           : CreateControl(model, plan.box);
         if (parent)
             As<TopLevel>(parent).add(widget);
         widgets[window] = widget;
@@ -45,8 +46,9 @@ public:
     }
 
     void Destroy(HWND window) override {
-        if (auto* top = dynamic_cast<TopLevel*>(widgets.extract(window).mapped()))
-            Fl::delete_widget(top);
+        Fl_Widget* widget = widgets.extract(window).mapped();
+        if (dynamic_cast<TopLevel*>(widget) || !widget->parent())
+            Fl::delete_widget(widget); // a child goes with its window, a popup menu alone
     }
 
     void Show(HWND window, HWND owner) override {
@@ -92,9 +94,15 @@ public:
 
     void Focus(HWND window) override {
         Fl_Widget* widget = widgets.at(window);
+        if (!widget->top_window())
+            return; // a popup menu, which takes the keys only while it is open
         TopLevel& top = TopOf(window);
-        if (widget != &top && top.view.kind == ViewKind::Dialog)
+        const ViewKind kind = ViewOf(widget).kind;
+        if (widget != &top && (top.view.kind == ViewKind::Dialog ||
+                               (kind != ViewKind::Canvas && kind != ViewKind::MenuBar)))
             top.focused = widget;
+        else if (widget != &top)
+            top.focused = nullptr; // a window of the program's own hears keys through its frame
         top.Activate();
     }
 
@@ -147,6 +155,13 @@ public:
         list.value(selected + 1);
     }
 
+    void SetScroll(HWND bar, int position, int first, int last, int visible) override {
+        auto& scrollbar = As<Fl_Scrollbar>(bar);
+        scrollbar.value(position, std::max(visible, 1), first, std::max(last - first, 0) + 1);
+        ViewOf(&scrollbar).scrollPosition = position;
+        scrollbar.redraw();
+    }
+
     void SetIcon(HWND window, const Picture& icon) override {
         ViewOf(&Changed(window)).picture = icon;
         if (widgets.at(window)->as_window()) {
@@ -156,6 +171,7 @@ public:
     }
 
     void Flash(HWND frame, bool flashing) override { As<TopLevel>(frame).Flash(flashing); }
+    void Minimize(HWND frame, bool minimized) override { As<TopLevel>(frame).Minimize(minimized); }
 
     void SetFrameControls(HWND frame, ULONG flags) override {
         As<TopLevel>(frame).SetFrameControls(flags);
@@ -171,6 +187,10 @@ public:
 
     Box WhereInMenuBar(HWND bar, USHORT id) override { return As<MenuBar>(bar).Where(id); }
 
+    void PopUp(HWND menu, HWND topLevel, int x, int y) override {
+        As<MenuBar>(menu).PopUp(As<TopLevel>(topLevel), x, y);
+    }
+
     void Present(HWND window, const Picture& picture, Box changed) override {
         Fl_Widget& canvas = *widgets.at(window);
         Picture& shown = ViewOf(&canvas).picture;
@@ -181,9 +201,13 @@ public:
         const int first = changed.y * picture.width;
         std::copy_n(picture.pels.begin() + first, changed.height * picture.width,
                     shown.pels.begin() + first);
-        // Through the window, so that the views that lie over this one are drawn again too.
-        canvas.window()->damage(FL_DAMAGE_ALL, canvas.x() + changed.x, canvas.y() + changed.y,
-                                changed.width, changed.height);
+        // Through the window, so that the views that lie over this one are drawn again too. A
+        // window of the program's own class may be a top level window itself.
+        if (Fl_Window* into = canvas.window())
+            into->damage(FL_DAMAGE_ALL, canvas.x() + changed.x, canvas.y() + changed.y,
+                         changed.width, changed.height);
+        else
+            canvas.damage(FL_DAMAGE_ALL, changed.x, changed.y, changed.width, changed.height);
     }
 
     void SetPointer(int shape) override {
@@ -243,9 +267,11 @@ private:
         return *static_cast<TopLevel*>(widgets.at(window)->top_window());
     }
 
-    // Texts have no background of their own, so all of their dialog is drawn again.
+    // Texts have no background of their own, so all of their dialog is drawn again. A popup menu
+    // lies in no window.
     Fl_Widget& Changed(HWND window) {
-        TopOf(window).redraw();
+        if (Fl_Window* top = widgets.at(window)->top_window())
+            top->redraw();
         return *widgets.at(window);
     }
 

@@ -168,6 +168,9 @@ bool HandleKey(TopLevel& window) {
         Report(window.view, Gesture::Close);
     } else if (window.view.kind == ViewKind::Dialog) {
         return HandleDialogKey(window);
+    } else if (window.focused && TakesLetters(ViewOf(window.focused)) && !Fl::event_ctrl() &&
+               !Fl::event_alt() && Fl::event_key() != FL_F + 10) {
+        return false; // an entry field in a frame takes what is typed into it
     } else {
         auto* bar = static_cast<MenuBar*>(Search(window, nullptr, true, [](const View& view) {
             return view.kind == ViewKind::MenuBar;

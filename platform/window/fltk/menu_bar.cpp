@@ -1,5 +1,8 @@
 #include "platform/window/fltk/menu_bar.h"
 
+#include <memory>
+#include <string>
+
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
@@ -30,14 +33,24 @@ void DrawItem(const Fl_Label* label, int x, int y, int width, int height, Fl_Ali
         isOnSubmenu = label->value[0] == Submenu;
     if (label->value[0] == Checked)
         DrawMark("✔", TextSize, {x, y, Gutter - 2, height}, label->color);
+    // A tab parts the item's text from its key, which is set off to the right.
     fl_font(FL_HELVETICA, TextSize);
-    DrawLabel(label->value + 1, {x + Gutter, y, width - Gutter, height}, FL_ALIGN_LEFT,
+    const std::string text = label->value + 1;
+    const size_t tab = text.find('\t');
+    DrawLabel(text.substr(0, tab).c_str(), {x + Gutter, y, width - Gutter, height}, FL_ALIGN_LEFT,
               label->color);
+    if (tab != std::string::npos)
+        DrawLabel(text.substr(tab + 1).c_str(), {x + Gutter, y, width - 2 * Gutter, height},
+                  FL_ALIGN_RIGHT, label->color);
 }
 
 void MeasureItem(const Fl_Label* label, int& width, int& height) {
     fl_font(FL_HELVETICA, TextSize);
-    width = int(fl_width(label->value + 1)) + Gutter;
+    const std::string text = label->value + 1;
+    const size_t tab = text.find('\t');
+    width = int(fl_width(text.substr(0, tab).c_str())) + Gutter;
+    if (tab != std::string::npos)
+        width += int(fl_width(text.substr(tab + 1).c_str())) + 2 * Gutter;
     height = ItemHeight;
 }
 
@@ -110,6 +123,36 @@ void MenuBar::Open(const Fl_Menu_Item* first) {
     const Fl_Menu_Item* picked = menu()->pulldown(x(), y(), w(), h(), first, this, nullptr, 1);
     if (bar.exists() && picked && (wantsHelp || !picked->submenu()))
         Report(view, wantsHelp ? Gesture::Help : Gesture::Pick, picked->argument());
+}
+
+void MenuBar::PopUp(Fl_Window& window, int x, int y) {
+    struct Request {
+        Fl_Widget_Tracker menu;
+        Fl_Widget_Tracker window;
+        int x, y;
+    };
+    Fl::add_timeout(
+        0,
+        [](void* data) {
+            const std::unique_ptr<Request> request(static_cast<Request*>(data));
+            auto* bar = static_cast<MenuBar*>(request->menu.widget());
+            auto* top = static_cast<Fl_Window*>(request->window.widget());
+            if (!bar || !top || !bar->menu())
+                return;
+            // FLTK finds the point from the window that the menu lies in, which it joins while
+            // open.
+            bar->hide();
+            top->add(bar);
+            const Fl_Menu_Item* picked =
+                bar->menu()->pulldown(request->x, request->y, 0, 0, nullptr, bar, nullptr, 0);
+            if (!request->menu.exists())
+                return;
+            if (request->window.exists())
+                top->remove(bar);
+            if (picked && !picked->submenu())
+                Report(bar->view, Gesture::Pick, picked->argument());
+        },
+        new Request{this, &window, x, y});
 }
 
 bool MenuBar::HandleKey() {

@@ -18,6 +18,9 @@ public:
     // Opens a menu for F10, or for Alt and a mnemonic. Returns when it has closed again.
     bool HandleKey();
 
+    // Later, on the desktop's own thread, since a menu runs a loop of its own.
+    void PopUp(Fl_Window& window, int x, int y);
+
     // Sees the keys of an open menu before FLTK does.
     static void PreviewKey();
 

@@ -116,6 +116,10 @@ private:
                     ShowSystemMenu();
             } else if (Flags() & FCF_MAXBUTTON && IsIn(Button(0))) {
                 Maximize();
+            } else if (Flags() & FCF_MINBUTTON && IsIn(Button(Flags() & FCF_MAXBUTTON ? 1 : 0))) {
+                TopLevel& owner = frame;
+                Report(owner.view, Gesture::Minimize);
+                owner.Minimize(true);
             } else {
                 grabbed = {Fl::event_x_root() - frame.x(), Fl::event_y_root() - frame.y()};
             }

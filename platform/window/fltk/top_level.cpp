@@ -1,13 +1,16 @@
 #include "platform/window/fltk/top_level.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 #include <FL/x.H>
 
 #include <algorithm>
+#include <utility>
 
 #include "os2/pm_styles.h"
 
 #include "platform/window/fltk/menu_bar.h"
+#include "platform/window/fltk/theme.h"
 #include "platform/window/fltk/title_bar.h"
 
 namespace {
@@ -74,7 +77,11 @@ void TopLevel::Show(TopLevel* owner) {
     }
     if (owner && owner->shown())
         XSetTransientForHint(fl_display, fl_xid(this), fl_xid(owner));
-    Activate();
+    // A window of the program's own class on the desktop comes to the top, but takes no keys.
+    if (view.kind == ViewKind::Canvas)
+        XRaiseWindow(fl_display, fl_xid(this));
+    else
+        Activate();
 }
 
 void TopLevel::Hide() {
@@ -99,6 +106,8 @@ void TopLevel::Place(Box bounds) {
 }
 
 TopLevel::~TopLevel() {
+    if (icon)
+        Fl::delete_widget(icon);
     Fl::remove_timeout(FlashTimer, this);
     if (titleBar)
         Fl::delete_widget(titleBar);
@@ -128,6 +137,71 @@ void TopLevel::FlashTimer(void* data) {
     window->flashed = !window->flashed;
     window->Retitle();
     Fl::repeat_timeout(FlashPeriod, FlashTimer, data);
+}
+
+// A top level window of the program's own class shows its picture, under any children.
+void TopLevel::draw() {
+    if (view.kind != ViewKind::Canvas || view.picture.pels.empty())
+        return Fl_Double_Window::draw();
+    fl_draw_image(&view.picture.pels[0].red, 0, 0, view.picture.width, view.picture.height,
+                  sizeof(Pel));
+    draw_children();
+}
+
+namespace {
+
+constexpr int IconBox = 72;
+constexpr int IconPicture = 32;
+
+// A minimized frame: its icon, or a plain box, over its title. A click restores it.
+class Icon : public Fl_Window {
+public:
+    explicit Icon(TopLevel& owner)
+        : Fl_Window(0, Fl::h() - IconBox, IconBox, IconBox), frame(owner) {
+        end();
+        clear_border();
+    }
+
+private:
+    void draw() override {
+        fl_rectf(0, 0, w(), h(), DialogColor);
+        const Picture& picture = frame.view.picture;
+        const int left = (w() - IconPicture) / 2;
+        if (picture.width == IconPicture && picture.height == IconPicture)
+            fl_draw_image(&picture.pels[0].red, left, 4, IconPicture, IconPicture, sizeof(Pel));
+        else
+            fl_draw_box(FL_UP_BOX, left, 4, IconPicture, IconPicture, AccentColor);
+        fl_font(FL_HELVETICA, TextSize - 2);
+        fl_color(TextColor);
+        fl_draw(frame.label() ? frame.label() : "", 0, IconPicture + 8, w(), h() - IconPicture - 8,
+                FL_ALIGN_CENTER | FL_ALIGN_CLIP | FL_ALIGN_WRAP);
+    }
+
+    int handle(int event) override {
+        if (event != FL_PUSH)
+            return Fl_Window::handle(event);
+        TopLevel& owner = frame;
+        Report(owner.view, Gesture::Restore);
+        owner.Minimize(false); // this goes with it
+        return 1;
+    }
+
+    TopLevel& frame;
+};
+
+} // namespace
+
+void TopLevel::Minimize(bool minimized) {
+    if (minimized == bool(icon))
+        return;
+    if (minimized) {
+        Hide();
+        icon = new Icon(*this);
+        icon->show();
+    } else {
+        Fl::delete_widget(std::exchange(icon, nullptr));
+        Show(nullptr);
+    }
 }
 
 void TopLevel::Retitle() {

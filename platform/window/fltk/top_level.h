@@ -25,6 +25,7 @@ public:
     void Retitle();
     void SetFrameControls(ULONG flags);
     void Flash(bool flashing);
+    void Minimize(bool minimized); // to an icon at the bottom of the screen, or back
 
     bool flashed = false; // its title bar looks the other way, while it flashes
 
@@ -33,8 +34,10 @@ public:
 
 private:
     static void FlashTimer(void* window);
+    void draw() override;
 
     Fl_Window* titleBar = nullptr; // where the desktop draws the frame's controls
+    Fl_Window* icon = nullptr;     // while it is minimized
     int handle(int event) override;
     void MoveToFront();
 };

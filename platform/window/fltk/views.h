@@ -15,6 +15,7 @@ struct View {
     Picture picture = {}; // of a canvas or an icon
     bool checked = false;
     ULONG frameFlags = 0;
+    int scrollPosition = 0; // of a scroll bar, as the window system last set or heard it
 };
 
 // A widget owns its view: FLTK deletes it later than the window goes, and may draw it until then.

@@ -51,6 +51,8 @@ MRESULT Client(HWND window, ULONG message, MPARAM first, MPARAM second) {
         if (!child) {
             child = WinCreateWindow(window, "Child", "", WS_VISIBLE, 10, 10, 30, 30, window,
                                     HWND_TOP, 5, nullptr, nullptr);
+            WinCreateWindow(HWND_DESKTOP, "Child", "", WS_VISIBLE, 600, 100, 50, 50, NULLHANDLE,
+                            HWND_TOP, 6, nullptr, nullptr); // a window on the desktop itself
             WinStartTimer(anchor, window, Tick, 10);
         }
         return nullptr;
@@ -86,7 +88,7 @@ int main(int, char**) {
     WinCreateMsgQueue(anchor, 0);
     WinRegisterClass(anchor, "Painter", Client, CS_SIZEREDRAW, 2 * sizeof(ULONG));
     WinRegisterClass(anchor, "Child", Child, 0, 0);
-    ULONG parts = 0;
+    ULONG parts = FCF_TITLEBAR | FCF_SYSMENU;
     HWND client;
     const HWND frame =
         WinCreateStdWindow(HWND_DESKTOP, 0, &parts, "Painter", "Painter", 0, 0, 1, &client);
