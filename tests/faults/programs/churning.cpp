@@ -32,6 +32,7 @@
 #include "os2/nls.h"
 #include "os2/pipes.h"
 #include "os2/pm_atoms.h"
+#include "os2/pm_controls.h"
 #include "os2/pm_dialogs.h"
 #include "os2/pm_pointers.h"
 #include "os2/pm_rectangles.h"
@@ -308,6 +309,7 @@ HWND frame = 0, client = 0;
 HPS space = 0;
 HDC memory = 0;
 ATOM atom = 0;
+HWND list = 0, spin = 0, mle = 0;
 
 // A window or graphics call gives its failure value and sets its last error; the answer is folded
 // into an error code here, so that it fits the table. A failure that sets no error is Pm(0).
@@ -587,6 +589,52 @@ const Call Drawing[] = {
      {LengthOrCount}},
 };
 
+// Controls answer messages, which set no last error: a failure is their own answer.
+APIRET Sent(bool succeeded) {
+    return succeeded ? NO_ERROR : ERROR_INVALID_PARAMETER;
+}
+
+const Call Controls[] = {
+    {"LM_SETITEMTEXT",
+     [] { return Sent(WinSendMsg(list, LM_SETITEMTEXT, MPFROMLONG(1), In(0x5A0)) != nullptr); }},
+    {"LM_QUERYITEMTEXT",
+     [] {
+         return Sent(
+             LONGFROMMP(WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(0, 32), In(0x100))) == 5);
+     }},
+    {"LM_SEARCHSTRING",
+     [] {
+         return Sent(SHORT(LONGFROMMP(WinSendMsg(list, LM_SEARCHSTRING,
+                                                 MPFROM2SHORT(0, USHORT(LIT_FIRST)), In(0x140)))) !=
+                     LIT_ERROR);
+     }},
+    {"LM_INSERTITEM",
+     [] {
+         const SHORT at = SHORT(
+             LONGFROMMP(WinSendMsg(list, LM_INSERTITEM, MPFROMLONG(USHORT(LIT_END)), In(0x5A0))));
+         if (at >= 0)
+             WinSendMsg(list, LM_DELETEITEM, MPFROMLONG(at), nullptr);
+         return Sent(at >= 0);
+     }},
+    {"SPBM_SETARRAY",
+     [] { return Sent(WinSendMsg(spin, SPBM_SETARRAY, In(0x880), MPFROMLONG(2)) != nullptr); }},
+    {"SPBM_QUERYVALUE",
+     [] {
+         return Sent(WinSendMsg(spin, SPBM_QUERYVALUE, In(0x8C0), MPFROM2SHORT(0, 0)) != nullptr);
+     }},
+    {"MLM_IMPORT",
+     [] {
+         WinSendMsg(mle, MLM_SETIMPORTEXPORT, In(0x300), MPFROMLONG(4));
+         return Sent(LONGFROMMP(WinSendMsg(mle, MLM_IMPORT, In(0x340), MPFROMLONG(4))) == 4);
+     }},
+};
+
+// The predefined classes go by number.
+constexpr ULONG PredefinedClass = 0xFFFF0000;
+constexpr ULONG ListBoxClass = 7;
+constexpr ULONG MleClass = 10;
+constexpr ULONG SpinButtonClass = 32;
+
 // A window that is never shown will do: its space draws all the same.
 void SetUpWindows() {
     anchor = WinInitialize(0);
@@ -598,6 +646,20 @@ void SetUpWindows() {
     space = WinGetPS(client);
     memory = DevOpenDC(anchor, OD_MEMORY, "*", 0, nullptr, NULLHANDLE);
     atom = WinAddAtom(WinQuerySystemAtomTable(), "Atoms");
+}
+
+// A list with a line to read and one to write, a spin button and an MLE, in the client.
+void SetUpControls() {
+    SetUpWindows();
+    const auto control = [](ULONG kind, ULONG id) {
+        return WinCreateWindow(client, reinterpret_cast<PCSZ>(PredefinedClass | kind), "",
+                               WS_VISIBLE, 0, 0, 50, 50, client, HWND_TOP, id, nullptr, nullptr);
+    };
+    list = control(ListBoxClass, 1);
+    WinSendMsg(list, LM_INSERTITEM, MPFROMLONG(USHORT(LIT_END)), MPFROMP("Fixed"));
+    WinSendMsg(list, LM_INSERTITEM, MPFROMLONG(USHORT(LIT_END)), MPFROMP("Changed"));
+    spin = control(SpinButtonClass, 2);
+    mle = control(MleClass, 3);
 }
 
 struct Group {
@@ -614,7 +676,8 @@ constexpr Group Groups[] = {{"files", Files},
                             {"screen", Screen},
                             {"sixteen", Sixteen},
                             {"windows", Windows, SetUpWindows},
-                            {"drawing", Drawing, SetUpWindows}};
+                            {"drawing", Drawing, SetUpWindows},
+                            {"controls", Controls, SetUpControls}};
 
 void SetUp() {
     ULONG action = 0;
@@ -655,6 +718,10 @@ void FillIn() {
     *In<POINTL>(0x660) = {5, 5};
     *In<LONG>(0x6C0) = 1;
     *In<POINTL>(0x820) = {20, 20};
+    std::strcpy(In<char>(0x140), "Fixed");
+    static const char* const names[] = {"one", "two"};
+    std::memcpy(In(0x880), names, sizeof names);
+    std::strcpy(In<char>(0x300), "abcd");
 }
 
 bool IsExpected(const Call& call, APIRET error) {
