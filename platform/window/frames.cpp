@@ -175,10 +175,13 @@ HWND WinCreateStdWindow(HWND, ULONG style, ULONG* frameFlags, PCSZ clientClass, 
     const WindowClass* kind = name.empty() ? nullptr : FindClass(name);
     if (!ReadGuest(frameFlags, flags) || (clientClass && !kind))
         return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    const std::optional<std::string> titleText = OptionalText(title);
+    if (!titleText)
+        return Fail(PMERR_INVALID_STRING_PARM);
 
     // Without the shell's position a frame has no size until the program gives it one.
     const Box box = flags & FCF_SHELLPOSITION ? CenteredOnScreen(ShellWidth, ShellHeight) : Box{};
-    const WindowPointer frame = CreateFrame(style, flags, TextOrNothing(title), module, id, box);
+    const WindowPointer frame = CreateFrame(style, flags, *titleText, module, id, box);
     if (!frame)
         return NULLHANDLE;
     const Box inside = ClientBoxOf(*frame);

@@ -121,9 +121,15 @@ ULONG Fail(USHORT error, ULONG result) {
     return result;
 }
 
-std::string TextOrNothing(PCSZ text) {
+std::optional<std::string> OptionalText(PCSZ text) {
     std::string read;
-    return text && ReadGuestString(text, read) ? read : "";
+    if (text && !ReadGuestString(text, read))
+        return std::nullopt;
+    return read;
+}
+
+std::string TextOrNothing(PCSZ text) {
+    return OptionalText(text).value_or("");
 }
 
 bool ConnectToDesktop() {

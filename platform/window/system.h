@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 
 #include "platform/core/guest_memory.h"
 #include "platform/window/desktop.h"
@@ -26,7 +28,9 @@ struct Unlocked {
 // Sets the thread's last error, and returns what an entry returns on failure.
 ULONG Fail(USHORT error, ULONG result = 0);
 
-// A text that the program may leave out, or that cannot be read.
+// A text that the program may leave out, as an empty one. OptionalText has none for a text that
+// cannot be read, which an entry answers with its error; TextOrNothing takes it as empty too.
+std::optional<std::string> OptionalText(PCSZ text);
 std::string TextOrNothing(PCSZ text);
 
 // Stores one field of a structure of the program's, leaving the others as they are there now: the

@@ -454,7 +454,7 @@ const Call Windows[] = {
              WinDestroyWindow(made);
          return error;
      },
-     {OutOfRange}},
+     {Pm(PMERR_INVALID_STRING_PARM)}},
     {"WinSetRect",
      [] { return Answered(WinSetRect(anchor, In<RECTL>(0x740), 1, 2, 3, 4)); },
      {OutOfRange}},
