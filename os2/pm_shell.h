@@ -154,7 +154,6 @@ struct OS2_PACKED OBJCLASS {
 static_assert(sizeof(OBJCLASS) == 12);
 
 inline constexpr USHORT PMERR_INVALID_SWITCH_HANDLE = 0x1202;
-inline constexpr USHORT PMERR_INVALID_PARAMETERS = 0x1208;
 inline constexpr USHORT PMERR_INVALID_SESSION_ID = 0x120B;
 
 // The switch list of the programs that the user can switch to.

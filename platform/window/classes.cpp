@@ -36,7 +36,11 @@ struct CreationBlock {
         PVOID block;
         if (DosAllocMem(&block, sizeof value, PAG_COMMIT | PAG_READ | PAG_WRITE) == NO_ERROR) {
             structure = static_cast<CREATESTRUCT*>(block);
-            *structure = value;
+            // Another thread of the program may free any of its memory, this block too.
+            if (!WriteGuest(structure, value)) {
+                DosFreeMem(block);
+                structure = nullptr;
+            }
         }
     }
     ~CreationBlock() {
@@ -179,6 +183,9 @@ HWND WinCreateWindow(HWND parentHandle, PCSZ className, PCSZ text, ULONG style, 
     if (!onDesktop && !parent)
         return NULLHANDLE;
     const std::string name = ClassNameOf(className);
+    const std::optional<std::string> windowText = OptionalText(text);
+    if (!windowText)
+        return Fail(PMERR_INVALID_STRING_PARM);
     const Box box = BoxFromBottom(parentHandle, x, y, cx, cy);
     WindowPointer window;
     if (name == "#1") {
@@ -187,14 +194,13 @@ HWND WinCreateWindow(HWND parentHandle, PCSZ className, PCSZ text, ULONG style, 
             return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
         if (parent)
             return Fail(PMERR_PARAMETER_OUT_OF_RANGE); // a frame inside another is not kept
-        window = CreateFrame(style, data.flCreateFlags, TextOrNothing(text), data.hmodResources,
+        window = CreateFrame(style, data.flCreateFlags, *windowText, data.hmodResources,
                              data.idResources, box);
     } else if (const WindowClass* kind = FindClass(name)) {
-        window = CreateOfClass(parent.get(), name, *kind, id, style, box, TextOrNothing(text),
-                               controlData);
+        window = CreateOfClass(parent.get(), name, *kind, id, style, box, *windowText, controlData);
     } else if (const std::optional<ViewKind> control = ControlKindOf(name, style);
                control && parent) {
-        window = CreateControl(*parent, id, {*control, box, TextOrNothing(text), style});
+        window = CreateControl(*parent, id, {*control, box, *windowText, style});
         window->className = name;
         if (*control == ViewKind::List)
             ServeAsListBox(*window);

@@ -166,17 +166,15 @@ struct SpinButton {
 
     // Gives the number, or the index of the name. A size would ask for text.
     bool Query(LONG* result, USHORT size) const {
-        if (size != 0 || !IsWritable(result))
-            return false;
-        *result = value;
-        return true;
+        return size == 0 && WriteGuest(result, LONG(value));
     }
 
     bool SetNames(std::span<PCSZ> texts) {
-        if (texts.empty() || !IsReadable(texts.data(), texts.size_bytes()))
+        std::vector<PCSZ> pointers(texts.size());
+        if (texts.empty() || !ReadGuest(pointers.data(), texts.data(), texts.size_bytes()))
             return false;
-        names.resize(texts.size());
-        std::ranges::transform(texts, names.begin(), TextOrNothing);
+        names.resize(pointers.size());
+        std::ranges::transform(pointers, names.begin(), TextOrNothing);
         value = lower = 0;
         upper = names.size() - 1;
         return true;
@@ -213,13 +211,15 @@ struct Mle {
     }
 
     ULONG Import(Window& mle, IPT* place, ULONG size) const {
-        if (size > transfer.size() || !IsReadable(transfer.data(), size) || !IsWritable(place))
+        std::string text(std::min<size_t>(size, transfer.size()), '\0');
+        IPT at;
+        if (size > transfer.size() || !ReadGuest(text.data(), transfer.data(), size) ||
+            !ReadGuest(place, at))
             return 0;
-        std::string text(transfer.data(), size);
         std::erase(text, '\r');
+        if (at >= 0 && !WriteGuest(place, IPT(at + text.size())))
+            return 0;
         OnDesktop()->AppendText(mle.handle, text);
-        if (*place >= 0)
-            *place += text.size();
         return text.size();
     }
 };
@@ -427,11 +427,16 @@ struct ScrollBar {
             return MPFROMLONG(USHORT(position));
         case SBM_QUERYRANGE:
             return MPFROM2SHORT(first, last);
-        case WM_USER: // a move of the user's
-            position = std::clamp(SHORT(SHORT2FROMMP(message.first)), first, last);
-            Tell(bar, SHORT1FROMMP(message.first));
-            Tell(bar, SB_ENDSCROLL);
+        case WM_USER: { // a move of the user's; a step of a line is the program's to make
+            const USHORT command = SHORT1FROMMP(message.first);
+            const SHORT wanted = std::clamp(SHORT(SHORT2FROMMP(message.first)), first, last);
+            if (command == SB_SLIDERPOSITION)
+                position = wanted;
+            Tell(bar, command, command == SB_SLIDERPOSITION ? position : wanted);
+            Tell(bar, SB_ENDSCROLL, position);
+            Show(bar);
             return nullptr;
+        }
         default:
             return nullptr;
         }
@@ -439,11 +444,11 @@ struct ScrollBar {
         return MPFROMLONG(TRUE);
     }
 
-    void Tell(Window& bar, USHORT command) const {
+    static void Tell(Window& bar, USHORT command, SHORT at) {
         const ULONG message = bar.style & SBS_VERT ? WM_VSCROLL : WM_HSCROLL;
         const WindowPointer owner = bar.owner ? FindWindow(bar.owner) : bar.parent;
         if (owner)
-            Send(*owner, {message, MPFROMLONG(bar.id), MPFROM2SHORT(position, command)});
+            Send(*owner, {message, MPFROMLONG(bar.id), MPFROM2SHORT(at, command)});
     }
 };
 

@@ -20,17 +20,19 @@ struct InitiateBlock {
         : block(sizeof(DDEINIT) + sizeof(CONVCONTEXT) + 2 * (LongestName + 1)) {
         if (!block.data)
             return;
-        char* base = block.As<char>();
-        auto* init = block.As<DDEINIT>();
-        char* names = base + sizeof(DDEINIT) + sizeof(CONVCONTEXT);
-        std::memcpy(names, application.c_str(), application.size() + 1);
-        std::memcpy(names + application.size() + 1, topic.c_str(), topic.size() + 1);
-        *init = {sizeof(DDEINIT), names, names + application.size() + 1,
-                 context ? ULONG(sizeof(DDEINIT)) : 0};
+        constexpr ULONG NamesAt = sizeof(DDEINIT) + sizeof(CONVCONTEXT);
+        char* names = block.As<char>() + NamesAt;
+        const DDEINIT init{sizeof(DDEINIT), names, names + application.size() + 1,
+                           context ? ULONG(sizeof(DDEINIT)) : 0};
+        std::string bytes(NamesAt, '\0');
+        std::memcpy(bytes.data(), &init, sizeof init);
         if (context)
-            std::memcpy(base + sizeof(DDEINIT), context, sizeof(CONVCONTEXT));
+            std::memcpy(bytes.data() + sizeof(DDEINIT), context, sizeof(CONVCONTEXT));
+        bytes += application + '\0' + topic + '\0';
+        isReady = block.Store(bytes.data(), bytes.size());
     }
     GuestBlock block;
+    bool isReady = false;
 };
 
 bool ReadNames(PCSZ application, PCSZ topic, const CONVCONTEXT* context, std::string& first,
@@ -55,7 +57,7 @@ BOOL WinDdeInitiate(LHANDLE client, PCSZ application, PCSZ topic, const CONVCONT
     if (!FindWindow(client))
         return FALSE;
     const InitiateBlock block(first, second, context ? &copy : nullptr);
-    if (!block.block.data)
+    if (!block.isReady)
         return Fail(PMERR_HEAP_OUT_OF_MEMORY);
     for (const WindowPointer& window :
          WindowsWhere([](const Window& each) { return !each.parent && !each.destroyed; }))
@@ -74,7 +76,7 @@ void* WinDdeRespond(LHANDLE client, LHANDLE server, PCSZ application, PCSZ topic
     if (!window)
         return nullptr;
     const InitiateBlock block(first, second, context ? &copy : nullptr);
-    if (!block.block.data)
+    if (!block.isReady)
         return MPFROMLONG(Fail(PMERR_HEAP_OUT_OF_MEMORY));
     return Send(*window, {WM_DDE_INITIATEACK, MPFROMLONG(server), block.block.data});
 }

@@ -62,14 +62,21 @@ ERRINFO* WinGetErrorInfo(HAB) {
     const std::string text = TextOf(error);
     const ULONG offsets = sizeof(ERRINFO);
     const ULONG message = offsets + sizeof(USHORT);
-    PVOID block;
-    if (DosAllocMem(&block, message + text.size() + 1, PAG_COMMIT | PAG_READ | PAG_WRITE))
-        return nullptr;
-    auto* info = static_cast<ERRINFO*>(block);
-    *info = {sizeof(ERRINFO), error, 1, offsets, 0};
+    std::string bytes(message + text.size() + 1, '\0');
+    const ERRINFO fixed{sizeof(ERRINFO), error, 1, offsets, 0};
     const USHORT at = message;
-    std::memcpy(static_cast<char*>(block) + offsets, &at, sizeof at);
-    std::memcpy(static_cast<char*>(block) + message, text.c_str(), text.size() + 1);
+    std::memcpy(bytes.data(), &fixed, sizeof fixed);
+    std::memcpy(bytes.data() + offsets, &at, sizeof at);
+    std::memcpy(bytes.data() + message, text.c_str(), text.size() + 1);
+    PVOID block;
+    if (DosAllocMem(&block, bytes.size(), PAG_COMMIT | PAG_READ | PAG_WRITE))
+        return nullptr;
+    // Another thread of the program may free any of its memory, this block too.
+    if (!WriteGuest(block, bytes.data(), bytes.size())) {
+        DosFreeMem(block);
+        return nullptr;
+    }
+    auto* info = static_cast<ERRINFO*>(block);
     const Locked locked;
     given.insert(info);
     return info;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/files/paths.h"
 #include "platform/window/dialogs.h"
 #include "platform/window/placement.h"
@@ -225,20 +225,27 @@ HWND WinFileDlg(HWND, HWND owner, FILEDLG* request) {
     const Locked locked;
     if (!CurrentQueue())
         return Fail(PMERR_NO_MSG_QUEUE);
-    if (!IsWritable(request) || request->cbSize != sizeof(FILEDLG))
+    FILEDLG given;
+    if (!ReadGuest(request, given) || given.cbSize != sizeof(FILEDLG))
         return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
 
     const WindowPointer window =
-        CreateDialog(owner, 0, CenteredOnScreen(Width, Height), TextOrNothing(request->pszTitle));
-    FileDialog dialog(*window, *request);
+        CreateDialog(owner, 0, CenteredOnScreen(Width, Height), TextOrNothing(given.pszTitle));
+    FileDialog dialog(*window, given);
     window->procedure = [&dialog](Window&, const Message& message) {
         dialog.Serve(message);
         return nullptr;
     };
-    request->lReturn = RunModal(*window);
-    if (request->lReturn == DID_OK) {
-        request->szFullFile[dialog.chosen.copy(request->szFullFile, CCHMAXPATH - 1)] = '\0';
-        request->ulFQFCount = 1;
+    // The program may have changed the structure while the dialog ran, from another thread or its
+    // own dialog procedure, so only the results go back.
+    given.lReturn = RunModal(*window);
+    if (!WriteGuestField(request, offsetof(FILEDLG, lReturn), given.lReturn))
+        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    if (given.lReturn == DID_OK) {
+        const std::string chosen = dialog.chosen.substr(0, CCHMAXPATH - 1);
+        if (!WriteGuest(request->szFullFile, chosen.c_str(), chosen.size() + 1) ||
+            !WriteGuestField(request, offsetof(FILEDLG, ulFQFCount), ULONG(1)))
+            return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
     }
     return TRUE;
 }

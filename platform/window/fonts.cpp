@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/core/address_space.h"
 #include "platform/core/guest_memory.h"
 #include "platform/system/code_page.h"
 #include "platform/window/metafiles.h"
@@ -184,16 +183,20 @@ LONG DrawText(Space& space, std::string_view text, const LONG* increments) {
     return GPI_OK;
 }
 
-bool IsText(const CHAR* text, LONG length) {
-    return length >= 0 && length <= LongestText && IsReadable(text, length);
+std::optional<std::string> TextOf(const CHAR* text, LONG length) {
+    std::string read(std::clamp(length, LONG(0), LongestText), '\0');
+    if (length < 0 || length > LongestText || !ReadGuest(read.data(), text, length))
+        return std::nullopt;
+    return read;
 }
 
 template <class T>
 BOOL SetStyle(HPS handle, T TextStyle::*field, const T* value) {
     return WithSpace(handle, [&](Space& space) {
-        if (!IsReadable(value))
+        T copy;
+        if (!ReadGuest(value, copy))
             return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
-        space.text.*field = *value;
+        space.text.*field = copy;
         space.glyphs.clear();
         return TRUE;
     });
@@ -203,11 +206,12 @@ BOOL SetStyle(HPS handle, T TextStyle::*field, const T* value) {
 
 LONG GpiCreateLogFont(HPS handle, PCVOID, LONG id, const FATTRS* attributes) {
     return WithSpace(handle, [&](Space& space) -> LONG {
-        if (id <= LCID_DEFAULT || id > HighestFontId || !IsReadable(attributes))
+        FATTRS copy;
+        if (id <= LCID_DEFAULT || id > HighestFontId || !ReadGuest(attributes, copy))
             return Fail(PMERR_INV_SETID);
         if (id == space.text.font)
             return Fail(PMERR_SETID_IN_USE);
-        space.fonts[id] = *attributes;
+        space.fonts[id] = copy;
         return FONT_MATCH;
     });
 }
@@ -300,10 +304,11 @@ BOOL GpiQueryFontMetrics(HPS handle, LONG size, FONTMETRICS* result) {
 BOOL GpiQueryTextBox(HPS handle, LONG length, const CHAR* text, LONG count, POINTL* points) {
     return WithSpace(handle, [&](Space& space) -> BOOL {
         count = std::min(count, TXTBOX_COUNT);
-        if (!IsText(text, length) || count < 0)
+        const std::optional<std::string> read = TextOf(text, length);
+        if (!read || count < 0)
             return Fail(PMERR_INV_LENGTH_OR_COUNT);
         double width = 0;
-        for (const char character : std::string_view(text, length))
+        for (const char character : *read)
             width += GlyphOf(space, character).advance;
         // The box is in world coordinates, which in character mode 3 are those of the char box.
         const Transform transform = space.drawing.attributes.charMode == CM_MODE3
@@ -320,19 +325,23 @@ BOOL GpiQueryTextBox(HPS handle, LONG length, const CHAR* text, LONG count, POIN
 
 LONG GpiCharStringAt(HPS handle, const POINTL* start, LONG length, const CHAR* text) {
     return WithSpace(handle, [&](Space& space) -> LONG {
-        if (!IsText(text, length) || !ReadGuest(start, space.drawing.position))
+        const std::optional<std::string> read = TextOf(text, length);
+        POINTL at;
+        if (!read || !ReadGuest(start, at))
             return Fail(PMERR_INV_LENGTH_OR_COUNT);
+        space.drawing.position = at;
         RecordText(space, true, text, length);
-        return DrawText(space, {text, size_t(length)}, nullptr);
+        return DrawText(space, *read, nullptr);
     });
 }
 
 LONG GpiCharString(HPS handle, LONG length, const CHAR* text) {
     return WithSpace(handle, [&](Space& space) -> LONG {
-        if (!IsText(text, length))
+        const std::optional<std::string> read = TextOf(text, length);
+        if (!read)
             return Fail(PMERR_INV_LENGTH_OR_COUNT);
         RecordText(space, false, text, length);
-        return DrawText(space, {text, size_t(length)}, nullptr);
+        return DrawText(space, *read, nullptr);
     });
 }
 
@@ -341,11 +350,13 @@ LONG GpiCharString(HPS handle, LONG length, const CHAR* text) {
 LONG GpiCharStringPosAt(HPS handle, const POINTL* start, const RECTL* rectangle, ULONG options,
                         LONG length, const CHAR* text, const LONG* increments) {
     return WithSpace(handle, [&](Space& space) -> LONG {
-        if (!IsText(text, length))
+        const std::optional<std::string> read = TextOf(text, length);
+        if (!read)
             return Fail(PMERR_INV_LENGTH_OR_COUNT);
         if (options & ~(CHS_OPAQUE | CHS_VECTOR | CHS_CLIP | 0x04 | 0x08 | 0x20 | 0x40))
             return Fail(PMERR_INV_CHAR_POS_OPTIONS);
-        if (start && !ReadGuest(start, space.drawing.position))
+        POINTL at = space.drawing.position;
+        if (start && !ReadGuest(start, at))
             return Fail(PMERR_INV_COORDINATE);
         // Only a plain string has an order known to hold it.
         if (options == 0)
@@ -385,8 +396,8 @@ LONG GpiCharStringPosAt(HPS handle, const POINTL* start, const RECTL* rectangle,
                           std::min(old.xRight, device.xRight), std::min(old.yTop, device.yTop)};
             }
         }
-        const LONG result =
-            DrawText(space, {text, size_t(length)}, steps.empty() ? nullptr : steps.data());
+        space.drawing.position = at;
+        const LONG result = DrawText(space, *read, steps.empty() ? nullptr : steps.data());
         space.clip = saved;
         return result;
     });

@@ -5,7 +5,6 @@
 
 #include "os2/pm_help.h"
 #include "os2/pm_menus.h"
-#include "platform/core/address_space.h"
 #include "platform/core/guest_memory.h"
 #include "platform/window/classes.h"
 #include "platform/window/controls.h"
@@ -176,10 +175,13 @@ HWND WinCreateStdWindow(HWND, ULONG style, ULONG* frameFlags, PCSZ clientClass, 
     const WindowClass* kind = name.empty() ? nullptr : FindClass(name);
     if (!ReadGuest(frameFlags, flags) || (clientClass && !kind))
         return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    const std::optional<std::string> titleText = OptionalText(title);
+    if (!titleText)
+        return Fail(PMERR_INVALID_STRING_PARM);
 
     // Without the shell's position a frame has no size until the program gives it one.
     const Box box = flags & FCF_SHELLPOSITION ? CenteredOnScreen(ShellWidth, ShellHeight) : Box{};
-    const WindowPointer frame = CreateFrame(style, flags, TextOrNothing(title), module, id, box);
+    const WindowPointer frame = CreateFrame(style, flags, *titleText, module, id, box);
     if (!frame)
         return NULLHANDLE;
     const Box inside = ClientBoxOf(*frame);

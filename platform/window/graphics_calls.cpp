@@ -4,6 +4,7 @@
 #include "os2/memory.h"
 #include "platform/core/entries.h"
 #include "platform/core/guest_calls.h"
+#include "platform/core/guest_memory.h"
 #include "platform/window/system.h"
 
 namespace pm {
@@ -25,6 +26,14 @@ GuestBlock::GuestBlock(ULONG size) {
 GuestBlock::~GuestBlock() {
     if (data)
         DosFreeMem(data);
+}
+
+bool GuestBlock::Store(const void* bytes, ULONG size, ULONG offset) const {
+    return data && WriteGuest(static_cast<BYTE*>(data) + offset, bytes, size);
+}
+
+bool GuestBlock::Load(void* bytes, ULONG size, ULONG offset) const {
+    return data && ReadGuest(bytes, static_cast<const BYTE*>(data) + offset, size);
 }
 
 } // namespace pm

@@ -180,13 +180,16 @@ HWND WinCreateHelpInstance(HAB, HELPINIT* init) {
     const Locked locked;
     if (!CurrentQueue())
         return Fail(PMERR_NO_MSG_QUEUE);
-    if (!IsWritable(init))
+    HELPINIT given;
+    if (!ReadGuest(init, given))
         return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
     HelpInstance instance;
-    init->ulReturnCode = instance.Load(*init);
-    if (init->ulReturnCode)
+    given.ulReturnCode = instance.Load(given);
+    if (!WriteGuestField(init, offsetof(HELPINIT, ulReturnCode), given.ulReturnCode))
+        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+    if (given.ulReturnCode)
         return NULLHANDLE;
-    const WindowPointer window = CreateHelpWindow(TextOrNothing(init->pszHelpWindowTitle));
+    const WindowPointer window = CreateHelpWindow(TextOrNothing(given.pszHelpWindowTitle));
     window->procedure = std::move(instance);
     return window->handle;
 }

@@ -57,7 +57,11 @@ struct GuestCopy {
         PVOID block;
         if (DosAllocMem(&block, sizeof value, PAG_COMMIT | PAG_READ | PAG_WRITE) == NO_ERROR) {
             pointer = static_cast<T*>(block);
-            *pointer = value;
+            // Another thread of the program may free any of its memory, this block too.
+            if (!WriteGuest(pointer, value)) {
+                DosFreeMem(block);
+                pointer = nullptr;
+            }
         }
     }
     ~GuestCopy() {

@@ -1,7 +1,7 @@
 #include "platform/window/menus.h"
 
 #include "os2/pm_menus.h"
-#include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/window/placement.h"
 #include "platform/window/queues.h"
 #include "platform/window/resources.h"
@@ -55,10 +55,8 @@ struct Menu {
         case MM_QUERYITEMRECT: {
             const Box box = OnDesktop()->WhereInMenuBar(bar.handle, item->id);
             auto* rectangle = static_cast<RECTL*>(message.second);
-            if (!box.width || !IsWritable(rectangle))
-                return nullptr;
-            *rectangle = {box.x, 0, box.x + box.width, box.height};
-            return MPFROMLONG(TRUE);
+            const RECTL area{box.x, 0, box.x + box.width, box.height};
+            return MPFROMLONG(box.width && WriteGuest(rectangle, area));
         }
         default:
             return nullptr;

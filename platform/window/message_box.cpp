@@ -93,5 +93,9 @@ ULONG WinMessageBox(HWND, HWND owner, PCSZ text, PCSZ caption, ULONG id, ULONG s
         return Fail(PMERR_NO_MSG_QUEUE, MBID_ERROR);
     if (!IsButtonStyle(style))
         return Fail(PMERR_PARAMETER_OUT_OF_RANGE, MBID_ERROR);
-    return ShowMessage(owner, TextOrNothing(text), TextOrNothing(caption), id, style);
+    const std::optional<std::string> message = OptionalText(text);
+    const std::optional<std::string> title = OptionalText(caption);
+    if (!message || !title)
+        return Fail(PMERR_INVALID_STRING_PARM, MBID_ERROR);
+    return ShowMessage(owner, *message, *title, id, style);
 }

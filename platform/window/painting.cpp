@@ -87,10 +87,11 @@ std::optional<RegionBox> BoxOfRegion(Window& window, LHANDLE region) {
     const std::optional<ULONG> complexity = CallServed(
         "PMGPI", GpiQueryRegionBoxOrdinal, {space, region, ULONG(uintptr_t(block.data))});
     DestroySpace(space);
-    if (!complexity || *complexity == RegionError)
+    RECTL box{};
+    if (!complexity || *complexity == RegionError ||
+        (*complexity != RegionNull && !block.Load(box)))
         return std::nullopt;
-    return RegionBox{*complexity == RegionNull ? RECTL{} : *block.As<RECTL>(),
-                     *complexity != RegionComplex};
+    return RegionBox{box, *complexity != RegionComplex};
 }
 
 HPS Lend(Window& window) {
@@ -182,7 +183,8 @@ LONG WinQueryUpdateRegion(HWND handle, LHANDLE region) {
         if (!block.data)
             return Fail(PMERR_HEAP_OUT_OF_MEMORY, RegionError);
         const bool empty = IsEmpty(window.invalid);
-        *block.As<RECTL>() = window.invalid;
+        if (!block.Store(window.invalid))
+            return Fail(PMERR_HEAP_OUT_OF_MEMORY, RegionError);
         const HPS space = CreateSpaceFor(window);
         const std::optional<ULONG> set =
             CallServed("PMGPI", GpiSetRegionOrdinal,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/core/address_space.h"
 #include "platform/core/guest_memory.h"
 #include "platform/window/graphics_calls.h"
 #include "platform/window/queues.h"
@@ -58,12 +57,10 @@ namespace {
 template <class Result, class Convert>
 BOOL QueryPosition(HWND handle, Result* result, Convert convert) {
     const Locked locked;
-    if (!IsWritable(result))
-        return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
     const std::optional<Box> box = PositionOf(handle);
-    if (box)
-        *result = convert(*box);
-    return box.has_value();
+    if (!box)
+        return FALSE;
+    return WriteGuest(result, Result(convert(*box))) || Fail(PMERR_PARAMETER_OUT_OF_RANGE);
 }
 
 } // namespace

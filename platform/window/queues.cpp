@@ -10,7 +10,6 @@
 #include <semaphore>
 #include <utility>
 
-#include "platform/core/address_space.h"
 #include "platform/core/guest_memory.h"
 #include "platform/core/threads.h"
 #include "platform/window/help.h"
@@ -401,8 +400,9 @@ BOOL WinGetMsg(HAB, QMSG* message, HWND filter, ULONG first, ULONG last) {
 
 MRESULT WinDispatchMsg(HAB, QMSG* message) {
     const Locked locked;
-    return IsReadable(message) ? Dispatch(*message)
-                               : MPFROMLONG(Fail(PMERR_PARAMETER_OUT_OF_RANGE));
+    QMSG copy;
+    return ReadGuest(message, copy) ? Dispatch(copy)
+                                    : MPFROMLONG(Fail(PMERR_PARAMETER_OUT_OF_RANGE));
 }
 
 // With no window, the message goes to the thread's own queue.

@@ -129,9 +129,65 @@ Mask NewMask(const Canvas& canvas) {
     return {width, height, std::shared_ptr<BYTE>(bytes, std::free)};
 }
 
+namespace {
+
+// A line that is far longer than any target would take its time pel by pel, nearly all of them
+// outside; a program's coordinates may lie anywhere in 32 bits. Past this length the line is cut
+// to the target and a margin first, the style going on over the part left out.
+constexpr double LongestUncut = 0x10000;
+
+// False when no part of the line comes within the box. Otherwise the line is what lies within it,
+// and `skipped` how many pels of the line come before that.
+bool CutToBox(Point& from, Point& to, const RECTL& box, double& skipped) {
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double along[] = {-dx, dx, -dy, dy};
+    const double room[] = {from.x - box.xLeft, box.xRight - from.x, from.y - box.yBottom,
+                           box.yTop - from.y};
+    double first = 0, last = 1;
+    for (int side = 0; side < 4; ++side) {
+        if (along[side] == 0) {
+            if (room[side] < 0)
+                return false;
+            continue;
+        }
+        const double at = room[side] / along[side];
+        if (along[side] < 0)
+            first = std::max(first, at);
+        else
+            last = std::min(last, at);
+    }
+    if (first > last)
+        return false;
+    skipped = first * std::max(std::abs(dx), std::abs(dy));
+    to = {from.x + last * dx, from.y + last * dy};
+    from = {from.x + first * dx, from.y + first * dy};
+    return true;
+}
+
+} // namespace
+
 void MarkLine(const Canvas& canvas, Mask& mask, Point from, Point to, bool first, ULONG& style) {
     const LONG type = canvas.space.drawing.attributes.lineType;
     const USHORT bits = LineStyles[ULONG(type) < std::size(LineStyles) ? type : 0];
+    // A thick line grows across its direction, a pel at a time on either side.
+    const LONG width = std::max(
+        1L, LONG(std::lround(double(canvas.space.drawing.attributes.lineWidth) / FixedOne)));
+    if (const double length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+        length > LongestUncut) {
+        const double margin = width + 2;
+        const RECTL box{LONG(-margin), LONG(-margin), LONG(canvas.target.width + margin),
+                        LONG(canvas.target.height + margin)};
+        double skipped = 0;
+        if (!CutToBox(from, to, box, skipped)) {
+            style += ULONG(std::lround(std::fmod(length, 0x10000)));
+            return;
+        }
+        if (skipped > 0) {
+            style += ULONG(std::lround(std::fmod(skipped, 0x10000)));
+            first = true;
+        }
+    }
     POINTL at = Rounded(from);
     const POINTL end = Rounded(to);
     const LONG dx = std::abs(end.x - at.x);
@@ -139,9 +195,6 @@ void MarkLine(const Canvas& canvas, Mask& mask, Point from, Point to, bool first
     const LONG stepX = at.x < end.x ? 1 : -1;
     const LONG stepY = at.y < end.y ? 1 : -1;
     LONG error = dx + dy;
-    // A thick line grows across its direction, a pel at a time on either side.
-    const LONG width = std::max(
-        1L, LONG(std::lround(double(canvas.space.drawing.attributes.lineWidth) / FixedOne)));
     const bool isSteep = -dy > dx;
     for (bool isStart = true;; isStart = false) {
         if (!isStart || first) {

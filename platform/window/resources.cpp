@@ -156,8 +156,14 @@ std::optional<Resource> LoadResource(HMODULE module, USHORT type, ULONG id) {
         Fail(PMERR_RESOURCE_NOT_FOUND);
         return std::nullopt;
     }
-    Resource resource{{static_cast<const char*>(data), size}};
+    // The resource lies in the program's memory, which another of its threads may take away.
+    Resource resource{std::string(size, '\0')};
+    const bool isRead = ReadGuest(resource.bytes.data(), data, size);
     DosFreeResource(data);
+    if (!isRead) {
+        Fail(PMERR_RESOURCE_NOT_FOUND);
+        return std::nullopt;
+    }
     return resource;
 }
 

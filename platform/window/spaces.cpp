@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "os2/gpi_bitmaps.h"
-#include "platform/core/address_space.h"
 #include "platform/core/guest_memory.h"
 #include "platform/window/metafiles.h"
 #include "platform/window/queues.h"
@@ -223,7 +222,8 @@ HDC GpiQueryDevice(HPS handle) {
 
 BOOL WinFillRect(HPS handle, const RECTL* rectangle, LONG color) {
     return WithSpace(handle, [&](Space& space) {
-        return IsReadable(rectangle) ? Fill(space, *rectangle, color)
-                                     : Fail(PMERR_PARAMETER_OUT_OF_RANGE);
+        RECTL area;
+        return ReadGuest(rectangle, area) ? Fill(space, area, color)
+                                          : Fail(PMERR_PARAMETER_OUT_OF_RANGE);
     });
 }

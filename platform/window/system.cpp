@@ -6,7 +6,7 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/core/address_space.h"
+#include "platform/core/guest_memory.h"
 #include "platform/core/process.h"
 #include "platform/core/threads.h"
 #include "platform/window/queues.h"
@@ -121,8 +121,15 @@ ULONG Fail(USHORT error, ULONG result) {
     return result;
 }
 
+std::optional<std::string> OptionalText(PCSZ text) {
+    std::string read;
+    if (text && !ReadGuestString(text, read))
+        return std::nullopt;
+    return read;
+}
+
 std::string TextOrNothing(PCSZ text) {
-    return text && IsReadableString(text) ? text : "";
+    return OptionalText(text).value_or("");
 }
 
 bool ConnectToDesktop() {

@@ -44,22 +44,26 @@ BOOL WinDrawBitmap(HPS space, HBITMAP bitmap, const RECTL* source, const POINTL*
     const GuestBlock block(sizeof(BITMAPINFOHEADER) + sizeof(Points));
     if (!block.data)
         return Fail(PMERR_HEAP_OUT_OF_MEMORY);
-    auto* header = block.As<BITMAPINFOHEADER>();
-    header->cbFix = sizeof *header;
-    const ULONG headerAddress = ULONG(uintptr_t(header));
+    BITMAPINFOHEADER header{};
+    header.cbFix = sizeof header;
+    if (!block.Store(header))
+        return Fail(PMERR_HEAP_OUT_OF_MEMORY);
+    const ULONG headerAddress = ULONG(uintptr_t(block.data));
     const std::optional<ULONG> queried =
         CallServed("PMGPI", GpiQueryBitmapParametersOrdinal, {bitmap, headerAddress});
-    if (!queried || !*queried)
+    if (!queried || !*queried || !block.Load(header))
         return Fail(PMERR_INV_HBITMAP);
     if (!source)
-        from = {0, 0, header->cx, header->cy};
+        from = {0, 0, header.cx, header.cy};
     const LONG width = from.xRight - from.xLeft;
     const LONG height = from.yTop - from.yBottom;
     if (!(flags & DBM_STRETCH))
         stretch = {at.x, at.y, at.x + width, at.y + height};
-    auto* points = reinterpret_cast<Points*>(header + 1);
-    *points = {{{stretch.xLeft, stretch.yBottom}, {stretch.xRight - 1, stretch.yTop - 1}},
-               {{from.xLeft, from.yBottom}, {from.xRight, from.yTop}}};
+    const Points points{{{stretch.xLeft, stretch.yBottom}, {stretch.xRight - 1, stretch.yTop - 1}},
+                        {{from.xLeft, from.yBottom}, {from.xRight, from.yTop}}};
+    if (!block.Store(points, sizeof header))
+        return Fail(PMERR_HEAP_OUT_OF_MEMORY);
+    const ULONG pointsAddress = headerAddress + sizeof header;
     const bool ownColors = !(flags & DBM_IMAGEATTRS);
     const std::optional<ULONG> color = CallServed("PMGPI", GpiQueryColorOrdinal, {space});
     const std::optional<ULONG> back = CallServed("PMGPI", GpiQueryBackColorOrdinal, {space});
@@ -69,7 +73,7 @@ BOOL WinDrawBitmap(HPS space, HBITMAP bitmap, const RECTL* source, const POINTL*
     }
     const std::optional<ULONG> blitted =
         CallServed("PMGPI", GpiWCBitBltOrdinal,
-                   {space, bitmap, 4, ULONG(uintptr_t(points)),
+                   {space, bitmap, 4, pointsAddress,
                     ULONG(flags & DBM_INVERT ? CopyInvertedSource : CopySource), IgnoreEliminated});
     if (ownColors && color && back) {
         CallServed("PMGPI", GpiSetColorOrdinal, {space, *color});

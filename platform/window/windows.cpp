@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/core/address_space.h"
 #include "platform/core/guest_calls.h"
 #include "platform/core/guest_memory.h"
 #include "platform/window/placement.h"
@@ -298,25 +297,27 @@ LONG WinQueryWindowTextLength(HWND handle) {
 
 LONG WinQueryWindowText(HWND handle, LONG size, PSZ buffer) {
     return WithWindow(handle, [&](Window&) -> LONG {
-        if (size <= 0 || !IsWritable(buffer, size))
+        if (size <= 0)
             return Fail(PMERR_PARAMETER_OUT_OF_RANGE);
-        const size_t length = OnDesktop()->Text(handle).copy(buffer, size - 1);
-        buffer[length] = '\0';
-        return length;
+        const std::string text = OnDesktop()->Text(handle).substr(0, size - 1);
+        return WriteGuest(buffer, text.c_str(), text.size() + 1)
+                   ? LONG(text.size())
+                   : Fail(PMERR_PARAMETER_OUT_OF_RANGE);
     });
 }
 
 // The title bar's text is the frame's.
 BOOL WinSetWindowText(HWND handle, PCSZ text) {
+    std::string copy;
+    if (!ReadGuestString(text, copy))
+        return Fail(PMERR_INVALID_STRING_PARM);
     return WithWindow(handle, [&](Window& window) {
-        if (!IsReadableString(text))
-            return Fail(PMERR_INVALID_STRING_PARM);
-        OnDesktop()->SetText(handle, text);
+        OnDesktop()->SetText(handle, copy);
         if (window.id == FID_TITLEBAR && window.parent && window.parent->kind == ViewKind::Frame)
-            OnDesktop()->SetText(window.parent->handle, text);
+            OnDesktop()->SetText(window.parent->handle, copy);
         else if (const WindowPointer title =
                      window.kind == ViewKind::Frame ? FindChild(window, FID_TITLEBAR) : nullptr)
-            OnDesktop()->SetText(title->handle, text);
+            OnDesktop()->SetText(title->handle, copy);
         return TRUE;
     });
 }

@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "tests/console/console.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -20,9 +22,22 @@ constexpr int CallsUnderTheEmulator = 6000;
 
 struct Churning : Console, testing::WithParamInterface<std::tuple<const char*, bool>> {};
 
+bool NeedsDisplay(const std::string& group) {
+    return group == "windows" || group == "drawing" || group == "controls";
+}
+
+// Window calls imported from PMWIN pass through its trace library unrecorded; only the churning
+// thread's calls, whose number varies, show in the trace then.
+bool IsRecorded(const std::string& group) {
+    return group != "windows" && group != "controls";
+}
+
 TEST_P(Churning, EachCallAnswersAndTheProgramGoesOn) {
     const auto [group, isTraced] = GetParam();
     environment["CHURNING"] = "1";
+    std::optional<Screen> screen;
+    if (NeedsDisplay(group))
+        screen.emplace(*this);
     Install(TestModule("faults/CHURNING.EXE"));
     if (isTraced) {
         Varnok("-ON -ALL CHURNING.EXE");
@@ -33,13 +48,18 @@ TEST_P(Churning, EachCallAnswersAndTheProgramGoesOn) {
     EXPECT_EQ(outcome.out, std::string(group) + ": as expected\n") << outcome.err;
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
     if (isTraced) {
-        EXPECT_GT(ReadFile(Folder() / "CHURNING.TRC").size(), size_t(CallsOf(group)) * 100);
+        const std::string trace = ReadFile(Folder() / "CHURNING.TRC");
+        if (IsRecorded(group)) {
+            EXPECT_GT(trace.size(), size_t(CallsOf(group)) * 100);
+        }
+        EXPECT_NE(trace.find("stopping at"), std::string::npos);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, Churning,
                          testing::Combine(testing::Values("files", "memory", "queries", "names",
-                                                          "exchanges", "screen", "sixteen"),
+                                                          "exchanges", "screen", "sixteen",
+                                                          "windows", "drawing", "controls"),
                                           testing::Bool()),
                          [](const auto& test) {
                              return std::string(std::get<0>(test.param)) +

@@ -32,16 +32,25 @@ protected:
 
 TEST_F(Graphics, LinesBoxesPathsAndClippingSetTheRightPels) {
     const std::string all = Output();
-    EXPECT_EQ(Part(all, "position", "widths"), "position 3,4\n"
-                                               "boxes\n"
-                                               "#...........\n"
-                                               ".#..........\n"
-                                               "..#.........\n"
-                                               ".######.....\n"
-                                               ".#....#.rrr.\n"
-                                               ".#....#.rrr.\n"
-                                               ".######.rrr.\n"
-                                               "............\n");
+    EXPECT_EQ(Part(all, "position", "far"), "position 3,4\n"
+                                            "boxes\n"
+                                            "#...........\n"
+                                            ".#..........\n"
+                                            "..#.........\n"
+                                            ".######.....\n"
+                                            ".#....#.rrr.\n"
+                                            ".#....#.rrr.\n"
+                                            ".######.rrr.\n"
+                                            "............\n");
+    // A box's far side and a line's ends lie some 2,000,000,000 pels away, and one line passes
+    // by outside; drawn pel by pel, they would hold up the program for minutes.
+    EXPECT_EQ(Part(all, "far", "widths"), "far 1 1 1\n"
+                                          "corners\n"
+                                          "...#....\n"
+                                          ".#######\n"
+                                          ".#.#....\n"
+                                          ".#######\n"
+                                          "...#....\n");
     EXPECT_EQ(Part(all, "widths", "inverted"), "widths\n"
                                                "#.#.#.#.\n"
                                                "........\n"

@@ -145,6 +145,8 @@ TEST(WindowSystem, ControlsOfEveryKindComeFromATemplateAndAnswer) {
     screen.Await("Lister");
     ASSERT_TRUE(
         WaitUntil([&] { return program.Output().find("class Swatch") != std::string::npos; }));
+    screen.Click(250, 24); // the up arrow of the scroll bar, which is a line's step
+    ASSERT_TRUE(WaitUntil([&] { return program.Output().find("scroll 7") != std::string::npos; }));
     screen.Click(40, 26); // the first line of the list
     ASSERT_TRUE(WaitUntil([&] { return program.Output().find("popup") != std::string::npos; }));
     screen.Press("Down Down Return");
@@ -153,6 +155,8 @@ TEST(WindowSystem, ControlsOfEveryKindComeFromATemplateAndAnswer) {
                                     "combination shows 'green'\n"
                                     "scroll bar at 40 of 0 to 40\n"
                                     "own control of class Swatch\n"
+                                    "scroll 1 at 39\n"
+                                    "scroll 7 at 40\n"
                                     "picked 0\n"
                                     "dialog 1\n"
                                     "popup 1\n"

@@ -292,15 +292,18 @@ struct List : Field<Fl_Hold_Browser> {
 
 } // namespace
 
-// Every move of the slider or step of an arrow is told as the position that it leads to.
+// A step of an arrow is told as a line up or down, any other move as the position it leads to.
 struct ScrollBar : Viewing<Fl_Scrollbar> {
     ScrollBar(const View& model, Box box) : Viewing(model, box) {
         type(box.height > box.width ? FL_VERTICAL : FL_HORIZONTAL);
+        linesize(1);
         callback([](Fl_Widget* widget, void*) {
-            constexpr ULONG SliderPosition = 6;
-            const auto& bar = *static_cast<ScrollBar*>(widget);
-            Report(ViewOf(widget), Gesture::Scroll,
-                   SliderPosition | ULONG(USHORT(bar.value())) << 16);
+            constexpr ULONG LineUp = 1, LineDown = 2, SliderPosition = 6;
+            auto& bar = *static_cast<ScrollBar*>(widget);
+            const int step = bar.value() - bar.view.scrollPosition;
+            bar.view.scrollPosition = bar.value();
+            const ULONG command = step == 1 ? LineDown : step == -1 ? LineUp : SliderPosition;
+            Report(ViewOf(widget), Gesture::Scroll, command | ULONG(USHORT(bar.value())) << 16);
         });
     }
 };

@@ -160,6 +160,7 @@ public:
     void SetScroll(HWND bar, int position, int first, int last, int visible) override {
         auto& scrollbar = As<Fl_Scrollbar>(bar);
         scrollbar.value(position, std::max(visible, 1), first, std::max(last - first, 0) + 1);
+        ViewOf(&scrollbar).scrollPosition = position;
         scrollbar.redraw();
     }
 

@@ -16,6 +16,7 @@ struct View {
     bool checked = false;
     ULONG frameFlags = 0;
     bool edited = false; // an entry field, since EM_QUERYCHANGED last asked
+    int scrollPosition = 0; // of a scroll bar, as the window system last set or heard it
 };
 
 // A widget owns its view: FLTK deletes it later than the window goes, and may draw it until then.

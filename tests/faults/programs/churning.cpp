@@ -2,7 +2,7 @@
 // while the first makes CALLS calls of the group whose buffers lie in it. Each answer must be
 // success or the error that the call gives for memory it cannot reach; after the race, with the
 // block committed, each call must succeed once more. Prints "GROUP: as expected", or the calls
-// that answered otherwise.
+// that answered otherwise. The window and drawing groups need a display.
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -11,10 +11,17 @@
 #include <span>
 #include <string_view>
 
+#include "churning_ids.h"
 #include "os2/errors.h"
 #include "os2/file_systems.h"
 #include "os2/files.h"
 #include "os2/files16.h"
+#include "os2/gpi_bitmaps.h"
+#include "os2/gpi_bundles.h"
+#include "os2/gpi_drawing.h"
+#include "os2/gpi_regions.h"
+#include "os2/gpi_text.h"
+#include "os2/gpi_transforms.h"
 #include "os2/keyboard.h"
 #include "os2/lib/call16.h"
 #include "os2/lib/text_file.h"
@@ -24,6 +31,13 @@
 #include "os2/mouse.h"
 #include "os2/nls.h"
 #include "os2/pipes.h"
+#include "os2/pm_atoms.h"
+#include "os2/pm_controls.h"
+#include "os2/pm_dialogs.h"
+#include "os2/pm_pointers.h"
+#include "os2/pm_rectangles.h"
+#include "os2/pm_strings.h"
+#include "os2/pm_windows.h"
 #include "os2/process.h"
 #include "os2/profile.h"
 #include "os2/queues.h"
@@ -289,14 +303,381 @@ const Call Sixteen[] = {
      [] { return APIRET(Call16(Dos16QSysInfo, 0, In16<void>(0x414), USHORT(2))); }},
 };
 
+HAB anchor = 0;
+HMQ messages = 0;
+HWND frame = 0, client = 0;
+HPS space = 0;
+HDC memory = 0;
+ATOM atom = 0;
+HWND list = 0, spin = 0, mle = 0;
+
+// A window or graphics call gives its failure value and sets its last error; the answer is folded
+// into an error code here, so that it fits the table. A failure that sets no error is Pm(0).
+constexpr APIRET Pm(USHORT error) {
+    return 0x10000 | error;
+}
+
+// What the window and graphics calls answer for memory that they cannot reach, as each documents.
+constexpr APIRET OutOfRange = Pm(PMERR_PARAMETER_OUT_OF_RANGE);
+constexpr APIRET Coordinate = Pm(PMERR_INV_COORDINATE);
+constexpr APIRET LengthOrCount = Pm(PMERR_INV_LENGTH_OR_COUNT);
+
+// For a call whose answer may be 0 or FALSE without failing.
+APIRET UnlessFailed() {
+    const USHORT error = USHORT(WinGetLastError(anchor));
+    return error == 0                          ? NO_ERROR
+           : error == PMERR_INVALID_PARAMETERS ? ERROR_INVALID_PARAMETER
+                                               : Pm(error);
+}
+
+APIRET Answered(bool succeeded) {
+    const APIRET error = UnlessFailed();
+    return succeeded ? NO_ERROR : error ? error : Pm(0);
+}
+
+const Call Windows[] = {
+    {"WinQueryWindowText",
+     [] {
+         WinQueryWindowText(frame, 64, In<char>(0x100));
+         return UnlessFailed();
+     },
+     {OutOfRange}},
+    {"WinSetWindowText",
+     [] { return Answered(WinSetWindowText(frame, In<const char>(0x5A0))); },
+     {Pm(PMERR_INVALID_STRING_PARM)}},
+    {"WinQueryWindowRect",
+     [] { return Answered(WinQueryWindowRect(client, In<RECTL>(0x1FF8))); },
+     {OutOfRange}},
+    {"WinQueryWindowPos",
+     [] { return Answered(WinQueryWindowPos(frame, In<SWP>(0x210))); },
+     {OutOfRange}},
+    {"WinLoadString",
+     [] { return Answered(WinLoadString(anchor, 0, Greeting, 64, In<char>(0x300)) == 11); },
+     {OutOfRange}},
+    {"WinMapWindowPoints",
+     [] { return Answered(WinMapWindowPoints(client, HWND_DESKTOP, In<POINTL>(0x400), 2)); },
+     {OutOfRange}},
+    {"WinQueryClassName",
+     [] { return Answered(WinQueryClassName(client, 32, In<char>(0x440)) == 7); },
+     {OutOfRange}},
+    {"WinQueryClassInfo",
+     [] { return Answered(WinQueryClassInfo(anchor, "Churner", In<CLASSINFO>(0x480))); },
+     {OutOfRange}},
+    {"WinQueryPointerPos",
+     [] { return Answered(WinQueryPointerPos(HWND_DESKTOP, In<POINTL>(0x4C0))); },
+     {OutOfRange}},
+    {"WinQueryWindowProcess",
+     [] { return Answered(WinQueryWindowProcess(client, In<PID>(0x4D0), In<TID>(0x4D4))); },
+     {OutOfRange}},
+    {"WinQueryPresParam",
+     [] {
+         WinSetPresParam(client, PP_FOREGROUNDCOLORINDEX, sizeof(LONG), &Country);
+         return Answered(WinQueryPresParam(client, PP_FOREGROUNDCOLORINDEX, 0, In<ULONG>(0x4E0),
+                                           sizeof(LONG), In(0x4E4), QPF_NOINHERIT) == 4);
+     },
+     {OutOfRange}},
+    {"WinSetPresParam",
+     [] {
+         return Answered(WinSetPresParam(client, PP_FOREGROUNDCOLORINDEX, sizeof(LONG), In(0x4F0)));
+     },
+     {OutOfRange}},
+    {"WinPeekMsg",
+     [] {
+         WinPeekMsg(anchor, In<QMSG>(0x500), NULLHANDLE, 0, 0, PM_NOREMOVE);
+         return UnlessFailed();
+     },
+     {OutOfRange}},
+    {"WinUnionRect",
+     [] {
+         WinUnionRect(anchor, In<RECTL>(0x540), In<RECTL>(0x550), In<RECTL>(0x560));
+         return UnlessFailed();
+     },
+     {OutOfRange}},
+    {"WinCalcFrameRect",
+     [] {
+         WinCalcFrameRect(frame, In<RECTL>(0x5C0), TRUE);
+         return UnlessFailed();
+     },
+     {OutOfRange}},
+    {"WinQueryUpdateRect",
+     [] {
+         WinQueryUpdateRect(client, In<RECTL>(0x610));
+         return UnlessFailed();
+     },
+     {OutOfRange}},
+    {"WinInvalidateRect",
+     [] { return Answered(WinInvalidateRect(client, In<RECTL>(0x620), FALSE)); },
+     {OutOfRange}},
+    {"WinWindowFromPoint",
+     [] {
+         WinWindowFromPoint(client, In<POINTL>(0x630), TRUE);
+         return UnlessFailed();
+     },
+     {OutOfRange}},
+    {"WinAddAtom",
+     [] {
+         const HATOMTBL table = WinQuerySystemAtomTable();
+         const ATOM added = WinAddAtom(table, In<const char>(0x5A0));
+         const APIRET error = Answered(added != 0);
+         if (added)
+             WinDeleteAtom(table, added);
+         return error;
+     },
+     {Pm(PMERR_INVALID_ATOM_NAME)}},
+    {"WinQueryAtomName",
+     [] {
+         return Answered(WinQueryAtomName(WinQuerySystemAtomTable(), atom, In<char>(0x680), 32) ==
+                         5);
+     },
+     {OutOfRange}},
+    {"WinCompareStrings",
+     [] {
+         return Answered(WinCompareStrings(anchor, 0, 0, In<const char>(0x5A0), "Churning", 0) !=
+                         WCS_ERROR);
+     },
+     {Pm(PMERR_INVALID_STRING_PARM)}},
+    {"WinUpper",
+     [] {
+         WinUpper(anchor, 0, 0, In<char>(0x6C0));
+         return UnlessFailed();
+     },
+     {Pm(PMERR_INVALID_STRING_PARM)}},
+    {"WinQueryQueueInfo",
+     [] { return Answered(WinQueryQueueInfo(messages, In<MQINFO>(0x700), sizeof(MQINFO))); },
+     {OutOfRange}},
+    {"WinCreateWindow",
+     [] {
+         const HWND made = WinCreateWindow(client, "Churner", In<const char>(0x5A0), 0, 0, 0, 10,
+                                           10, client, HWND_TOP, 9, In(0x720), nullptr);
+         const APIRET error = Answered(made != NULLHANDLE);
+         if (made)
+             WinDestroyWindow(made);
+         return error;
+     },
+     {Pm(PMERR_INVALID_STRING_PARM)}},
+    {"WinSetRect",
+     [] { return Answered(WinSetRect(anchor, In<RECTL>(0x740), 1, 2, 3, 4)); },
+     {OutOfRange}},
+    {"WinCopyRect",
+     [] { return Answered(WinCopyRect(anchor, In<RECTL>(0x750), In<RECTL>(0x550))); },
+     {OutOfRange}},
+    {"WinInflateRect",
+     [] { return Answered(WinInflateRect(anchor, In<RECTL>(0x760), 1, 1)); },
+     {OutOfRange}},
+    {"WinPtInRect",
+     [] {
+         WinPtInRect(anchor, In<RECTL>(0x550), In<POINTL>(0x770));
+         return UnlessFailed();
+     },
+     {OutOfRange}},
+    {"WinMapDlgPoints",
+     [] { return Answered(WinMapDlgPoints(client, In<POINTL>(0x780), 2, TRUE)); },
+     {OutOfRange}},
+};
+
+const Call Drawing[] = {
+    {"GpiMove", [] { return Answered(GpiMove(space, In<POINTL>(0x100))); }, {Coordinate}},
+    {"GpiQueryCurrentPosition",
+     [] { return Answered(GpiQueryCurrentPosition(space, In<POINTL>(0x1FFC))); },
+     {Coordinate}},
+    {"GpiCharStringAt",
+     [] {
+         return Answered(GpiCharStringAt(space, In<POINTL>(0x110), 8, In<const char>(0x120)) ==
+                         GPI_OK);
+     },
+     {LengthOrCount}},
+    {"GpiQueryTextBox",
+     [] {
+         return Answered(
+             GpiQueryTextBox(space, 8, In<const char>(0x120), TXTBOX_COUNT, In<POINTL>(0x140)));
+     },
+     {LengthOrCount}},
+    {"GpiBox",
+     [] { return Answered(GpiBox(space, DRO_OUTLINE, In<POINTL>(0x180), 0, 0) == GPI_OK); },
+     {Coordinate}},
+    {"GpiPolyLine",
+     [] { return Answered(GpiPolyLine(space, 4, In<POINTL>(0x1A0)) == GPI_OK); },
+     {Coordinate}},
+    {"WinDrawText",
+     [] {
+         WinDrawText(space, 8, In<const char>(0x120), In<RECTL>(0x200), CLR_BLACK, CLR_WHITE,
+                     DT_LEFT | DT_ERASERECT);
+         return UnlessFailed();
+     },
+     {OutOfRange, Pm(PMERR_INVALID_STRING_PARM)}},
+    {"WinFillRect",
+     [] { return Answered(WinFillRect(space, In<RECTL>(0x210), CLR_RED)); },
+     {OutOfRange}},
+    {"GpiSetArcParams",
+     [] { return Answered(GpiSetArcParams(space, In<ARCPARAMS>(0x220))); },
+     {LengthOrCount}},
+    {"GpiQueryArcParams",
+     [] { return Answered(GpiQueryArcParams(space, In<ARCPARAMS>(0x230))); },
+     {LengthOrCount}},
+    {"GpiQueryFontMetrics",
+     [] {
+         return Answered(GpiQueryFontMetrics(space, sizeof(FONTMETRICS), In<FONTMETRICS>(0x300)));
+     },
+     {LengthOrCount}},
+    {"GpiQueryCharBox",
+     [] { return Answered(GpiQueryCharBox(space, In<SIZEF>(0x400))); },
+     {OutOfRange}},
+    {"GpiQueryModelTransformMatrix",
+     [] { return Answered(GpiQueryModelTransformMatrix(space, 9, In<MATRIXLF>(0x420))); },
+     {LengthOrCount}},
+    {"GpiCreateRegion",
+     [] {
+         const HRGN region = GpiCreateRegion(space, 1, In<RECTL>(0x480));
+         const APIRET error = Answered(region != NULLHANDLE);
+         if (region != NULLHANDLE)
+             GpiDestroyRegion(space, region);
+         return error;
+     },
+     {OutOfRange}},
+    {"GpiQueryLogColorTable",
+     [] { return Answered(GpiQueryLogColorTable(space, 0, 0, 16, In<LONG>(0x500)) != QLCT_ERROR); },
+     {LengthOrCount}},
+    {"GpiQueryPageViewport",
+     [] { return Answered(GpiQueryPageViewport(space, In<RECTL>(0x600))); },
+     {Pm(PMERR_INV_PAGE_VIEWPORT)}},
+    {"GpiConvert",
+     [] { return Answered(GpiConvert(space, CVTC_WORLD, CVTC_DEVICE, 2, In<POINTL>(0x610))); },
+     {LengthOrCount}},
+    {"GpiQueryAttrs",
+     [] { return Answered(GpiQueryAttrs(space, PRIM_LINE, LBB_WIDTH, In(0x620)) != GPI_ALTERROR); },
+     {LengthOrCount}},
+    {"GpiSetAttrs",
+     [] { return Answered(GpiSetAttrs(space, PRIM_LINE, LBB_WIDTH, 0, In(0x620))); },
+     {LengthOrCount}},
+    {"GpiPolyMarker",
+     [] { return Answered(GpiPolyMarker(space, 2, In<POINTL>(0x660)) == GPI_OK); },
+     {Coordinate}},
+    {"GpiCharStringPosAt",
+     [] {
+         return Answered(GpiCharStringPosAt(space, In<POINTL>(0x110), In<RECTL>(0x210), CHS_OPAQUE,
+                                            8, In<const char>(0x120), nullptr) == GPI_OK);
+     },
+     {LengthOrCount, Coordinate, Pm(PMERR_INV_RECT)}},
+    {"GpiQueryWidthTable",
+     [] { return Answered(GpiQueryWidthTable(space, 0, 16, In<LONG>(0x680))); },
+     {LengthOrCount}},
+    {"GpiQueryFonts",
+     [] {
+         return Answered(GpiQueryFonts(space, QF_PUBLIC, nullptr, In<LONG>(0x6C0),
+                                       sizeof(FONTMETRICS),
+                                       In<FONTMETRICS>(0x700)) != GPI_ALTERROR);
+     },
+     {LengthOrCount}},
+    {"GpiSetPel",
+     [] { return Answered(GpiSetPel(space, In<POINTL>(0x810)) != GPI_ERROR); },
+     {Coordinate}},
+    {"GpiQueryPel",
+     [] {
+         GpiQueryPel(space, In<POINTL>(0x810));
+         return UnlessFailed();
+     },
+     {Coordinate}},
+    {"GpiLine", [] { return Answered(GpiLine(space, In<POINTL>(0x820)) == GPI_OK); }, {Coordinate}},
+    {"GpiBitBlt",
+     [] {
+         GpiBitBlt(space, space, 3, In<POINTL>(0x840), ROP_SRCCOPY, BBO_IGNORE);
+         return UnlessFailed();
+     },
+     {LengthOrCount}},
+    {"DevQueryCaps",
+     [] { return Answered(DevQueryCaps(memory, 0, 4, In<LONG>(0x900))); },
+     {LengthOrCount}},
+};
+
+// Controls answer messages, which set no last error: a failure is their own answer.
+APIRET Sent(bool succeeded) {
+    return succeeded ? NO_ERROR : ERROR_INVALID_PARAMETER;
+}
+
+const Call Controls[] = {
+    {"LM_SETITEMTEXT",
+     [] { return Sent(WinSendMsg(list, LM_SETITEMTEXT, MPFROMLONG(1), In(0x5A0)) != nullptr); }},
+    {"LM_QUERYITEMTEXT",
+     [] {
+         return Sent(
+             LONGFROMMP(WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(0, 32), In(0x100))) == 5);
+     }},
+    {"LM_SEARCHSTRING",
+     [] {
+         return Sent(SHORT(LONGFROMMP(WinSendMsg(list, LM_SEARCHSTRING,
+                                                 MPFROM2SHORT(0, USHORT(LIT_FIRST)), In(0x140)))) !=
+                     LIT_ERROR);
+     }},
+    {"LM_INSERTITEM",
+     [] {
+         const SHORT at = SHORT(
+             LONGFROMMP(WinSendMsg(list, LM_INSERTITEM, MPFROMLONG(USHORT(LIT_END)), In(0x5A0))));
+         if (at >= 0)
+             WinSendMsg(list, LM_DELETEITEM, MPFROMLONG(at), nullptr);
+         return Sent(at >= 0);
+     }},
+    {"SPBM_SETARRAY",
+     [] { return Sent(WinSendMsg(spin, SPBM_SETARRAY, In(0x880), MPFROMLONG(2)) != nullptr); }},
+    {"SPBM_QUERYVALUE",
+     [] {
+         return Sent(WinSendMsg(spin, SPBM_QUERYVALUE, In(0x8C0), MPFROM2SHORT(0, 0)) != nullptr);
+     }},
+    {"MLM_IMPORT",
+     [] {
+         WinSendMsg(mle, MLM_SETIMPORTEXPORT, In(0x300), MPFROMLONG(4));
+         return Sent(LONGFROMMP(WinSendMsg(mle, MLM_IMPORT, In(0x340), MPFROMLONG(4))) == 4);
+     }},
+};
+
+// The predefined classes go by number.
+constexpr ULONG PredefinedClass = 0xFFFF0000;
+constexpr ULONG ListBoxClass = 7;
+constexpr ULONG MleClass = 10;
+constexpr ULONG SpinButtonClass = 32;
+
+// A window that is never shown will do: its space draws all the same.
+void SetUpWindows() {
+    anchor = WinInitialize(0);
+    messages = WinCreateMsgQueue(anchor, 0);
+    WinRegisterClass(anchor, "Churner", WinDefWindowProc, 0, 0);
+    ULONG parts = FCF_TITLEBAR;
+    frame = WinCreateStdWindow(HWND_DESKTOP, 0, &parts, "Churner", "Churning", 0, 0, 1, &client);
+    WinSetWindowPos(frame, HWND_TOP, 10, 10, 200, 100, SWP_SIZE | SWP_MOVE);
+    space = WinGetPS(client);
+    memory = DevOpenDC(anchor, OD_MEMORY, "*", 0, nullptr, NULLHANDLE);
+    atom = WinAddAtom(WinQuerySystemAtomTable(), "Atoms");
+}
+
+// A list with a line to read and one to write, a spin button and an MLE, in the client.
+void SetUpControls() {
+    SetUpWindows();
+    const auto control = [](ULONG kind, ULONG id) {
+        return WinCreateWindow(client, reinterpret_cast<PCSZ>(PredefinedClass | kind), "",
+                               WS_VISIBLE, 0, 0, 50, 50, client, HWND_TOP, id, nullptr, nullptr);
+    };
+    list = control(ListBoxClass, 1);
+    WinSendMsg(list, LM_INSERTITEM, MPFROMLONG(USHORT(LIT_END)), MPFROMP("Fixed"));
+    WinSendMsg(list, LM_INSERTITEM, MPFROMLONG(USHORT(LIT_END)), MPFROMP("Changed"));
+    spin = control(SpinButtonClass, 2);
+    mle = control(MleClass, 3);
+}
+
 struct Group {
     std::string_view name;
     std::span<const Call> calls;
+    void (*setUp)() = nullptr;
 };
 
-constexpr Group Groups[] = {{"files", Files},    {"memory", Memory},       {"queries", Queries},
-                            {"names", Names},    {"exchanges", Exchanges}, {"screen", Screen},
-                            {"sixteen", Sixteen}};
+constexpr Group Groups[] = {{"files", Files},
+                            {"memory", Memory},
+                            {"queries", Queries},
+                            {"names", Names},
+                            {"exchanges", Exchanges},
+                            {"screen", Screen},
+                            {"sixteen", Sixteen},
+                            {"windows", Windows, SetUpWindows},
+                            {"drawing", Drawing, SetUpWindows},
+                            {"controls", Controls, SetUpControls}};
 
 void SetUp() {
     ULONG action = 0;
@@ -324,6 +705,23 @@ void FillIn() {
     In<VIOCONFIGINFO>(0x500)->cb = sizeof(VIOCONFIGINFO);
     In<KBDINFO>(0x600)->cb = sizeof(KBDINFO);
     *In<ULONG>(0x100) = PageSize;
+    std::strcpy(In<char>(0x120), "Churning");
+    std::strcpy(In<char>(0x5A0), "Churning");
+    *In<POINTL>(0x180) = {50, 50};
+    *In<RECTL>(0x200) = {0, 0, 100, 20};
+    *In<RECTL>(0x210) = {0, 0, 10, 10};
+    *In<ARCPARAMS>(0x220) = {1, 1, 0, 0};
+    *In<LONG>(0x4F0) = CLR_RED;
+    *In<RECTL>(0x550) = {0, 0, 10, 10};
+    *In<RECTL>(0x560) = {5, 5, 20, 20};
+    *In<RECTL>(0x5C0) = {0, 0, 100, 100};
+    *In<POINTL>(0x660) = {5, 5};
+    *In<LONG>(0x6C0) = 1;
+    *In<POINTL>(0x820) = {20, 20};
+    std::strcpy(In<char>(0x140), "Fixed");
+    static const char* const names[] = {"one", "two"};
+    std::memcpy(In(0x880), names, sizeof names);
+    std::strcpy(In<char>(0x300), "abcd");
 }
 
 bool IsExpected(const Call& call, APIRET error) {
@@ -344,13 +742,15 @@ int main(int count, char** arguments) {
     std::from_chars(text.data(), text.data() + text.size(), calls);
 
     SetUp();
+    if (group->setUp)
+        group->setUp();
     PVOID memory = nullptr;
     DosAllocMem(&memory, BlockSize, PAG_COMMIT | PAG_READ | PAG_WRITE);
     block = static_cast<BYTE*>(memory);
     TID churning = 0;
     DosCreateThread(&churning, Churn, 0, CREATE_READY, 0x4000);
 
-    constexpr size_t Most = 16;
+    constexpr size_t Most = 32;
     ULONG unexpected[Most] = {};
     APIRET answer[Most] = {};
     const size_t size = group->calls.size();

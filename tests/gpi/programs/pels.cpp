@@ -88,6 +88,25 @@ void Boxes() {
     Show("boxes", scene);
 }
 
+// Corners anywhere in 32 bits draw as quickly as near ones, and in their places.
+void Far() {
+    Scene scene = Open(8, 5);
+    POINTL point{1, 1};
+    GpiMove(scene.space, &point);
+    point = {2000000000, 3};
+    const LONG outlined = GpiBox(scene.space, DRO_OUTLINE, &point, 0, 0);
+    point = {0, -2000000000};
+    GpiMove(scene.space, &point);
+    point = {6, 2000000000};
+    const LONG lined = GpiLine(scene.space, &point);
+    point = {-2000000000, -2000000000};
+    GpiMove(scene.space, &point);
+    point = {-1999999999, 2000000000};
+    const LONG outside = GpiLine(scene.space, &point);
+    Print("far %ld %ld %ld\n", outlined, lined, outside);
+    Show("corners", scene);
+}
+
 // A thick line is two pels across, a dotted one every other pel.
 void Widths() {
     Scene scene = Open(8, 5);
@@ -435,6 +454,7 @@ void Errors() {
 int main(int, char**) {
     anchor = WinInitialize(0);
     Boxes();
+    Far();
     Widths();
     Inverted();
     Transformed();

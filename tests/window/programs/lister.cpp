@@ -60,6 +60,10 @@ void Fill(HWND dialog) {
 }
 
 MRESULT Dialog(HWND dialog, ULONG message, MPARAM first, MPARAM second) {
+    if (message == WM_VSCROLL) {
+        Print("scroll %u at %d\n", SHORT2FROMMP(second), SHORT(SHORT1FROMMP(second)));
+        return nullptr;
+    }
     if (message == WM_INITDLG) {
         Fill(dialog);
         filled = true;
