@@ -15,7 +15,7 @@ struct View {
     Picture picture = {}; // of a canvas or an icon
     bool checked = false;
     ULONG frameFlags = 0;
-    bool edited = false; // an entry field, since EM_QUERYCHANGED last asked
+    bool edited = false;    // an entry field, since EM_QUERYCHANGED last asked
     int scrollPosition = 0; // of a scroll bar, as the window system last set or heard it
 };
 
