@@ -4,11 +4,34 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "tests/support/screen.h"
 
 namespace {
+
+// A pel that a test expects, counted from the bottom left of the screen as PM counts.
+struct PelAt {
+    int x, yFromBottom;
+    uint32_t color;
+};
+
+// The desktop shows what was drawn a moment after the program drew it, so this waits for all the
+// pels first; the checks then tell what is wrong, if anything.
+void ExpectPels(Screen& screen, std::span<const PelAt> expected) {
+    std::vector<uint32_t> pels;
+    const auto pel = [&](const PelAt& place) {
+        return pels[(Screen::Height - 1 - place.yFromBottom) * Screen::Width + place.x];
+    };
+    (void)WaitUntil([&] {
+        pels = screen.Pels();
+        return std::ranges::all_of(expected,
+                                   [&](const PelAt& place) { return pel(place) == place.color; });
+    });
+    for (const PelAt& place : expected)
+        EXPECT_EQ(pel(place), place.color) << place.x << "," << place.yFromBottom;
+}
 
 TEST(WindowSystem, WithoutADisplayOnlyTheLastErrorIsThere) {
     Sandbox sandbox;
@@ -80,27 +103,13 @@ TEST(WindowSystem, WindowsOfTheProgramsClassesPaintWithLentSpacesAndTimers) {
     ASSERT_TRUE(WaitUntil([&] { return program.Output().find("child 5") != std::string::npos; }));
     // The frame's bottom left corner is at 100,100; its client fills it. The desktop shows what
     // was drawn a moment after the program has drawn it.
-    struct Place {
-        int x, yFromBottom;
-        uint32_t color;
-    };
-    const Place places[] = {
+    const PelAt places[] = {
         {150, 150, 0x000000},                       // the left half, from WinGetPS
         {250, 150, 0xC62828},                       // the right half, painted red
         {125, 125, 0x1747B8},                       // the child, 10 pels in from the corner
         {105, 105, 0x000000}, {625, 125, 0x1747B8}, // the child of the desktop
     };
-    std::vector<uint32_t> pels;
-    const auto pel = [&](const Place& place) {
-        return pels[(Screen::Height - 1 - place.yFromBottom) * Screen::Width + place.x];
-    };
-    (void)WaitUntil([&] { // the checks below tell what is wrong, if anything
-        pels = screen.Pels();
-        return std::ranges::all_of(places,
-                                   [&](const Place& place) { return pel(place) == place.color; });
-    });
-    for (const Place& place : places)
-        EXPECT_EQ(pel(place), place.color) << place.x << "," << place.yFromBottom;
+    ExpectPels(screen, places);
     screen.Click(20, 30);
     screen.Press("a shift+b ctrl+x Left");
     screen.Click(10, -11); // the system menu, in the title bar above the frame
@@ -198,26 +207,12 @@ TEST(WindowSystem, ChildrenLaidOutOnEachSizePaintTheirOwnParts) {
     Process program = sandbox.Start(TestModule("window/LAYOUT.EXE"));
     screen.Await("Layout");
     ASSERT_TRUE(WaitUntil([&] { return program.Output().find("300x240") != std::string::npos; }));
-    struct Place {
-        int x, yFromBottom;
-        uint32_t color;
-    };
-    const Place places[] = {
+    const PelAt places[] = {
         {250, 110, 0x1747B8}, // the pane, the lower half
         {250, 250, 0xC62828}, // the client above it
         {150, 300, 0xC62828}, // where the frame grew to
     };
-    std::vector<uint32_t> pels;
-    const auto pel = [&](const Place& place) {
-        return pels[(Screen::Height - 1 - place.yFromBottom) * Screen::Width + place.x];
-    };
-    (void)WaitUntil([&] {
-        pels = screen.Pels();
-        return std::ranges::all_of(places,
-                                   [&](const Place& place) { return pel(place) == place.color; });
-    });
-    for (const Place& place : places)
-        EXPECT_EQ(pel(place), place.color) << place.x << "," << place.yFromBottom;
+    ExpectPels(screen, places);
     screen.Click(265, 20); // the button, in the top right corner
     EXPECT_EQ(program.Finish().out, "create, children 1\n"
                                     "size 200x120: pane 200x60 at 0,0, button at 140,90\n"
@@ -235,27 +230,13 @@ TEST(WindowSystem, ScrolledAndInvalidatedAreasArePaintedAndMessageBoxesAnswer) {
     Process program = sandbox.Start(TestModule("window/SCROLLER.EXE"));
     screen.Await("Scroller");
     ASSERT_TRUE(WaitUntil([&] { return program.Output().find("10,40") != std::string::npos; }));
-    struct Place {
-        int x, yFromBottom;
-        uint32_t color;
-    };
-    const Place places[] = {
+    const PelAt places[] = {
         {150, 125, 0xC62828}, // the stripe, moved up by 20 pels
         {150, 110, 0x1747B8}, // what it uncovered, painted again
         {130, 150, 0x1747B8}, // the invalidated part
         {250, 180, 0xFFFFFF}, // the rest, untouched
     };
-    std::vector<uint32_t> pels;
-    const auto pel = [&](const Place& place) {
-        return pels[(Screen::Height - 1 - place.yFromBottom) * Screen::Width + place.x];
-    };
-    (void)WaitUntil([&] {
-        pels = screen.Pels();
-        return std::ranges::all_of(places,
-                                   [&](const Place& place) { return pel(place) == place.color; });
-    });
-    for (const Place& place : places)
-        EXPECT_EQ(pel(place), place.color) << place.x << "," << place.yFromBottom;
+    ExpectPels(screen, places);
     screen.Press("m");
     screen.Await("Question");
     screen.Press("Escape");
