@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "runtime/code_places.h"
 #include "runtime/records.h"
 
 constinit const HexPairTable HexPairs = [] {
@@ -68,12 +69,8 @@ void PrintQuoted(std::string_view text) {
 }
 
 void WriteModulePart(Address code) {
-    char* const name = ModuleNameBuffer();
-    HMODULE module = 0;
-    ULONG object = 0;
-    ULONG offset = 0;
-    if (code && runtime.queryModFromEip &&
-        runtime.queryModFromEip(&module, &object, CCHMAXPATH, name, &offset, code.Linear()) ==
-            NO_ERROR)
-        Write(" (", Name{name}, " ", Hex<4>{object + 1}, ":", Hex<8>{offset}, ")");
+    CodePlace place;
+    if (code && LookUpCodePlace(code.Linear(), place))
+        Write(" (", Name{place.moduleName}, " ", Hex<4>{place.object + 1}, ":",
+              Hex<8>{place.offset}, ")");
 }
