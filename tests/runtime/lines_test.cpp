@@ -1,5 +1,6 @@
 // The exact text of records.
 #include <map>
+#include <regex>
 
 #include "tests/runtime/counted_calls.h"
 
@@ -126,4 +127,29 @@ TEST(RuntimeLines, A16BitCallerGetsItsRegistersAndItsStackBack) {
         Occurrences(records, "Dos16Test Entry, Return Address = " + outcome.out + " (CALLER16 "),
         2 * Stubs);
     EXPECT_THAT(records, ContainsRegex("Stack Dump:\n +\\|   0x....:....:  0x0002 0x0004 0x0006 "));
+}
+
+// Each label says where the system put the call's return address when the program asked.
+TEST(RuntimeLines, ReturnAddressesNameTheirModuleObjectAndOffset) {
+    Sandbox box;
+    box.Install(TestModule("runtime/PLACEA.DLL"));
+    box.Install(TestModule("runtime/PLACEB.DLL"));
+    SetOptions(box, {{LevelOption, 3}});
+    const Outcome outcome = box.Run(box.Install(CallsProgram), {"places"});
+    ASSERT_EQ(outcome.exitCode, 0) << "3 when the twin library was loaded elsewhere";
+
+    const std::string records = Records(ReadTrace(box, CallsProgram));
+    const std::regex entry(R"(\| (.+?) Entry, Return Address = [0-9A-Fx:]+(?: \((.*)\))?\n)");
+    std::vector<std::string> modules;
+    for (auto line = std::sregex_iterator(records.begin(), records.end(), entry);
+         line != std::sregex_iterator(); ++line) {
+        const std::string expected = (*line)[1],
+                          shown = (*line)[2].matched ? (*line)[2].str() : "nowhere";
+        EXPECT_EQ(shown, expected);
+        modules.push_back(expected.substr(0, expected.find(' ')));
+    }
+    const std::vector<std::string> expected = {
+        "CALLS", "CALLS", "CALLS", "CALLS",  "CALLS",  "CALLS",  "CALLS",  "CALLS",
+        "CALLS", "CALLS", "CALLS", "PLACEA", "PLACEA", "PLACEB", "PLACEB", "nowhere"};
+    EXPECT_EQ(modules, expected);
 }

@@ -1,6 +1,7 @@
 // CALLS STEP...: writes records as a trace library would.
 #include <string_view>
 
+#include "os2/lib/format.h"
 #include "os2/modules.h"
 #include "os2/pm.h"
 #include "os2/process.h"
@@ -79,6 +80,55 @@ void InEightThreads(ULONG count) {
         DosWaitThread(&thread, DCWW_WAIT);
 }
 
+// An entry record for a call from `address`, whose label is where the system says that lies.
+void EntryFrom(ULONG address, bool is16 = false) {
+    char label[CCHMAXPATH + sizeof " 0000:00000000"] = "nowhere";
+    HMODULE module = 0;
+    ULONG object = 0;
+    ULONG offset = 0;
+    char name[CCHMAXPATH];
+    if (DosQueryModFromEIP(&module, &object, sizeof name, name, &offset, address) == NO_ERROR)
+        Format(label, sizeof label, "%s %04lX:%08lX", name, object + 1, offset);
+    BeginRecord();
+    if (is16)
+        LogEntryWithReturn16(label, ToFar16(reinterpret_cast<PCVOID>(address)));
+    else
+        LogEntryWithReturn32(label, reinterpret_cast<PCVOID>(address));
+    EndRecord();
+}
+
+ULONG placeData[2048];
+
+// Calls from the program's own objects, in an order that has later lookups land beyond, before and
+// between earlier ones; then from a library, and from its twin where it was. Exits with 3 when the
+// twin was loaded elsewhere.
+int Places() {
+    const ULONG code = reinterpret_cast<ULONG>(&Places);
+    const ULONG data = reinterpret_cast<ULONG>(&placeData[1024]);
+    for (const ULONG address : {code, code + 0x40, code - 0x40, code + 1, data, data + 4096,
+                                data - 4096, data + 1, code, data})
+        EntryFrom(address);
+    EntryFrom(code + 2, true);
+
+    ULONG first = 0;
+    for (const PCSZ library : {"PLACEA", "PLACEB"}) {
+        HMODULE module = 0;
+        PFN entry = nullptr;
+        if (DosLoadModule(nullptr, 0, library, &module) ||
+            DosQueryProcAddr(module, 1, nullptr, &entry))
+            return 1;
+        const ULONG address = reinterpret_cast<ULONG>(entry);
+        if (first != 0 && address != first)
+            return 3;
+        first = address;
+        EntryFrom(address);
+        EntryFrom(address + 1);
+        DosFreeModule(module);
+    }
+    EntryFrom(first);
+    return 0;
+}
+
 // One record of `count` numbered lines, 22 bytes each.
 void LongRecord(ULONG count) {
     BeginRecord();
@@ -109,6 +159,8 @@ int main(int, char** arguments) {
             LongRecord(NumberIn(*++arguments));
         else if (step == "await")
             Await(*++arguments);
+        else if (step == "places")
+            return Places();
         else if (step == "report")
             ReportMessage(TRUE, UnableToObtainProcAddress, 32, 2, 30, "PMDRAG", 68);
         else
