@@ -11,9 +11,9 @@ constexpr ULONG PageOf(ULONG linear) {
     return linear / PageSize;
 }
 
-// Touching a guard page would raise an exception in the program, and use the guard up.
+// Writing and executing let a program read as well, so a page that allows either can be read.
 constexpr bool AllowsReading(ULONG flags) {
-    return (flags & (PAG_COMMIT | PAG_READ | PAG_GUARD)) == (PAG_COMMIT | PAG_READ);
+    return (flags & (PAG_COMMIT | PAG_GUARD)) == PAG_COMMIT && (flags & fPERM);
 }
 
 constexpr bool IsPossibleRange(ULONG linear, ULONG size) {

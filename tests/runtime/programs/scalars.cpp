@@ -1,6 +1,11 @@
 // The formatters of values, strings and dumps, with a buffer length of 32.
-#include "runtime/formatters/scalars.h"
+#include <initializer_list>
+
+#include "os2/exceptions.h"
 #include "os2/memory.h"
+#include "os2/process.h"
+#include "os2/semaphores.h"
+#include "runtime/formatters/scalars.h"
 #include "tests/programs/formatter_check.h"
 
 namespace {
@@ -97,20 +102,126 @@ void CheckDumps() {
     TraceFlags = 0;
 }
 
-// A value across the start of a page with the given access.
-void FormatAcross(ULONG access) {
+ULONG PageFlags(PCVOID address) {
+    ULONG size = 1, flags = 0;
+    DosQueryMem(address, &size, &flags);
+    return flags;
+}
+
+UCHAR IsGuardPage(PCVOID address) {
+    return (PageFlags(address) & (PAG_COMMIT | PAG_GUARD)) == (PAG_COMMIT | PAG_GUARD);
+}
+
+// A value across the start of a page that has been changed so, as a 32-bit and a 16-bit pointer
+// shows it, and whether the page is a guard page afterwards.
+void FormatAcross(ULONG change) {
     const auto page = reinterpret_cast<char*>(TestMemoryStart + PageSize);
-    DosSetMem(page, PageSize, access);
+    DosSetMem(page, PageSize, change);
     FormatPUShort32(page - 1);
-    FormatUChar(IsReadable32(page - 1, 2));
-    DosSetMem(page, PageSize, PAG_READ | PAG_WRITE);
+    FormatUChar(IsReadable16(ToFar16(page - 1), 2));
+    FormatUChar(IsGuardPage(page));
+    DosSetMem(page, PageSize, change & PAG_DECOMMIT ? PAG_COMMIT | PAG_DEFAULT : PAG_DEFAULT);
+}
+
+ULONG programExceptions = 0;
+
+ULONG CountException(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD*, CONTEXTRECORD*,
+                     PVOID) {
+    if (!(report->fHandlerFlags & (EH_UNWINDING | EH_EXIT_UNWIND)))
+        ++programExceptions;
+    return XCPT_CONTINUE_SEARCH;
+}
+
+// The lowest page above it that is committed, or the guard page below them.
+PCVOID OwnStackGuardPage() {
+    TIB* tib = nullptr;
+    PIB* pib = nullptr;
+    DosGetInfoBlocks(&tib, &pib);
+    for (ULONG page = reinterpret_cast<ULONG>(&tib) & -PageSize;
+         page >= reinterpret_cast<ULONG>(tib->tib_pstack); page -= PageSize)
+        if (!(PageFlags(reinterpret_cast<PCVOID>(page)) & PAG_COMMIT) ||
+            IsGuardPage(reinterpret_cast<PCVOID>(page)))
+            return reinterpret_cast<PCVOID>(page);
+    return nullptr;
+}
+
+struct StackOfThread {
+    HEV probed;
+    ULONG bottom, top;
+    bool hasGrown;
+};
+
+// Deep enough to use the guard page below what the thread has touched so far.
+[[gnu::noinline]] ULONG Descend(ULONG depth) {
+    volatile char room[1024];
+    room[0] = char(depth);
+    return depth == 0 ? room[0] : Descend(depth - 1) + room[0];
+}
+
+void RunOnSmallStack(ULONG argument) {
+    auto& stack = *reinterpret_cast<StackOfThread*>(argument);
+    TIB* tib = nullptr;
+    PIB* pib = nullptr;
+    DosGetInfoBlocks(&tib, &pib);
+    stack.bottom = reinterpret_cast<ULONG>(tib->tib_pstack);
+    stack.top = reinterpret_cast<ULONG>(tib->tib_pstacklimit);
+    DosWaitEventSem(stack.probed, SEM_INDEFINITE_WAIT);
+    Descend(16);
+    stack.hasGrown = true;
+}
+
+// The guard page of another thread's stack, probed from this one, and then grown into by that
+// thread, which the guard lets it do.
+void FormatOtherStackGuard() {
+    StackOfThread stack{};
+    DosCreateEventSem(nullptr, &stack.probed, 0, FALSE);
+    TID thread = 0;
+    DosCreateThread(&thread, RunOnSmallStack, reinterpret_cast<ULONG>(&stack), CREATE_READY,
+                    64 * 1024);
+    while (stack.top == 0)
+        DosSleep(1);
+    PCVOID guard = nullptr;
+    for (ULONG page = stack.top - PageSize; !guard && page >= stack.bottom; page -= PageSize)
+        if (IsGuardPage(reinterpret_cast<PCVOID>(page)))
+            guard = reinterpret_cast<PCVOID>(page);
+    FormatUChar(guard != nullptr);
+    FormatUChar(IsReadable32(guard, 1));
+    FormatUChar(IsGuardPage(guard));
+    DosPostEventSem(stack.probed);
+    DosWaitThread(&thread, DCWW_WAIT);
+    FormatUChar(stack.hasGrown);
+    DosCloseEventSem(stack.probed);
 }
 
 void CheckProbes() {
-    CHECK(FormatAcross(PAG_READ), "0x05000FFF [0x0000]\n0x01\n");
-    CHECK(FormatAcross(PAG_READ | PAG_WRITE | PAG_GUARD), "0x05000FFF\n0x00\n");
+    EXCEPTIONREGISTRATIONRECORD handler{nullptr, CountException};
+    DosSetExceptionHandler(&handler);
+    const char readable[] = "0x05000FFF [0x0000]\n0x01\n0x00\n";
+    // Writing and executing let a program read as well.
+    for (const ULONG access : {PAG_READ, PAG_WRITE, PAG_EXECUTE, PAG_READ | PAG_EXECUTE})
+        CHECK(FormatAcross(access), readable);
+    CHECK(FormatAcross(PAG_READ | PAG_WRITE | PAG_GUARD), "0x05000FFF\n0x00\n0x01\n");
+    CHECK(FormatAcross(PAG_WRITE | PAG_GUARD), "0x05000FFF\n0x00\n0x01\n");
+    CHECK(FormatAcross(PAG_DECOMMIT), "0x05000FFF\n0x00\n0x00\n");
     CHECK((FormatUChar(IsReadable32(nullptr, 1)), FormatUChar(IsReadable16({}, 1))),
           "0x00\n0x00\n");
+
+    PVOID reserved = nullptr, freed = nullptr;
+    DosAllocMem(&reserved, PageSize, PAG_READ | PAG_WRITE);
+    DosAllocMem(&freed, PageSize, PAG_READ | PAG_WRITE | PAG_COMMIT);
+    DosFreeMem(freed);
+    const PCVOID guard = OwnStackGuardPage();
+    CHECK((FormatUChar(IsReadable32(reserved, 1)), FormatUChar(IsReadable32(freed, 1)),
+           FormatUChar(IsReadable32(reinterpret_cast<PCVOID>(0x100), 1)),
+           FormatUChar(IsReadable32(reinterpret_cast<PCVOID>(TileSize - 1), 2)),
+           FormatUChar(IsReadable32(reinterpret_cast<PCVOID>(TiledLimit), 1))),
+          "0x00\n0x00\n0x00\n0x00\n0x00\n");
+    CHECK((FormatUChar(guard && IsGuardPage(guard)), FormatUChar(IsReadable32(guard, 1)),
+           FormatUChar(IsGuardPage(guard))),
+          "0x01\n0x00\n0x01\n");
+    CHECK(FormatOtherStackGuard(), "0x01\n0x00\n0x01\n0x01\n");
+    DosUnsetExceptionHandler(&handler);
+    CHECK(FormatULong(programExceptions), "0x00000000\n");
 }
 
 void CheckParameterLevel() {
