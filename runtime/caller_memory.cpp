@@ -2,7 +2,9 @@
 
 #include "os2/errors.h"
 #include "os2/memory.h"
+#include "runtime/page_touch.h"
 #include "runtime/runtime.h"
+#include "runtime/thread.h"
 #include "runtime/thread_record.h"
 
 namespace {
@@ -16,6 +18,27 @@ constexpr bool AllowsReading(ULONG flags) {
     return (flags & (PAG_COMMIT | PAG_GUARD)) == PAG_COMMIT && (flags & fPERM);
 }
 
+// A probe of a few pages of tiled memory reads them: the processor then answers as the system
+// would, for the cost of a load. Outside tiled memory the processor may read what is not the
+// program's, and a long range is cheaper to ask about in one call than to read page by page.
+constexpr ULONG TouchedPageLimit = 16;
+
+// A failed read is dispatched as an exception on the running stack, below its pointer. Were a guard
+// page there, the dispatch would use it up and the handler could not arm it again under frames
+// that are still in use; so where the thread's own stack is running, its pages below are asked
+// about.
+bool IsBelowOwnStackPointer(ULONG linear) {
+    ULONG stackPointer;
+    asm("movl %%esp, %0" : "=r"(stackPointer));
+    const ULONG bottom = TibField<ULONG, offsetof(TIB, tib_pstack)>();
+    return stackPointer >= bottom && stackPointer < CurrentStackLimit() && linear < stackPointer;
+}
+
+bool IsForTouching(ULONG linear, ULONG last) {
+    return linear >= TileSize && last < TiledLimit &&
+           PageOf(last) - PageOf(linear) < TouchedPageLimit && !IsBelowOwnStackPointer(linear);
+}
+
 constexpr bool IsPossibleRange(ULONG linear, ULONG size) {
     return linear != 0 && linear + size > linear;
 }
@@ -25,6 +48,8 @@ bool Probe(ULONG linear, ULONG size) {
     size = std::max<ULONG>(size, 1);
     if (!IsPossibleRange(linear, size))
         return false;
+    if (IsForTouching(linear, linear + size - 1))
+        return CanTouchPages(linear, linear + size - 1);
     for (;;) {
         ULONG run = size;
         ULONG flags = 0;
