@@ -12,11 +12,6 @@ bool PrintTextField(PCSZ label, Address text, ULONG limit) {
     return true;
 }
 
-ULONG ShownCount(ULONG count, ULONG elementSize) {
-    const ULONG limit = runtime.options.maximumBufferLength;
-    return limit == 0 ? count : std::min(count, limit / elementSize);
-}
-
 void PrintMore() {
     Write(DetailStart{}, "-- More --", LineEnd);
 }

@@ -211,8 +211,12 @@ void FormatBuffer(Address buffer, ULONG size, void (*print)(View<T>, Parameters.
 // Whether the option "Maximum Buffer Length" cuts an array.
 enum class Limit { None, BufferLength };
 
-// How many of `count` elements that option lets a trace show.
-ULONG ShownCount(ULONG count, ULONG elementSize);
+// How many of `count` elements that option lets a trace show. The size is mostly a constant, which
+// spares the division.
+inline ULONG ShownCount(ULONG count, ULONG elementSize) {
+    const ULONG limit = runtime.options.maximumBufferLength;
+    return limit == 0 ? count : std::min(count, limit / elementSize);
+}
 
 void PrintMore(); // "-- More --"
 

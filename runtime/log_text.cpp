@@ -29,8 +29,8 @@ char* Append(char* out, Fixed number) {
     return Append(Append(out, "."), Hex<4>{number.value});
 }
 
-char* Append(char* out, Decimal number) {
-    return std::to_chars(out, out + sizeof "-2147483648", number.value).ptr;
+char* AppendAnyDecimal(char* out, LONG number) {
+    return std::to_chars(out, out + sizeof "-2147483648", number).ptr;
 }
 
 char* Append(char* out, TimeOfDay clock) {

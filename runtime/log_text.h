@@ -79,9 +79,24 @@ inline char* Append(char* out, DetailStart) {
     return out;
 }
 
+// A record has every name of its call, most of them a few words long: they are copied a word at a
+// time. A word read whole from an aligned address lies in one page, so none is read beyond a page
+// that holds the name; what is stored beyond the name's end is within the room of the Write.
 inline char* Append(char* out, Name name) {
     constexpr ULONG NameLimit = CCHMAXPATH;
-    for (PCSZ next = name.text; *next != '\0' && next != name.text + NameLimit;)
+    PCSZ next = name.text;
+    const PCSZ end = next + NameLimit;
+    for (; reinterpret_cast<ULONG>(next) % sizeof(ULONG) != 0; ++next, ++out)
+        if ((*out = *next) == '\0')
+            return out;
+    for (; end - next >= LONG(sizeof(ULONG)); next += sizeof(ULONG), out += sizeof(ULONG)) {
+        ULONG word;
+        std::memcpy(&word, next, sizeof word);
+        std::memcpy(out, &word, sizeof word);
+        if ((word - 0x01010101) & ~word & 0x80808080) // a zero byte
+            break;
+    }
+    while (next != end && *next != '\0')
         *out++ = *next++;
     return out;
 }
@@ -105,7 +120,18 @@ inline char* Append(char* out, Number<T> number) {
 }
 
 char* Append(char* out, Fixed number);
-char* Append(char* out, Decimal number);
+char* AppendAnyDecimal(char* out, LONG number);
+
+// Parameter numbers and most return codes have one or two digits.
+inline char* Append(char* out, Decimal number) {
+    const ULONG value = number.value;
+    if (value >= 100)
+        return AppendAnyDecimal(out, number.value);
+    if (value >= 10)
+        *out++ = char('0' + value / 10);
+    *out = char('0' + value % 10);
+    return out + 1;
+}
 char* Append(char* out, TimeOfDay clock);
 char* Append(char* out, const Address& address); // 0x00012345 or 0x000F:2345
 

@@ -13,7 +13,10 @@ constexpr NamedNumber PmSeverityNames[] = {
     {0x0C, "SEVERITY_SEVERE"},  {0x10, "SEVERITY_UNRECOVERABLE"},
 };
 
+// In a table in order an entry whose number is its index is the one, as for most small codes.
 PCSZ Find(NameTable table, ULONG number, PCSZ otherwise) {
+    if (number < table.size() && table[number].number == number)
+        return table[number].name;
     const auto found = std::ranges::lower_bound(table, number, {}, &NamedNumber::number);
     return found != table.end() && found->number == number ? found->name : otherwise;
 }

@@ -29,8 +29,10 @@ extern const NameTable PmErrorNameTable;
 extern const NameTable NetworkErrorNameTable; // these codes come from both kinds of API
 extern const NameTable MessageNameTable;
 
+// Each number once: a lookup may then take the first entry that has it.
 consteval NameTable InOrder(NameTable table) {
-    if (!std::ranges::is_sorted(table, {}, &NamedNumber::number))
+    if (std::ranges::adjacent_find(table, std::ranges::greater_equal{}, &NamedNumber::number) !=
+        table.end())
         __builtin_trap();
     return table;
 }

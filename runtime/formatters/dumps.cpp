@@ -1,4 +1,7 @@
 // Dumps of bytes, of arrays of numbers and of the stack, all at sixteen bytes to the line.
+#include <array>
+#include <cstring>
+
 #include "runtime/fields.h"
 #include "runtime/thread.h"
 
@@ -24,9 +27,20 @@ struct CharacterColumns {
     std::span<const UCHAR> bytes;
 };
 
+// " 4F" for each byte, with a fourth character that the next column overwrites: one store each.
+constexpr auto HexColumnTable = [] {
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::array<std::array<char, 4>, 256> table{};
+    for (ULONG value = 0; value < 256; ++value)
+        table[value] = {' ', digits[value / 16], digits[value % 16], ' '};
+    return table;
+}();
+
 char* Append(char* out, HexColumns line) {
-    for (const UCHAR byte : line.bytes)
-        out = ::Append(::Append(out, " "), Hex<2>{byte});
+    for (const UCHAR byte : line.bytes) {
+        std::memcpy(out, HexColumnTable[byte].data(), 4);
+        out += 3;
+    }
     for (ULONG column = line.bytes.size(); column < BytesPerLine; ++column)
         out = ::Append(out, "   ");
     return out;
