@@ -43,25 +43,39 @@ constexpr bool IsPossibleRange(ULONG linear, ULONG size) {
     return linear != 0 && linear + size > linear;
 }
 
-// The system answers for one run of like pages at a time.
-bool Probe(ULONG linear, ULONG size) {
+// The system answers for one run of like pages at a time. On failure `failed` is the address at
+// which reading fails, or 0 for a range that cannot be.
+bool Probe(ULONG linear, ULONG size, ULONG& failed) {
     size = std::max<ULONG>(size, 1);
+    failed = 0;
     if (!IsPossibleRange(linear, size))
         return false;
-    if (IsForTouching(linear, linear + size - 1))
-        return CanTouchPages(linear, linear + size - 1);
+    if (IsForTouching(linear, linear + size - 1)) {
+        failed = FirstUntouchablePage(linear, linear + size - 1);
+        return failed == 0;
+    }
     for (;;) {
         ULONG run = size;
         ULONG flags = 0;
         if (DosQueryMem(reinterpret_cast<PCVOID>(linear), &run, &flags) != NO_ERROR || run == 0 ||
-            !AllowsReading(flags))
+            !AllowsReading(flags)) {
+            failed = linear;
             return false;
+        }
         if (run >= size)
             return true;
         linear += run;
         size -= run;
     }
 }
+
+bool Probe(ULONG linear, ULONG size) {
+    ULONG failed;
+    return Probe(linear, size, failed);
+}
+
+// In place of a count of known pages: the first known page is known not to be readable.
+constexpr ULONG UnreadablePage = ~0ul;
 
 } // namespace
 
@@ -84,10 +98,20 @@ bool IsReadable(Address address, ULONG size) {
     ULONG& knownPageCount = record.knownPageCount;
     const ULONG firstPage = PageOf(linear);
     const ULONG pageLimit = PageOf(linear + size - 1) + 1;
-    if (firstPage >= knownFirstPage && pageLimit <= knownFirstPage + knownPageCount)
+    if (knownPageCount == UnreadablePage) {
+        // Which spares a fault for each of the smaller tries at the same place that often follow.
+        if (knownFirstPage >= firstPage && knownFirstPage < pageLimit)
+            return false;
+    } else if (firstPage >= knownFirstPage && pageLimit <= knownFirstPage + knownPageCount) {
         return true;
-    if (!Probe(linear, size))
+    }
+    if (ULONG failed; !Probe(linear, size, failed)) {
+        if (failed != 0) {
+            knownFirstPage = PageOf(failed);
+            knownPageCount = UnreadablePage;
+        }
         return false;
+    }
     knownFirstPage = firstPage;
     knownPageCount = pageLimit - firstPage;
     return true;

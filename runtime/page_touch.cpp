@@ -40,8 +40,9 @@ ULONG OnTouchFault(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD*,
 }
 
 // The registration lies in this frame, and every way out unlinks it: the loads either all succeed
-// or the handler resumes at PageTouchFailed, with the stack as it was at the load.
-[[gnu::naked]] bool TouchPages(ULONG /* firstPage */, ULONG /* lastPage */) {
+// or the handler resumes at PageTouchFailed, with the stack and the page's address in ECX as they
+// were at the load.
+[[gnu::naked]] ULONG TouchPages(ULONG /* firstPage */, ULONG /* lastPage */) {
     asm("pushl %%ebp\n\t"
         "movl %%esp, %%ebp\n\t"
         "pushl %[handler]\n\t"
@@ -56,10 +57,10 @@ ULONG OnTouchFault(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD*,
         "addl %[page], %%ecx\n\t"
         "jmp PageTouch\n"
         "1:\n\t"
-        "movl $1, %%eax\n\t"
+        "xorl %%eax, %%eax\n\t"
         "jmp 2f\n"
         "PageTouchFailed:\n\t"
-        "xorl %%eax, %%eax\n"
+        "movl %%ecx, %%eax\n"
         "2:\n\t"
         "movl -8(%%ebp), %%ecx\n\t"
         "movl %%ecx, %%fs:%c[chain]\n\t"
@@ -72,6 +73,6 @@ ULONG OnTouchFault(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD*,
 
 } // namespace
 
-bool CanTouchPages(ULONG first, ULONG last) {
+ULONG FirstUntouchablePage(ULONG first, ULONG last) {
     return TouchPages(first & -PageSize, last & -PageSize);
 }
