@@ -1,5 +1,7 @@
 #include "runtime/caller_memory.h"
 
+#include <atomic>
+
 #include "os2/errors.h"
 #include "os2/memory.h"
 #include "runtime/page_touch.h"
@@ -34,9 +36,25 @@ bool IsBelowOwnStackPointer(ULONG linear) {
     return stackPointer >= bottom && stackPointer < CurrentStackLimit() && linear < stackPointer;
 }
 
+// A page at which a read failed is likely to be probed again, by a loop of the program's or by the
+// smaller tries of a dump. For the system it is one more call, for a read one more fault, which
+// costs a hundred times as much; both answer the same. The threads share the slots, and a race
+// between them changes only which way the answer is found.
+constexpr ULONG FaultedSlotCount = 64;
+std::atomic<ULONG> faultedPages[FaultedSlotCount];
+
+std::atomic<ULONG>& FaultedSlot(ULONG page) {
+    return faultedPages[page % FaultedSlotCount];
+}
+
+bool HasFaulted(ULONG page) {
+    return FaultedSlot(page).load(std::memory_order_relaxed) == page;
+}
+
 bool IsForTouching(ULONG linear, ULONG last) {
     return linear >= TileSize && last < TiledLimit &&
-           PageOf(last) - PageOf(linear) < TouchedPageLimit && !IsBelowOwnStackPointer(linear);
+           PageOf(last) - PageOf(linear) < TouchedPageLimit && !IsBelowOwnStackPointer(linear) &&
+           !HasFaulted(PageOf(linear)) && !HasFaulted(PageOf(last));
 }
 
 constexpr bool IsPossibleRange(ULONG linear, ULONG size) {
@@ -52,8 +70,16 @@ bool Probe(ULONG linear, ULONG size, ULONG& failed) {
         return false;
     if (IsForTouching(linear, linear + size - 1)) {
         failed = FirstUntouchablePage(linear, linear + size - 1);
+        if (failed != 0)
+            FaultedSlot(PageOf(failed)).store(PageOf(failed), std::memory_order_relaxed);
         return failed == 0;
     }
+    // Once it can be read again, a page that faulted is read again.
+    const auto forgetFaults = [first = PageOf(linear), last = PageOf(linear + size - 1)] {
+        for (const ULONG page : {first, last})
+            if (HasFaulted(page))
+                FaultedSlot(page).store(0, std::memory_order_relaxed);
+    };
     for (;;) {
         ULONG run = size;
         ULONG flags = 0;
@@ -62,8 +88,10 @@ bool Probe(ULONG linear, ULONG size, ULONG& failed) {
             failed = linear;
             return false;
         }
-        if (run >= size)
+        if (run >= size) {
+            forgetFaults();
             return true;
+        }
         linear += run;
         size -= run;
     }

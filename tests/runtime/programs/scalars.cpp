@@ -112,10 +112,10 @@ UCHAR IsGuardPage(PCVOID address) {
     return (PageFlags(address) & (PAG_COMMIT | PAG_GUARD)) == (PAG_COMMIT | PAG_GUARD);
 }
 
-// A value across the start of a page that has been changed so, as a 32-bit and a 16-bit pointer
-// shows it, and whether the page is a guard page afterwards.
-void FormatAcross(ULONG change) {
-    const auto page = reinterpret_cast<char*>(TestMemoryStart + PageSize);
+// A value across the start of a page of the test memory that has been changed so, as a 32-bit and
+// a 16-bit pointer shows it, and whether the page is a guard page afterwards.
+void FormatAcross(ULONG change, ULONG pageNumber = 1) {
+    const auto page = reinterpret_cast<char*>(TestMemoryStart + pageNumber * PageSize);
     DosSetMem(page, PageSize, change);
     FormatPUShort32(page - 1);
     FormatUChar(IsReadable16(ToFar16(page - 1), 2));
@@ -196,13 +196,26 @@ void FormatOtherStackGuard() {
 void CheckProbes() {
     EXCEPTIONREGISTRATIONRECORD handler{nullptr, CountException};
     DosSetExceptionHandler(&handler);
-    const char readable[] = "0x05000FFF [0x0000]\n0x01\n0x00\n";
-    // Writing and executing let a program read as well.
-    for (const ULONG access : {PAG_READ, PAG_WRITE, PAG_EXECUTE, PAG_READ | PAG_EXECUTE})
-        CHECK(FormatAcross(access), readable);
-    CHECK(FormatAcross(PAG_READ | PAG_WRITE | PAG_GUARD), "0x05000FFF\n0x00\n0x01\n");
-    CHECK(FormatAcross(PAG_WRITE | PAG_GUARD), "0x05000FFF\n0x00\n0x01\n");
-    CHECK(FormatAcross(PAG_DECOMMIT), "0x05000FFF\n0x00\n0x00\n");
+    // Each on a page of its own, which no probe has found unreadable before. Writing and executing
+    // let a program read as well.
+    const struct {
+        ULONG change;
+        PCSZ lines;
+    } kinds[] = {
+        {PAG_READ, "0x05000FFF [0x0000]\n0x01\n0x00\n"},
+        {PAG_WRITE, "0x05001FFF [0x0000]\n0x01\n0x00\n"},
+        {PAG_EXECUTE, "0x05002FFF [0x0000]\n0x01\n0x00\n"},
+        {PAG_READ | PAG_EXECUTE, "0x05003FFF [0x0000]\n0x01\n0x00\n"},
+        {PAG_READ | PAG_WRITE | PAG_GUARD, "0x05004FFF\n0x00\n0x01\n"},
+        {PAG_WRITE | PAG_GUARD, "0x05005FFF\n0x00\n0x01\n"},
+        {PAG_DECOMMIT, "0x05006FFF\n0x00\n0x00\n"},
+    };
+    for (ULONG page = 1; const auto& [change, lines] : kinds)
+        CHECK(FormatAcross(change, page++), lines);
+    // Asked again where a read failed before, and read again once the page can be.
+    CHECK(FormatAcross(PAG_READ | PAG_WRITE | PAG_GUARD, 5), "0x05004FFF\n0x00\n0x01\n");
+    for (int again = 0; again < 2; ++again)
+        CHECK(FormatAcross(PAG_READ, 5), "0x05004FFF [0x0000]\n0x01\n0x00\n");
     CHECK((FormatUChar(IsReadable32(nullptr, 1)), FormatUChar(IsReadable16({}, 1))),
           "0x00\n0x00\n");
 
