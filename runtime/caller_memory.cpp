@@ -25,15 +25,19 @@ constexpr bool AllowsReading(ULONG flags) {
 // program's, and a long range is cheaper to ask about in one call than to read page by page.
 constexpr ULONG TouchedPageLimit = 16;
 
-// A failed read is dispatched as an exception on the running stack, below its pointer. Were a guard
-// page there, the dispatch would use it up and the handler could not arm it again under frames
-// that are still in use; so where the thread's own stack is running, its pages below are asked
-// about.
-bool IsBelowOwnStackPointer(ULONG linear) {
+// A failed read is dispatched as an exception on the running stack, below its pointer, and the
+// system ends the process where there is no room for that. Were a guard page there, the dispatch
+// would use it up and the handler could not arm it again under frames that are still in use. So
+// where the thread's own stack is running, its pages below are asked about, and all pages when
+// little of it is left. (A wrapper's stack has room enough.)
+constexpr ULONG DispatchRoom = 0x2000;
+
+bool IsDispatchAtRisk(ULONG linear, ULONG last) {
     ULONG stackPointer;
     asm("movl %%esp, %0" : "=r"(stackPointer));
     const ULONG bottom = TibField<ULONG, offsetof(TIB, tib_pstack)>();
-    return stackPointer >= bottom && stackPointer < CurrentStackLimit() && linear < stackPointer;
+    return stackPointer >= bottom && stackPointer < CurrentStackLimit() &&
+           ((linear < stackPointer && last >= bottom) || stackPointer - bottom < DispatchRoom);
 }
 
 // A page at which a read failed is likely to be probed again, by a loop of the program's or by the
@@ -53,7 +57,7 @@ bool HasFaulted(ULONG page) {
 
 bool IsForTouching(ULONG linear, ULONG last) {
     return linear >= TileSize && last < TiledLimit &&
-           PageOf(last) - PageOf(linear) < TouchedPageLimit && !IsBelowOwnStackPointer(linear) &&
+           PageOf(last) - PageOf(linear) < TouchedPageLimit && !IsDispatchAtRisk(linear, last) &&
            !HasFaulted(PageOf(linear)) && !HasFaulted(PageOf(last));
 }
 
