@@ -144,23 +144,24 @@
 3:  movl %esp, %eax
     call EndCall32
 
-    // The flags go in the word below the return address, so that they come off the caller's
-    // stack. Once the stack is free a handler that interrupts may call an API and so use it, and
-    // then the two loads from it after that would find that call's: the window is kept to those.
-    movl IN_PLACE_FRAME(%esp), %ebp
-    movl LEFT_EFLAGS(%esp), %eax
-    movl %eax, (%ebp)
+    // Once the stack is free, a handler that interrupts may call an API and so use it: the loads
+    // from it that come after are kept to the three that need the registers that free it.
     movl LEFT_ECX(%esp), %ecx
     movl LEFT_EDX(%esp), %edx
     movl SAVED_EDI(%esp), %edi
     movl SAVED_ESI(%esp), %esi
     movl SAVED_EBX(%esp), %ebx
     movl IN_PLACE_ROW(%esp), %eax
-    xchgl %ebp, %esp
-    andl $-2, (%eax)
-    movl LEFT_EAX(%ebp), %eax
-    movl SAVED_EBP(%ebp), %ebp
+    movl (%eax), %ebp
+    andl $-2, %ebp
+    pushl LEFT_EFLAGS(%esp)
     popfl
+    movl %ebp, (%eax)
+    movl LEFT_EAX(%esp), %eax
+    movl IN_PLACE_FRAME(%esp), %ebp
+    leal 4(%ebp), %ebp
+    xchgl %ebp, %esp
+    movl SAVED_EBP(%ebp), %ebp
     ret $\removed
 
 6:  CLAIM_STACK
