@@ -28,7 +28,8 @@ struct Registers32 {
     const Row* row;
 };
 
-// What the caller's call to a row keeps, as the real entry must find it.
+// The registers that a callee keeps, as the caller had them: the real entry is given them, and the
+// caller gets them back.
 struct CallerSaved32 {
     ULONG edi, esi, ebx, ebp;
 };
@@ -54,9 +55,9 @@ struct Timing {
     DATETIME exit;
 };
 
-// What the entry half of a call leaves for its exit half, whatever lies between them: the path of
-// the call is chosen once, so that a group turned on or off in the middle of it leaves no exit
-// record without its entry record, and no sole record open.
+// What the entry half of a call leaves for its exit half. Whether the call is traced is decided
+// once, so that a group turned on or off in the middle of it cannot give it one record without the
+// other.
 struct PendingCall {
     Timing timing;
     bool isTraced;
@@ -207,8 +208,8 @@ void EndWrappedCall(Call& call, ULONG registers, PendingCall& pending) {
     WriteExitRecord(call, timing);
 }
 
-// Both halves and the real call between them, all on one stack. A 32-bit call comes here only when
-// it has no wrapper stack to run on, and makes the real call from here, on the caller's stack.
+// Both halves and the real call between them, on one stack: for a 16-bit call, and for a 32-bit one
+// that has no wrapper stack to run on and so runs on the caller's.
 ULONG Wrap(Call call, const ReturnRecord16* record, Registers32* left) {
     const Row& row = call.row;
     PendingCall pending;
