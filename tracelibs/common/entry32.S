@@ -7,6 +7,12 @@
 // wrapper's frames. A thread that has no stack yet gets one first; one whose stack is busy, as when
 // a handler calls an API in the middle of a traced call, runs the wrapper on the caller's stack.
 //
+// On its own stack the wrapper is two halves in C++, the entry record and the exit record, and the
+// real call is made from here between them. Its return is the first after the system call that the
+// real entry is likely to make, and the kernel leaves the processor nothing to predict the returns
+// after that by: each return to a frame older than the system call costs a misprediction, and so
+// none of the wrapper's frames is older than the real call.
+//
 // Either way a Registers32 (see wrapper.cpp) holds EAX, ECX, EDX and the flags: the caller's,
 // which the real entry is given, then what the real entry left, which the caller gets back.
 
@@ -19,17 +25,22 @@
 #define BUSY_CALLER 4
 #define BUSY_STACK_LIMIT 8
 
-// Registers32, above the row's address in the caller's stack or at the top of the wrapper's.
-#define LEFT_SAVED 0
-#define LEFT_EAX 4
-#define LEFT_EFLAGS 8
-#define LEFT_EDX 12
-#define LEFT_ECX 16
+// Registers32, above the row's address in the caller's stack or at the bottom of an InPlaceCall32.
+#define LEFT_EAX 0
+#define LEFT_EFLAGS 4
+#define LEFT_EDX 8
+#define LEFT_ECX 12
+#define LEFT_ROW 16
 
-// The top of a wrapper stack, with bit 0 set while it is busy.
-#define IN_PLACE_ESP -4
-#define PRIVATE_LEFT -28
-#define PRIVATE_SAVED -40
+// The rest of an InPlaceCall32, at the top of the wrapper stack.
+#define SAVED_EDI 20
+#define SAVED_ESI 24
+#define SAVED_EBX 28
+#define SAVED_EBP 32
+#define IN_PLACE_FRAME 36
+#define IN_PLACE_ROW 40
+#define IN_PLACE_RETURN 44
+#define IN_PLACE_SIZE 76
 
     .macro KEEP_LEFT_REGISTERS
     pushl %ecx
@@ -38,12 +49,12 @@
     pushl %eax
     .endm
 
-// EAX: the thread's row in WrapperStacks. Changes no flag.
-    .macro FIND_STACK_SLOT
-    movl TIB2, %eax
-    movl (%eax), %eax
-    movl WrapperStacks(, %eax, 4), %eax
-    leal WrapperStacks + ROWS(%eax), %eax
+// \to: the thread's row in WrapperStacks. Changes no flag.
+    .macro FIND_STACK_SLOT to=%eax
+    movl TIB2, \to
+    movl (\to), \to
+    movl WrapperStacks(, \to, 4), \to
+    leal WrapperStacks + ROWS(\to), \to
     .endm
 
 // Marks the stack in the row at EAX busy, for the caller's stack pointer in ESP, which it leaves
@@ -70,51 +81,95 @@
     movl (%eax), %ecx
     testl $1, %ecx
     jnz 6f
-    jecxz 6f
+    testl %ecx, %ecx
+    jz 6f
 
-    // On the wrapper's stack, with a copy of the caller's registers.
+    // On the wrapper's stack, with a copy of the caller's registers. EBX, ESI and EDI stay the
+    // caller's up to the real call, since BeginCall32 keeps them.
 5:  TAKE_STACK
-    movl %ecx, %esp
-    subl $4, %esp               // IN_PLACE_ESP
-    pushl 16(%edx)              // the row
-    pushl 12(%edx)              // ECX
-    pushl 8(%edx)               // EDX
-    pushl 4(%edx)               // the flags
-    pushl (%edx)                // EAX
-    leal -20(%esp), %eax
-    pushl %eax                  // the CallerSaved32 below
-    pushl (%ebp)
-    pushl %ebx
-    pushl %esi
-    pushl %edi
-    leal 16(%esp), %eax
-    pushl %eax
-    pushl %ebp
-    pushl -4(%ebp)
-    call Wrap32
-    addl $12, %esp
+    leal -IN_PLACE_SIZE(%ecx), %esp
+    movl %eax, IN_PLACE_ROW(%esp)
+    .irp offset, LEFT_EAX, LEFT_EFLAGS, LEFT_EDX, LEFT_ECX, LEFT_ROW
+    movl \offset(%edx), %eax
+    movl %eax, \offset(%esp)
+    .endr
+    movl %edi, SAVED_EDI(%esp)
+    movl %esi, SAVED_ESI(%esp)
+    movl %ebx, SAVED_EBX(%esp)
+    movl (%ebp), %eax
+    movl %eax, SAVED_EBP(%esp)
+    movl 4(%ebp), %eax
+    movl %eax, IN_PLACE_RETURN(%esp)
+    movl %ebp, IN_PLACE_FRAME(%esp)
+    movl %esp, %eax
+    call BeginCall32
+    testl %eax, %eax
+    jz 3f
 
-    // EAX is the result; the caller's EBX, ESI and EDI are back, and EBP is its frame. The caller's
-    // EBP comes from here, for what lies above its stack pointer is the real entry's now.
-    movl 16 + LEFT_ECX(%esp), %ecx
-    movl 16 + LEFT_EDX(%esp), %edx
-    pushl %eax
-    FIND_STACK_SLOT
-    andl $-2, (%eax)
-    popl %eax
-    pushl 16 + LEFT_EFLAGS(%esp)
+    // The real call, as the caller made it, on the caller's stack at the caller's frame (EBP) and
+    // with all the caller's registers. Of what lies below the caller's stack pointer it changes
+    // only what the real entry changes, and the word below the return address if the entry does
+    // not. The flags and EAX go where the callee's first pushes will cover them.
+    movl %eax, (%ebp)           // for the CALL below
+    movl LEFT_EFLAGS(%esp), %eax
+    movl %eax, -4(%ebp)
+    movl LEFT_EAX(%esp), %eax
+    movl %eax, -8(%ebp)
+    movl LEFT_ECX(%esp), %ecx
+    movl LEFT_EDX(%esp), %edx
+    leal 8(%ebp), %eax
+    movl SAVED_EBP(%esp), %ebp
+    movl %eax, %esp
+    movl -16(%esp), %eax
+    pushl -12(%esp)
     popfl
+    call *-8(%esp)              // a true call, which the processor can predict the return of
+
+    // Back at the top of the wrapper stack, with what the entry left. EBX, ESI, EDI and EBP get
+    // the caller's back below, and meanwhile serve here. Nothing may change a flag before they
+    // are kept.
+    FIND_STACK_SLOT %ebx
+    movl (%ebx), %esp
+    leal -1 - IN_PLACE_SIZE(%esp), %esp
+    pushfl
+    popl LEFT_EFLAGS(%esp)
+    movl %eax, LEFT_EAX(%esp)
+    movl %ecx, LEFT_ECX(%esp)
+    movl %edx, LEFT_EDX(%esp)
+    cld
+    movl IN_PLACE_FRAME(%esp), %eax
+    movl IN_PLACE_RETURN(%esp), %ecx
+    movl %ecx, 4(%eax)
+
+3:  movl %esp, %eax
+    call EndCall32
+
+    // Once the stack is free, a handler that interrupts may call an API and so use it: the loads
+    // from it that come after are kept to the three that need the registers that free it.
+    movl LEFT_ECX(%esp), %ecx
+    movl LEFT_EDX(%esp), %edx
+    movl SAVED_EDI(%esp), %edi
+    movl SAVED_ESI(%esp), %esi
+    movl SAVED_EBX(%esp), %ebx
+    movl IN_PLACE_ROW(%esp), %eax
+    movl (%eax), %ebp
+    andl $-2, %ebp
+    pushl LEFT_EFLAGS(%esp)
+    popfl
+    movl %ebp, (%eax)
+    movl LEFT_EAX(%esp), %eax
+    movl IN_PLACE_FRAME(%esp), %ebp
     leal 4(%ebp), %ebp
     xchgl %ebp, %esp
-    movl 12(%ebp), %ebp
+    movl SAVED_EBP(%ebp), %ebp
     ret $\removed
 
 6:  CLAIM_STACK
     jecxz 1f
     jmp 5b
 
-1:  pushl $0                    // no CallerSaved32
-    movl %esp, %eax
+    // On the caller's stack. EAX is the result, and the caller's EBX, ESI and EDI are back.
+1:  movl %esp, %eax
     pushl %eax
     pushl %ebp
     pushl -4(%ebp)
@@ -202,80 +257,4 @@ CallFlat:
     movl %eax, LEFT_EAX(%edx)
     cld
     leave
-    ret
-
-// ULONG CallInPlace(ULONG entry, WrapperFrame* frame, Registers32* left)
-// Calls the entry as the caller did, on the caller's stack at the caller's frame, with all the
-// caller's registers. Of what lies below the caller's stack pointer, it changes only what the real
-// entry changes, and the word below the return address if the entry does not; the frame is no
-// longer a frame afterwards.
-    .globl CallInPlace
-CallInPlace:
-    pushl %ebp
-    movl %esp, %ebp
-    pushl %ebx
-    pushl %esi
-    pushl %edi
-    movl 12(%ebp), %edx
-    pushl 4(%edx)               // -16: the caller's return address
-    pushl 8(%edx)               // -20: the word above it, which a callee may remove
-    pushl (%edx)                // -24: the caller's EBP
-    FIND_STACK_SLOT
-    movl (%eax), %eax
-    movl %esp, IN_PLACE_ESP - 1(%eax)
-
-    // The flags and EAX go where the callee's first pushes will cover them.
-    movl 8(%ebp), %eax
-    movl %eax, (%edx)           // for the CALL below
-    movl 16(%ebp), %eax
-    movl LEFT_EFLAGS(%eax), %ecx
-    movl %ecx, -4(%edx)
-    movl LEFT_EAX(%eax), %ecx
-    movl %ecx, -8(%edx)
-    movl LEFT_SAVED(%eax), %esi
-    movl (%esi), %edi
-    movl 8(%esi), %ebx
-    movl 4(%esi), %esi
-    movl LEFT_ECX(%eax), %ecx
-    movl -24(%ebp), %ebp
-    leal 8(%edx), %esp
-    movl LEFT_EDX(%eax), %edx
-    movl -16(%esp), %eax
-    pushl -12(%esp)
-    popfl
-    call *-8(%esp)              // a true call, which the processor can predict the return of
-
-// Nothing here may change a flag before they are kept.
-ReturnInPlace:
-    movl %eax, -4(%esp)
-    FIND_STACK_SLOT
-    movl (%eax), %eax
-    movl IN_PLACE_ESP - 1(%eax), %eax
-    xchgl %eax, %esp
-    pushfl
-    pushl -4(%eax)
-    pushl %eax
-    leal 36(%esp), %ebp         // the three pushes above and the six below CallInPlace's EBP
-    movl 16(%ebp), %eax
-    movl %ecx, LEFT_ECX(%eax)
-    movl %edx, LEFT_EDX(%eax)
-    popl %ecx                   // where the entry left the stack pointer
-    popl LEFT_EAX(%eax)
-    popl LEFT_EFLAGS(%eax)
-    cld
-
-    movl 12(%ebp), %edx
-    movl -16(%ebp), %esi
-    movl %esi, 4(%edx)
-    leal 8(%edx), %esi
-    cmpl %esi, %ecx
-    je 1f
-    movl -20(%ebp), %esi        // the entry removed the word above the return address too
-    movl %esi, 8(%edx)
-1:  movl LEFT_EAX(%eax), %eax
-    leal -12(%ebp), %esp
-    popl %edi
-    popl %esi
-    popl %ebx
-    popl %ebp
     ret

@@ -1,5 +1,7 @@
 // The one wrapper that serves every row: an entry record, the real call, an exit record.
 // It runs on a stack of the thread's own (wrapper_stacks.h), and the real entry on the caller's.
+#include <cstddef>
+
 #include "os2/errors.h"
 #include "os2/lib/call16.h"
 #include "os2/system.h"
@@ -18,12 +20,7 @@ struct WrapperFrame {
 // ECX, EDX and the flags, but a caller may have come to rely on what the real one leaves there,
 // which is often what it was given; so the real entry is given the caller's, and the caller gets
 // back what it left, never the wrapper's own.
-struct CallerSaved32 {
-    ULONG edi, esi, ebx, ebp;
-};
-
 struct Registers32 {
-    const CallerSaved32* callerSaved; // when the wrapper runs on a stack of its own
     ULONG eax;
     ULONG eflags;
     ULONG edx;
@@ -31,10 +28,15 @@ struct Registers32 {
     const Row* row;
 };
 
+// The registers that a callee keeps, as the caller had them: the real entry is given them, and the
+// caller gets them back.
+struct CallerSaved32 {
+    ULONG edi, esi, ebx, ebp;
+};
+
 // The other halves of these are in entry32.S and entry16.S.
 extern "C" {
 ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes, Registers32* left);
-ULONG CallInPlace(ULONG entry, const WrapperFrame* frame, Registers32* left);
 ULONG Wrap32(const Row& row, const WrapperFrame* frame, Registers32* left);
 void WrapEntryOnly32(const Row& row, const WrapperFrame* frame);
 ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record);
@@ -51,6 +53,16 @@ struct Timing {
     bool taken;
     DATETIME entry;
     DATETIME exit;
+};
+
+// What the entry half of a call leaves for its exit half. Whether the call is traced is decided
+// once, so that a group turned on or off in the middle of it cannot give it one record without the
+// other.
+struct PendingCall {
+    Timing timing;
+    bool isTraced;
+    bool hasEntry;
+    bool freezes; // the sole record stays open across the real call
 };
 
 void WriteEntryRecord(const Call& call, const ReturnRecord16* record) {
@@ -114,37 +126,6 @@ ULONG Forward16(const Call& call, ULONG entry) {
     return CallFar16(start, call.arguments, call.row.argumentBytes, caller->saved[0], &left);
 }
 
-ULONG Forward32(const Call& call, ULONG entry, Registers32* left) {
-    return left->callerSaved ? CallInPlace(entry, call.frame, left)
-                             : CallFlat(entry, call.arguments, call.row.argumentBytes, left);
-}
-
-ULONG Forward(const Call& call, ULONG entry, Registers32* left) {
-    // The one exception to holding no lock across the call: a thread that froze in the middle of a
-    // record would keep the trace file from the very thread that has to thaw it.
-    const Row& row = call.row;
-    const bool freezes = row.freezesOtherThreads && row.freezesOtherThreads(call);
-    if (freezes)
-        BeginSoleRecord();
-    const ULONG registers = row.Is16() ? Forward16(call, entry) : Forward32(call, entry, left);
-    if (freezes)
-        EndRecord();
-    return registers;
-}
-
-// Returns all that the entry left in its result registers.
-ULONG CallRealEntry(Call& call, Registers32* left) {
-    const Row& row = call.row;
-    const ULONG entry = *row.entryPointer;
-    ULONG registers = row.rule.failure;
-    if (entry != 0)
-        registers = Forward(call, entry, left);
-    else if (IsTraced(row))
-        NoteMissingEntry(row);
-    call.result = row.hasResult16 ? USHORT(registers) : registers;
-    return registers;
-}
-
 void WriteReturnLine(const Call& call) {
     const TypeId type = call.row.resultType;
     switch (call.row.returnLine) {
@@ -182,26 +163,62 @@ void WriteExitRecord(const Call& call, const Timing& timing) {
     EndGuardedRecord(guard);
 }
 
-ULONG Wrap(Call call, const ReturnRecord16* record, Registers32* left) {
+// The entry record, and what the real call needs begun. Returns the real entry, or 0 when the
+// system lacks it: then the caller is to get the row's failure value and nothing is called.
+ULONG BeginWrappedCall(const Call& call, const ReturnRecord16* record, PendingCall& pending) {
     const Row& row = call.row;
-    if (!IsTraced(row)) {
-        const ULONG registers = CallRealEntry(call, left);
+    pending.isTraced = IsTraced(row);
+    pending.timing.taken = false;
+    if (pending.isTraced) {
+        WriteEntryRecord(call, record);
+        // A call that began while tracing was paused has no entry time, and gets no timing line.
+        pending.timing.taken = row.isTimed && InformationLevel >= TimingLevel &&
+                               DosGetDateTime(&pending.timing.entry) == NO_ERROR;
+    }
+    const ULONG entry = *row.entryPointer;
+    pending.hasEntry = entry != 0;
+    pending.freezes = false;
+    if (!pending.hasEntry) {
+        if (pending.isTraced)
+            NoteMissingEntry(row);
+        return 0;
+    }
+    // The one exception to holding no lock across the call: a thread that froze in the middle of a
+    // record would keep the trace file from the very thread that has to thaw it.
+    pending.freezes = row.freezesOtherThreads && row.freezesOtherThreads(call);
+    if (pending.freezes)
+        BeginSoleRecord();
+    return entry;
+}
+
+// `registers` are all that the entry left in its result registers, or the failure value.
+void EndWrappedCall(Call& call, ULONG registers, PendingCall& pending) {
+    const Row& row = call.row;
+    if (pending.freezes)
+        EndRecord();
+    call.result = row.hasResult16 ? USHORT(registers) : registers;
+    if (!pending.isTraced) {
         if (row.followsUntracedCall)
             row.followsUntracedCall(call);
-        return registers;
+        return;
     }
-
-    WriteEntryRecord(call, record);
-
-    // A call that began while tracing was paused has no entry time, and gets no timing line.
-    Timing timing;
-    timing.taken =
-        row.isTimed && InformationLevel >= TimingLevel && DosGetDateTime(&timing.entry) == NO_ERROR;
-    const ULONG registers = CallRealEntry(call, left);
+    Timing& timing = pending.timing;
     timing.taken = timing.taken && DosGetDateTime(&timing.exit) == NO_ERROR;
-
-    call.passed = *row.entryPointer != 0 && row.rule.passes(call.result);
+    call.passed = pending.hasEntry && row.rule.passes(call.result);
     WriteExitRecord(call, timing);
+}
+
+// Both halves and the real call between them, on one stack: for a 16-bit call, and for a 32-bit one
+// that has no wrapper stack to run on and so runs on the caller's.
+ULONG Wrap(Call call, const ReturnRecord16* record, Registers32* left) {
+    const Row& row = call.row;
+    PendingCall pending;
+    const ULONG entry = BeginWrappedCall(call, record, pending);
+    ULONG registers = row.rule.failure;
+    if (entry != 0)
+        registers = row.Is16() ? Forward16(call, entry)
+                               : CallFlat(entry, call.arguments, row.argumentBytes, left);
+    EndWrappedCall(call, registers, pending);
     return registers;
 }
 
@@ -213,6 +230,39 @@ Call Call32(const Row& row, const WrapperFrame* frame) {
 
 ULONG Wrap32(const Row& row, const WrapperFrame* frame, Registers32* left) {
     return Wrap(Call32(row, frame), nullptr, left);
+}
+
+namespace {
+
+// What Enter32 keeps at the top of a thread's wrapper stack while it makes the real call itself, in
+// place: no frame of the wrapper's is older than the real call, so the return from it unwinds none.
+struct InPlaceCall32 {
+    Registers32 left;
+    CallerSaved32 callerSaved;
+    const WrapperFrame* frame;
+    PVOID stackRow;      // the thread's own in WrapperStacks
+    PCVOID callerReturn; // the return address, which the real entry's takes the place of
+    PendingCall pending;
+};
+// IN_PLACE_* in entry32.S.
+static_assert(offsetof(InPlaceCall32, callerSaved) == 20 && offsetof(InPlaceCall32, frame) == 36 &&
+              offsetof(InPlaceCall32, stackRow) == 40 &&
+              offsetof(InPlaceCall32, callerReturn) == 44 && sizeof(InPlaceCall32) == 76);
+
+} // namespace
+
+// Returns the real entry for Enter32 to call, or 0 with the failure value for the caller in EAX.
+extern "C" [[gnu::regparm(1)]] ULONG BeginCall32(InPlaceCall32& place) {
+    const Row& row = *place.left.row;
+    const ULONG entry = BeginWrappedCall(Call32(row, place.frame), nullptr, place.pending);
+    if (entry == 0)
+        place.left.eax = row.rule.failure;
+    return entry;
+}
+
+extern "C" [[gnu::regparm(1)]] void EndCall32(InPlaceCall32& place) {
+    Call call = Call32(*place.left.row, place.frame);
+    EndWrappedCall(call, place.left.eax, place.pending);
 }
 
 void WrapEntryOnly32(const Row& row, const WrapperFrame* frame) {

@@ -7,7 +7,8 @@
 
 // ULONG ObserveCall32(PFN entry, const void* arguments, ULONG bytes, Registers32* after)
 // The caller has CALLER_ECX and CALLER_EDX, and none of the arithmetic flags set, and notes how
-// deep below its stack pointer the call wrote.
+// deep below its stack pointer the call wrote, and what it left in the word below the return
+// address before the caller's own pushes cover it.
     .text
     .globl ObserveCall32
 ObserveCall32:
@@ -16,6 +17,7 @@ ObserveCall32:
     pushl %ebx
     pushl %esi
     pushl %edi
+    pushl $0                    // -16: the word below the return address
     movl 16(%ebp), %ecx
     movl 12(%ebp), %esi
     subl %ecx, %esp
@@ -36,6 +38,11 @@ ObserveCall32:
     pushl $CALLER_FLAGS
     popfl
     call *8(%ebp)
+    movl %eax, -16(%ebp)
+    movl 20(%ebp), %eax
+    movl (%eax), %eax
+    movl -8(%eax), %eax
+    xchgl %eax, -16(%ebp)
     pushfl
     pushl %ecx
     movl 20(%ebp), %ecx
@@ -51,7 +58,9 @@ ObserveCall32:
     // How deep below the arguments the stack was written, the pushes here included.
     pushl %eax
     movl %ecx, %ebx
-    leal -12(%ebp), %edx
+    movl -16(%ebp), %eax
+    movl %eax, 32(%ebx)
+    leal -16(%ebp), %edx
     subl 16(%ebp), %edx
     movl %edx, %edi
     subl $PROBED_32, %edi

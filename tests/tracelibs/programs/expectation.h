@@ -23,7 +23,8 @@
 #define LEFT_BX 0x4C42
 #define LEFT_SI 0x4C53
 #define LEFT_DI 0x4C44
-#define LEFT_FLAGS 0x08D7 // OF SF ZF AF PF CF, and the bit that is always set
+#define LEFT_FLAGS 0x08D7            // OF SF ZF AF PF CF, and the bit that is always set
+#define LEFT_BELOW_RETURN 0x4C425257 // by a 32-bit entry, in the word below its return address
 #define CALLER_FLAGS 0x0002
 #define ARITHMETIC_FLAGS 0x08D5
 

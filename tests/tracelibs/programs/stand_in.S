@@ -36,6 +36,7 @@ Entry\ordinal:
     .endif
 #endif
     call LeaveMarks32
+    movl $LEFT_BELOW_RETURN, -4(%esp)
     ret $\removed
     .endif
     .endm

@@ -11,7 +11,7 @@
 #include "tracelibs/common/row.h"
 
 struct Registers32 {
-    ULONG removedBytes, ebx, esi, edi, eflags, edx, ecx, writtenBelow;
+    ULONG removedBytes, ebx, esi, edi, eflags, edx, ecx, writtenBelow, belowReturn;
 };
 
 struct OS2_PACKED CallerBlock16 {
@@ -89,7 +89,8 @@ Observation Observe32(const Signature& api, HMODULE module, Expectation& expecte
             after.removedBytes == api.removedBytes,
             after.ebx == 0x11111111 && after.esi == 0x22222222 && after.edi == 0x33333333,
             after.ecx == LEFT_ECX && after.edx == LEFT_EDX &&
-                (after.eflags & ARITHMETIC_FLAGS) == (LEFT_FLAGS & ARITHMETIC_FLAGS),
+                (after.eflags & ARITHMETIC_FLAGS) == (LEFT_FLAGS & ARITHMETIC_FLAGS) &&
+                after.belowReturn == LEFT_BELOW_RETURN,
             expected.givenCallers,
             0,
             after.writtenBelow};

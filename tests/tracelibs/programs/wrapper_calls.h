@@ -30,7 +30,8 @@ struct Observation {
     ULONG realCalls; // that reached the stand-in with the same arguments
     bool keptStack;
     bool keptRegisters;     // those that every callee must keep
-    bool gaveBackLeft;      // the registers and flags that the real entry left, DX:AX aside
+    bool gaveBackLeft;      // the registers, flags and (if 32-bit) the word below the return
+                            // address that the real entry left, DX:AX aside
     ULONG givenCallers;     // real calls that came with the caller's ECX and EDX, if 32-bit
     ULONG stackUsed = 0;    // by a 16-bit call, with its arguments
     ULONG writtenBelow = 0; // by a 32-bit call: how far below the arguments it wrote
