@@ -1,5 +1,7 @@
 // The one wrapper that serves every row: an entry record, the real call, an exit record.
 // It runs on a stack of the thread's own (wrapper_stacks.h), and the real entry on the caller's.
+#include <new>
+
 #include "os2/errors.h"
 #include "os2/lib/call16.h"
 #include "os2/system.h"
@@ -37,9 +39,7 @@ ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes, Registers32* lef
 ULONG CallInPlace(ULONG entry, const WrapperFrame* frame, Registers32* left);
 ULONG Wrap32(const Row& row, const WrapperFrame* frame, Registers32* left);
 void WrapEntryOnly32(const Row& row, const WrapperFrame* frame);
-ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record);
-ULONG CallInPlace16(Pointer16 entry, ULONG segments, const EntryFrame16* caller, Pointer16 caller16,
-                    LeftRegisters16* left, ULONG bytes);
+ULONG Wrap16(const Row& row, const WrapperFrame* frame, ULONG redirects);
 }
 
 namespace {
@@ -95,23 +95,13 @@ LeftRegisters16& LeftRegisters16Of(const WrapperFrame* frame) {
                                          1);
 }
 
-// Whether entry16.S moved the wrapper to the thread's wrapper stack.
-bool RunsOnWrapperStack16(const WrapperFrame* frame) {
-    constexpr ULONG OnWrapperStack = 4; // in ULONGs from the frame, as entry16.S has it
-    return reinterpret_cast<const ULONG*>(frame)[OnWrapperStack] != 0;
-}
-
-// The real entry gets the caller's DS and ES too: a new thread inherits them. From the wrapper
-// stack it is called where the caller called it, so that a signal handler or a callback runs on
-// the caller's stack, as it would untraced.
+// The real entry gets the caller's DS and ES too: a new thread inherits them. This is the way of a
+// wrapper that runs on the caller's stack; from the wrapper stack entry16.S calls the real entry
+// itself, between BeginCall16 and EndCall16.
 ULONG Forward16(const Call& call, ULONG entry) {
     const EntryFrame16* const caller = EntryFrameOf(call.frame);
-    const Pointer16 start = Pointer16::FromBits(entry);
-    LeftRegisters16& left = LeftRegisters16Of(call.frame);
-    if (RunsOnWrapperStack16(call.frame))
-        return CallInPlace16(start, caller->saved[0], caller, *call.frame->entryFrame, &left,
-                             call.row.argumentBytes);
-    return CallFar16(start, call.arguments, call.row.argumentBytes, caller->saved[0], &left);
+    return CallFar16(Pointer16::FromBits(entry), call.arguments, call.row.argumentBytes,
+                     caller->saved[0], &LeftRegisters16Of(call.frame));
 }
 
 ULONG Forward32(const Call& call, ULONG entry, Registers32* left) {
@@ -220,16 +210,83 @@ void WrapEntryOnly32(const Row& row, const WrapperFrame* frame) {
         WriteEntryRecord(Call32(row, frame), nullptr);
 }
 
+namespace {
+
+Call Call16(const Row& row, const WrapperFrame* frame) {
+    return {row, frame, reinterpret_cast<const BYTE*>(EntryFrameOf(frame) + 1)};
+}
+
 // Without a real entry the caller gets the failure value, as from the system's stand-in for one.
-ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record) {
-    const ULONG registers =
-        Wrap({row, frame, reinterpret_cast<const BYTE*>(EntryFrameOf(frame) + 1)}, record, nullptr);
-    if (*row.entryPointer == 0) {
-        LeftRegisters16& left = LeftRegisters16Of(frame);
-        left.eax = (left.eax & 0xFFFF0000) | (registers & 0xFFFF);
-        // The typed results of a library that does not redirect may be long ones.
-        if (!row.hasResult16 || !record)
-            left.edx = (left.edx & 0xFFFF0000) | registers >> 16;
-    }
+void GiveFailureIfMissing(const Row& row, const WrapperFrame* frame, ULONG registers,
+                          bool redirects) {
+    if (*row.entryPointer != 0)
+        return;
+    LeftRegisters16& left = LeftRegisters16Of(frame);
+    left.eax = (left.eax & 0xFFFF0000) | (registers & 0xFFFF);
+    // The typed results of a library that does not redirect may be long ones.
+    if (!row.hasResult16 || !redirects)
+        left.edx = (left.edx & 0xFFFF0000) | registers >> 16;
+}
+
+// What the two halves of a wrapper on the thread's wrapper stack share, in entry16.S's frame.
+struct Pending16 {
+    Call call;
+    Timing timing;
+    ULONG entry;
+    bool isTraced;
+    bool freezes;
+    bool redirects;
+};
+static_assert(sizeof(Pending16) <= 64); // PENDING in entry16.S
+
+} // namespace
+
+ULONG Wrap16(const Row& row, const WrapperFrame* frame, ULONG redirects) {
+    const ULONG registers = Wrap(Call16(row, frame), nullptr, nullptr);
+    GiveFailureIfMissing(row, frame, registers, redirects != 0);
     return registers;
+}
+
+// The halves do what Wrap does around the real call, in the same order. The first returns the real
+// entry that entry16.S is to call, or 0 if there is none.
+extern "C" ULONG BeginCall16(const Row& row, const WrapperFrame* frame, Pending16* pending,
+                             ULONG redirects) {
+    Pending16& call =
+        *new (pending) Pending16{Call16(row, frame), {}, 0, IsTraced(row), false, redirects != 0};
+    if (call.isTraced) {
+        WriteEntryRecord(call.call, nullptr);
+        call.timing.taken = row.isTimed && InformationLevel >= TimingLevel &&
+                            DosGetDateTime(&call.timing.entry) == NO_ERROR;
+    }
+    call.entry = *row.entryPointer;
+    if (call.entry == 0) {
+        if (IsTraced(row))
+            NoteMissingEntry(row);
+        return 0;
+    }
+    call.freezes = row.freezesOtherThreads && row.freezesOtherThreads(call.call);
+    if (call.freezes)
+        BeginSoleRecord();
+    return call.entry;
+}
+
+// `registers`: DX:AX as the real entry left them.
+extern "C" void EndCall16(Pending16* state, ULONG registers) {
+    Pending16& pending = *state;
+    Call& call = pending.call;
+    const Row& row = call.row;
+    if (pending.freezes)
+        EndRecord();
+    if (pending.entry == 0)
+        registers = row.rule.failure;
+    call.result = row.hasResult16 ? USHORT(registers) : registers;
+    if (pending.isTraced) {
+        Timing& timing = pending.timing;
+        timing.taken = timing.taken && DosGetDateTime(&timing.exit) == NO_ERROR;
+        call.passed = *row.entryPointer != 0 && row.rule.passes(call.result);
+        WriteExitRecord(call, timing);
+    } else if (row.followsUntracedCall) {
+        row.followsUntracedCall(call);
+    }
+    GiveFailureIfMissing(row, call.frame, registers, pending.redirects);
 }
