@@ -18,7 +18,7 @@
 //      4  the address of the line above, where the runtime looks for it
 //      0  zero, which ends the chain of frames
 //     -8  the row, which the real entry may leave anything in EBX in place of
-//    -12  1 if the library gives its callers DX's high word as its return stubs did, else 0
+//    -12  1 if the library redirects returns (see Enter16Redirected), else 0
 //    -56  the LeftRegisters16: the caller's at first, then what the real entry left, which is what
 //         the caller gets back
 //   -120  on the wrapper stack, what the wrapper's two halves share (Pending16 in wrapper.cpp)
@@ -287,7 +287,9 @@ Leave16:
 // arguments, its return address replaced: a signal handler or a callback then runs where it would
 // untraced. It starts with the caller's registers and flags, and with its DS and ES: a new thread
 // inherits them. The caller's EntryFrame16 is spent afterwards, but for its return address; the
-// arguments, which the way back writes over, are put back for the exit record.
+// arguments, which the way back writes over, are put back for the exit record. DS and ES are the
+// flat selector here, which the way back loads anyway, so they are not saved: loading a segment
+// register costs more than all the moves around it.
 CallFromWrapperStack:
     leal PENDING(%ebp), %esp
     movl %esp, %eax
