@@ -249,30 +249,29 @@ ULONG Wrap16(const Row& row, const WrapperFrame* frame, ULONG redirects) {
 
 // The halves do what Wrap does around the real call, in the same order. The first returns the real
 // entry that entry16.S is to call, or 0 if there is none.
-extern "C" ULONG BeginCall16(const Row& row, const WrapperFrame* frame, Pending16* pending,
+extern "C" ULONG BeginCall16(const Row& row, const WrapperFrame* frame, Pending16* room,
                              ULONG redirects) {
-    Pending16& call =
-        *new (pending) Pending16{Call16(row, frame), {}, 0, IsTraced(row), false, redirects != 0};
-    if (call.isTraced) {
-        WriteEntryRecord(call.call, nullptr);
-        call.timing.taken = row.isTimed && InformationLevel >= TimingLevel &&
-                            DosGetDateTime(&call.timing.entry) == NO_ERROR;
+    Pending16& pending =
+        *new (room) Pending16{Call16(row, frame), {}, 0, IsTraced(row), false, redirects != 0};
+    if (pending.isTraced) {
+        WriteEntryRecord(pending.call, nullptr);
+        pending.timing.taken = row.isTimed && InformationLevel >= TimingLevel &&
+                               DosGetDateTime(&pending.timing.entry) == NO_ERROR;
     }
-    call.entry = *row.entryPointer;
-    if (call.entry == 0) {
+    pending.entry = *row.entryPointer;
+    if (pending.entry == 0) {
         if (IsTraced(row))
             NoteMissingEntry(row);
         return 0;
     }
-    call.freezes = row.freezesOtherThreads && row.freezesOtherThreads(call.call);
-    if (call.freezes)
+    pending.freezes = row.freezesOtherThreads && row.freezesOtherThreads(pending.call);
+    if (pending.freezes)
         BeginSoleRecord();
-    return call.entry;
+    return pending.entry;
 }
 
 // `registers`: DX:AX as the real entry left them.
-extern "C" void EndCall16(Pending16* state, ULONG registers) {
-    Pending16& pending = *state;
+extern "C" void EndCall16(Pending16& pending, ULONG registers) {
     Call& call = pending.call;
     const Row& row = call.row;
     if (pending.freezes)
