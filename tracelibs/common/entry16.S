@@ -17,17 +17,21 @@
 //      8  the 16:16 address of the EntryFrame16
 //      4  the address of the line above, where the runtime looks for it
 //      0  zero, which ends the chain of frames
-//    -12  the ReturnRecord16, if the return is redirected
+//     -8  the row, which the real entry may leave anything in EBX in place of
+//    -12  1 if the library redirects returns (see Enter16Redirected), else 0
 //    -56  the LeftRegisters16: the caller's at first, then what the real entry left, which is what
 //         the caller gets back
+//   -120  on the wrapper stack, what the wrapper's two halves share (Pending16 in wrapper.cpp)
 
 #define CALLER_FS 20
 #define ON_WRAPPER_STACK 16
 #define ENTRY_FRAME 12
 #define ENTRY_FRAME_SELECTOR 10
 #define ENTRY_FRAME_OFFSET 8
-#define RECORD -12
+#define ROW -8
+#define REDIRECTS -12
 #define LEFT -56
+#define PENDING -120
 
 // In the LeftRegisters16.
 #define LEFT_EDI LEFT
@@ -40,10 +44,6 @@
 #define LEFT_ES LEFT + 32
 #define LEFT_DS LEFT + 36
 #define LEFT_EFLAGS LEFT + 40
-
-// In the ReturnRecord16.
-#define RECORD_CX RECORD + 2
-#define RECORD_DX RECORD + 4
 
 // In the EntryFrame16.
 #define SAVED_ES 0
@@ -63,9 +63,6 @@
 #define ROWS 0x4000
 #define BUSY_CALLER 4
 #define BUSY_STACK_LIMIT 8
-
-#define RedirectReturn16 VARNOKRT.323
-#define PassReturnRecord16 VARNOKRT.322
 
 // EAX: the thread's row in WrapperStacks (wrapper_stacks.cpp). Changes no flag.
     .macro FIND_STACK_SLOT
@@ -185,37 +182,24 @@
 1:
     .endm
 
+// A library that redirects returns gives its callers the selector of their own return address in
+// EDX's high word, as the runtime's return stubs for 16-bit callers do. Its wrapper sets it itself
+// and returns to the caller directly, which spares a far return and a segment load.
     .text
     .globl Enter16Redirected
 Enter16Redirected:
     ENTER
-    movzbl (%ebx), %eax         // Row::argumentBytes
-    movw %ax, RECORD(%ebp)
-    leal RECORD(%ebp), %eax
-    pushl %eax
-    call RedirectReturn16
-
-    leal RECORD(%ebp), %eax
-    pushl %eax
-    pushl %ebp
-    pushl %ebx
-    call Wrap16
-
-    // The stub gives the caller CX and DX from the record.
-    movw LEFT_ECX(%ebp), %ax
-    movw %ax, RECORD_CX(%ebp)
-    movw LEFT_EDX(%ebp), %ax
-    movw %ax, RECORD_DX(%ebp)
-    leal RECORD(%ebp), %eax
-    pushl %eax
-    call PassReturnRecord16     // from here on EDX belongs to the return stub
-    movl %eax, LEFT_EDX(%ebp)
-    jmp Leave16
+    movl $1, REDIRECTS(%ebp)
+    jmp 1f
 
     .globl Enter16
 Enter16:
     ENTER
-    pushl $0
+    movl $0, REDIRECTS(%ebp)
+1:  movl %ebx, ROW(%ebp)
+    cmpl $0, ON_WRAPPER_STACK(%ebp)
+    jne CallFromWrapperStack
+    pushl REDIRECTS(%ebp)
     pushl %ebp
     pushl %ebx
     call Wrap16
@@ -243,7 +227,11 @@ Leave16:
     movl ENTRY_FRAME(%ebp), %ebx
     movl CALLER_RETURN(%ebx), %eax
     movl %eax, CALLER_RETURN(%ebx,%ecx)
-    movl LEFT_EBP(%ebp), %eax
+    cmpl $0, REDIRECTS(%ebp)
+    je 4f
+    movw LEFT_EDX(%ebp), %ax
+    movl %eax, LEFT_EDX(%ebp)
+4:  movl LEFT_EBP(%ebp), %eax
     movl %eax, SAVED_EBP(%ebx,%ecx)
     movl LEFT_EBX(%ebp), %eax
     movl %eax, SAVED_EBX(%ebx,%ecx)
@@ -272,23 +260,6 @@ Leave16:
     popl %ebp
     lretw
 
-// ULONG CallInPlace16(Pointer16 entry, ULONG segments, EntryFrame16* caller, Pointer16 caller16,
-//                     LeftRegisters16* left, ULONG bytes)
-//
-// Calls the real entry from the wrapper stack as the caller called it, on the caller's stack with
-// the caller's arguments, its return address replaced: a signal handler or a callback then runs
-// where it would untraced. The entry starts with the registers and flags in `left` and leaves its
-// own there. The caller's EntryFrame16 is spent afterwards, but for its return address; the
-// arguments, which the way back writes over, are put back for the exit record. DS and ES are the
-// flat selector here, which the way back loads anyway, so they are not saved: loading a segment
-// register costs more than all the moves around it.
-#define IN_ENTRY 8
-#define IN_SEGMENTS 12
-#define IN_CALLER 16
-#define IN_CALLER16 20
-#define IN_LEFT 24
-#define IN_BYTES 28
-
 // Copies ECX bytes, a whole number of words, from \fromOffset(\fromBase) to \toOffset(\toBase).
 // Uses ECX and SI. A string move costs more to start than moving the dozen bytes of a usual call.
     .macro COPY_ARGUMENTS fromOffset, fromBase, toOffset, toBase
@@ -308,46 +279,63 @@ Leave16:
     leal InPlace16(, %eax, 8), %eax
     .endm
 
-    .globl CallInPlace16
-CallInPlace16:
+// On the thread's wrapper stack the wrapper is in two halves, and the real entry is called between
+// them from here, so that its return, after a system call, has no frame of compiled code to unwind:
+// each of those returns would be mispredicted.
+//
+// The real entry is called where the caller called it, on the caller's stack with the caller's
+// arguments, its return address replaced: a signal handler or a callback then runs where it would
+// untraced. It starts with the caller's registers and flags, and with its DS and ES: a new thread
+// inherits them. The caller's EntryFrame16 is spent afterwards, but for its return address; the
+// arguments, which the way back writes over, are put back for the exit record. DS and ES are the
+// flat selector here, which the way back loads anyway, so they are not saved: loading a segment
+// register costs more than all the moves around it.
+CallFromWrapperStack:
+    leal PENDING(%ebp), %esp
+    movl %esp, %eax
+    pushl REDIRECTS(%ebp)
+    pushl %eax
     pushl %ebp
-    movl %esp, %ebp
     pushl %ebx
-    pushl %esi
-    pushl %edi
-    movl IN_CALLER(%ebp), %ebx
-    pushl CALLER_RETURN(%ebx)   // -16
-    movl IN_BYTES(%ebp), %ecx
+    call BeginCall16            // the real entry, or 0 for none
+    addl $16, %esp
+    testl %eax, %eax
+    jnz 1f
+    pushl %eax
+    jmp EndCall
+
+1:  movl ENTRY_FRAME(%ebp), %edx
+    pushl CALLER_RETURN(%edx)
+    movzbl (%ebx), %ecx
     subl %ecx, %esp
-    COPY_ARGUMENTS 16, %ebx, 0, %esp
+    COPY_ARGUMENTS 16, %edx, 0, %esp
+    // The entry lies below the return address, where the far return takes it from.
+    movl %eax, CALLER_RETURN - 4(%edx)
+    movw $offset.RealReturn16, CALLER_RETURN(%edx)
+    movw $selector.RealReturn16, CALLER_RETURN + 2(%edx)
     pushl %ebp
     FIND_IN_PLACE
     movl %esp, (%eax)
     movw %ss, 4(%eax)
 
-    // The entry lies below the return address, where the far return takes it from.
-    movw $offset.RealReturn16, CALLER_RETURN(%ebx)
-    movw $selector.RealReturn16, CALLER_RETURN + 2(%ebx)
-    movl IN_ENTRY(%ebp), %eax
-    movl %eax, CALLER_RETURN - 4(%ebx)
-    pushl IN_SEGMENTS(%ebp)     // ES at 6(%esp) and DS at 8(%esp) below
-    movl IN_CALLER16(%ebp), %eax
+    pushl SAVED_ES(%edx)        // ES at 6(%esp) and DS at 8(%esp) below
+    movl ENTRY_FRAME_OFFSET(%ebp), %eax
     movzwl %ax, %ecx
     addl $CALLER_RETURN - 4, %ecx
     shrl $16, %eax
     pushw %ax
     pushl %ecx
 
-    movl IN_LEFT(%ebp), %eax
-    movl (%eax), %edi
-    movl 4(%eax), %esi
-    movl 16(%eax), %ebx
-    movl 20(%eax), %edx
-    movl 24(%eax), %ecx
-    pushl 40(%eax)
-    movl 8(%eax), %ebp
+    leal LEFT(%ebp), %eax
+    movl LEFT_EDI - LEFT(%eax), %edi
+    movl LEFT_ESI - LEFT(%eax), %esi
+    movl LEFT_EBX - LEFT(%eax), %ebx
+    movl LEFT_EDX - LEFT(%eax), %edx
+    movl LEFT_ECX - LEFT(%eax), %ecx
+    pushl LEFT_EFLAGS - LEFT(%eax)
+    movl LEFT_EBP - LEFT(%eax), %ebp
     popfl
-    movl 28(%eax), %eax
+    movl LEFT_EAX - LEFT(%eax), %eax
     movw 6(%esp), %es
     movw 8(%esp), %ds
     lss (%esp), %esp
@@ -370,45 +358,46 @@ RealReturn32:
     FIND_IN_PLACE
     lss (%eax), %esp
     xchgl %ebp, (%esp)
-    movl IN_LEFT(%ebp), %eax
-    popl 8(%eax)
-    movl %edi, (%eax)
-    movl %esi, 4(%eax)
-    movl %ebx, 16(%eax)
-    movl %ecx, 24(%eax)
+    popl LEFT_EBP(%ebp)
+    movl %edi, LEFT_EDI(%ebp)
+    movl %esi, LEFT_ESI(%ebp)
+    movl %ebx, LEFT_EBX(%ebp)
+    movl %ecx, LEFT_ECX(%ebp)
     movzwl (%edx), %ecx
-    movl %ecx, 36(%eax)
+    movl %ecx, LEFT_DS(%ebp)
     movl 4(%edx), %ecx
-    movl %ecx, 20(%eax)
+    movl %ecx, LEFT_EDX(%ebp)
     movl 8(%edx), %ecx
-    movl %ecx, 28(%eax)
+    movl %ecx, LEFT_EAX(%ebp)
     movl 12(%edx), %ecx
-    movl %ecx, 40(%eax)
+    movl %ecx, LEFT_EFLAGS(%ebp)
     movw %es, %cx
     movzwl %cx, %ecx
-    movl %ecx, 32(%eax)
+    movl %ecx, LEFT_ES(%ebp)
     leal 16(%edx), %ecx
-    movl %ecx, 12(%eax)
+    movl %ecx, LEFT + 12(%ebp)  // ESP
     cld
 
     movl %ss, %ecx
     movl %ecx, %es
-    movl IN_CALLER(%ebp), %ebx
-    movl IN_BYTES(%ebp), %ecx
-    COPY_ARGUMENTS 0, %esp, 16, %ebx
-    leal -16(%ebp), %esp
-    popl CALLER_RETURN(%ebx)
+    movl ROW(%ebp), %ebx
+    movl ENTRY_FRAME(%ebp), %edx
+    movzbl (%ebx), %ecx
+    COPY_ARGUMENTS 0, %esp, 16, %edx
+    movzbl (%ebx), %ecx
+    addl %ecx, %esp
+    popl CALLER_RETURN(%edx)
 
-    movzwl 28(%eax), %ecx
-    movl 20(%eax), %edx
-    shll $16, %edx
-    orl %ecx, %edx
-    movl %edx, %eax
-    popl %edi
-    popl %esi
-    popl %ebx
-    popl %ebp
-    ret
+    movzwl LEFT_EAX(%ebp), %ecx
+    movl LEFT_EDX(%ebp), %eax
+    shll $16, %eax
+    orl %ecx, %eax
+    pushl %eax                  // DX:AX
+EndCall:
+    leal PENDING(%ebp), %eax
+    pushl %eax
+    call EndCall16
+    jmp Leave16
 
 // ULONG CallOnStack(ULONG (*function)(), ULONG stackTop)
     .globl CallOnStack

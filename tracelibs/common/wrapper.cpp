@@ -1,6 +1,7 @@
 // The one wrapper that serves every row: an entry record, the real call, an exit record.
 // It runs on a stack of the thread's own (wrapper_stacks.h), and the real entry on the caller's.
 #include <cstddef>
+#include <new>
 
 #include "os2/errors.h"
 #include "os2/lib/call16.h"
@@ -39,9 +40,7 @@ extern "C" {
 ULONG CallFlat(ULONG entry, const void* arguments, ULONG bytes, Registers32* left);
 ULONG Wrap32(const Row& row, const WrapperFrame* frame, Registers32* left);
 void WrapEntryOnly32(const Row& row, const WrapperFrame* frame);
-ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record);
-ULONG CallInPlace16(Pointer16 entry, ULONG segments, const EntryFrame16* caller, Pointer16 caller16,
-                    LeftRegisters16* left, ULONG bytes);
+ULONG Wrap16(const Row& row, const WrapperFrame* frame, ULONG redirects);
 }
 
 namespace {
@@ -65,14 +64,12 @@ struct PendingCall {
     bool freezes; // the sole record stays open across the real call
 };
 
-void WriteEntryRecord(const Call& call, const ReturnRecord16* record) {
+void WriteEntryRecord(const Call& call) {
     const Row& row = call.row;
     RecordGuard guard;
     BeginGuardedRecord(guard);
     if (!guard.fault) {
-        if (record)
-            LogEntrySavedReturn16(row.label, record->callerReturn);
-        else if (row.Is16())
+        if (row.Is16())
             CallInFrame<LogEntry16>(call, row.label);
         else
             CallInFrame<LogEntry32>(call, row.label);
@@ -107,23 +104,13 @@ LeftRegisters16& LeftRegisters16Of(const WrapperFrame* frame) {
                                          1);
 }
 
-// Whether entry16.S moved the wrapper to the thread's wrapper stack.
-bool RunsOnWrapperStack16(const WrapperFrame* frame) {
-    constexpr ULONG OnWrapperStack = 4; // in ULONGs from the frame, as entry16.S has it
-    return reinterpret_cast<const ULONG*>(frame)[OnWrapperStack] != 0;
-}
-
-// The real entry gets the caller's DS and ES too: a new thread inherits them. From the wrapper
-// stack it is called where the caller called it, so that a signal handler or a callback runs on
-// the caller's stack, as it would untraced.
+// The real entry gets the caller's DS and ES too: a new thread inherits them. This is the way of a
+// wrapper that runs on the caller's stack; from the wrapper stack entry16.S calls the real entry
+// itself, between BeginCall16 and EndCall16.
 ULONG Forward16(const Call& call, ULONG entry) {
     const EntryFrame16* const caller = EntryFrameOf(call.frame);
-    const Pointer16 start = Pointer16::FromBits(entry);
-    LeftRegisters16& left = LeftRegisters16Of(call.frame);
-    if (RunsOnWrapperStack16(call.frame))
-        return CallInPlace16(start, caller->saved[0], caller, *call.frame->entryFrame, &left,
-                             call.row.argumentBytes);
-    return CallFar16(start, call.arguments, call.row.argumentBytes, caller->saved[0], &left);
+    return CallFar16(Pointer16::FromBits(entry), call.arguments, call.row.argumentBytes,
+                     caller->saved[0], &LeftRegisters16Of(call.frame));
 }
 
 void WriteReturnLine(const Call& call) {
@@ -165,12 +152,12 @@ void WriteExitRecord(const Call& call, const Timing& timing) {
 
 // The entry record, and what the real call needs begun. Returns the real entry, or 0 when the
 // system lacks it: then the caller is to get the row's failure value and nothing is called.
-ULONG BeginWrappedCall(const Call& call, const ReturnRecord16* record, PendingCall& pending) {
+ULONG BeginWrappedCall(const Call& call, PendingCall& pending) {
     const Row& row = call.row;
     pending.isTraced = IsTraced(row);
     pending.timing.taken = false;
     if (pending.isTraced) {
-        WriteEntryRecord(call, record);
+        WriteEntryRecord(call);
         // A call that began while tracing was paused has no entry time, and gets no timing line.
         pending.timing.taken = row.isTimed && InformationLevel >= TimingLevel &&
                                DosGetDateTime(&pending.timing.entry) == NO_ERROR;
@@ -210,10 +197,10 @@ void EndWrappedCall(Call& call, ULONG registers, PendingCall& pending) {
 
 // Both halves and the real call between them, on one stack: for a 16-bit call, and for a 32-bit one
 // that has no wrapper stack to run on and so runs on the caller's.
-ULONG Wrap(Call call, const ReturnRecord16* record, Registers32* left) {
+ULONG Wrap(Call call, Registers32* left) {
     const Row& row = call.row;
     PendingCall pending;
-    const ULONG entry = BeginWrappedCall(call, record, pending);
+    const ULONG entry = BeginWrappedCall(call, pending);
     ULONG registers = row.rule.failure;
     if (entry != 0)
         registers = row.Is16() ? Forward16(call, entry)
@@ -229,7 +216,7 @@ Call Call32(const Row& row, const WrapperFrame* frame) {
 } // namespace
 
 ULONG Wrap32(const Row& row, const WrapperFrame* frame, Registers32* left) {
-    return Wrap(Call32(row, frame), nullptr, left);
+    return Wrap(Call32(row, frame), left);
 }
 
 namespace {
@@ -254,7 +241,7 @@ static_assert(offsetof(InPlaceCall32, callerSaved) == 20 && offsetof(InPlaceCall
 // Returns the real entry for Enter32 to call, or 0 with the failure value for the caller in EAX.
 extern "C" [[gnu::regparm(1)]] ULONG BeginCall32(InPlaceCall32& place) {
     const Row& row = *place.left.row;
-    const ULONG entry = BeginWrappedCall(Call32(row, place.frame), nullptr, place.pending);
+    const ULONG entry = BeginWrappedCall(Call32(row, place.frame), place.pending);
     if (entry == 0)
         place.left.eax = row.rule.failure;
     return entry;
@@ -267,19 +254,56 @@ extern "C" [[gnu::regparm(1)]] void EndCall32(InPlaceCall32& place) {
 
 void WrapEntryOnly32(const Row& row, const WrapperFrame* frame) {
     if (IsTraced(row))
-        WriteEntryRecord(Call32(row, frame), nullptr);
+        WriteEntryRecord(Call32(row, frame));
+}
+
+namespace {
+
+Call Call16(const Row& row, const WrapperFrame* frame) {
+    return {row, frame, reinterpret_cast<const BYTE*>(EntryFrameOf(frame) + 1)};
 }
 
 // Without a real entry the caller gets the failure value, as from the system's stand-in for one.
-ULONG Wrap16(const Row& row, const WrapperFrame* frame, const ReturnRecord16* record) {
-    const ULONG registers =
-        Wrap({row, frame, reinterpret_cast<const BYTE*>(EntryFrameOf(frame) + 1)}, record, nullptr);
-    if (*row.entryPointer == 0) {
-        LeftRegisters16& left = LeftRegisters16Of(frame);
-        left.eax = (left.eax & 0xFFFF0000) | (registers & 0xFFFF);
-        // The typed results of a library that does not redirect may be long ones.
-        if (!row.hasResult16 || !record)
-            left.edx = (left.edx & 0xFFFF0000) | registers >> 16;
-    }
+void GiveFailureIfMissing(const Row& row, const WrapperFrame* frame, ULONG registers,
+                          bool redirects) {
+    if (*row.entryPointer != 0)
+        return;
+    LeftRegisters16& left = LeftRegisters16Of(frame);
+    left.eax = (left.eax & 0xFFFF0000) | (registers & 0xFFFF);
+    // The typed results of a library that does not redirect may be long ones.
+    if (!row.hasResult16 || !redirects)
+        left.edx = (left.edx & 0xFFFF0000) | registers >> 16;
+}
+
+// What the two halves of a wrapper on the thread's wrapper stack share, in entry16.S's frame.
+struct Pending16 {
+    Call call;
+    PendingCall pending;
+    bool redirects;
+};
+static_assert(sizeof(Pending16) <= 64); // PENDING in entry16.S
+
+} // namespace
+
+ULONG Wrap16(const Row& row, const WrapperFrame* frame, ULONG redirects) {
+    const ULONG registers = Wrap(Call16(row, frame), nullptr);
+    GiveFailureIfMissing(row, frame, registers, redirects != 0);
     return registers;
+}
+
+// The halves of Wrap, around the real call that entry16.S makes itself. The first returns the real
+// entry to call, or 0 if there is none.
+extern "C" ULONG BeginCall16(const Row& row, const WrapperFrame* frame, Pending16* room,
+                             ULONG redirects) {
+    Pending16& pending = *new (room) Pending16{Call16(row, frame), {}, redirects != 0};
+    return BeginWrappedCall(pending.call, pending.pending);
+}
+
+// `registers`: DX:AX as the real entry left them.
+extern "C" void EndCall16(Pending16& pending, ULONG registers) {
+    Call& call = pending.call;
+    if (!pending.pending.hasEntry)
+        registers = call.row.rule.failure;
+    EndWrappedCall(call, registers, pending.pending);
+    GiveFailureIfMissing(call.row, call.frame, registers, pending.redirects);
 }

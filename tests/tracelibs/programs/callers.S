@@ -87,7 +87,14 @@ ObserveCall32:
 #define BYTES 4
 #define OUTER_STACK 6
 #define AFTER 10
-#define ARGUMENTS 32
+#define HIGH_HALVES 32
+#define ARGUMENTS 44
+
+    .macro HIGH_HALF long, word
+    shrl $16, %\long
+    movw %\word, %ss:slot
+    .set slot, slot + 2
+    .endm
 
     .section .text16, "ax"
     .code16
@@ -105,12 +112,14 @@ ObserveCall16:
     movw %sp, %di
     movw $ARGUMENTS, %si
     rep movsb
-    movw $0x1111, %bx
-    movw $0x2222, %cx
-    movw $0x3333, %dx
-    movw $0x4444, %si
-    movw $0x5555, %di
-    movw $0x6666, %bp
+    // 16-bit code may keep values in the high halves, which a call is not to touch.
+    movl $0x77770000, %eax
+    movl $0x71711111, %ebx
+    movl $0x72722222, %ecx
+    movl $0x73733333, %edx
+    movl $0x74744444, %esi
+    movl $0x75755555, %edi
+    movl $0x76766666, %ebp
     pushw $CALLER_FLAGS
     popfw
     lcallw *ENTRY
@@ -121,6 +130,12 @@ ObserveCall16:
     .endr
     pushfw
     popw %ss:slot
+    // Not EDX's: the base libraries' wrappers give it the selector of the caller's return address,
+    // as the runtime's return stubs for 16-bit callers do.
+    .set slot, HIGH_HALVES
+    .irp pair, "eax,ax", "ecx,cx", "ebx,bx", "esi,si", "edi,di", "ebp,bp"
+    HIGH_HALF \pair
+    .endr
     lssw %ss:OUTER_STACK, %sp
     popw %bp
     lretw

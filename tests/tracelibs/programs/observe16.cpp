@@ -33,6 +33,9 @@ void Observe(PCSZ label, Result (*entry)(Parameters...),
           "flags %04X\n",
           label, seen.ax, seen.bx, seen.cx, seen.dx, seen.si, seen.di, seen.bp, seen.sp, seen.ds,
           seen.es, seen.flags & SeenFlags);
+    const USHORT* high = seen.highHalves;
+    Print("%s: high halves eax %04X ecx %04X ebx %04X esi %04X edi %04X ebp %04X\n", label, high[0],
+          high[1], high[2], high[3], high[4], high[5]);
     Print("%s: stack %lu for %lu\n", label, seen.stackUsed, bytes);
 }
 

@@ -19,6 +19,7 @@ struct OS2_PACKED CallerBlock16 {
     USHORT bytes;
     Pointer16 outerStack;
     USHORT ax, dx, cx, bx, si, di, bp, sp, ds, es, flags;
+    USHORT highHalves[6]; // of EAX, ECX, EBX, ESI, EDI and EBP
     BYTE arguments[ARGUMENT_LIMIT];
     BYTE stack[0x1000 + StackSize16]; // with room to overrun it
 };
@@ -126,8 +127,10 @@ Seen16 ObserveEntry16(Pointer16 entry, const BYTE* arguments, ULONG bytes) {
     const ULONG used = std::end(block.stack) - std::ranges::find_if(block.stack, [](BYTE byte) {
                            return byte != Untouched;
                        });
-    return {block.ax, block.dx, block.cx, block.bx, block.si,    block.di,
-            block.bp, block.sp, block.ds, block.es, block.flags, used};
+    Seen16 seen{block.ax, block.dx, block.cx, block.bx,    block.si, block.di, block.bp,
+                block.sp, block.ds, block.es, block.flags, {},       used};
+    std::memcpy(seen.highHalves, block.highHalves, sizeof seen.highHalves);
+    return seen;
 }
 
 std::span<const Signature> AllSignatures() {

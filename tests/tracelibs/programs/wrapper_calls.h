@@ -38,10 +38,12 @@ struct Observation {
 };
 
 // What a 16-bit caller finds after it has called `entry` from a stack of StackSize16 bytes, with
-// BX 0x1111, CX 0x2222, DX 0x3333, SI 0x4444, DI 0x5555 and BP 0x6666. The stack's use counts its
-// arguments and return address.
+// BX 0x1111, CX 0x2222, DX 0x3333, SI 0x4444, DI 0x5555 and BP 0x6666, and the high halves 0x7777
+// in EAX and 0x7171 to 0x7676 in the others. The stack's use counts its arguments and return
+// address.
 struct Seen16 {
     USHORT ax, dx, cx, bx, si, di, bp, sp, ds, es, flags;
+    USHORT highHalves[6]; // of EAX, ECX, EBX, ESI, EDI and EBP
     ULONG stackUsed;
 };
 Seen16 ObserveEntry16(Pointer16 entry, const BYTE* arguments, ULONG bytes);
