@@ -53,9 +53,13 @@ constexpr ULONG DrainBatch = 64;
 constexpr ULONG RecoveryInterval = 64; // waits between looks at the threads that are waited for
 
 // Each on a line of its own, since consecutive tickets are mostly other threads'.
+// The text's place is here, not only in the owner's record: the drainer would otherwise read the
+// owner's line for each record, and the owner's next write to it would wait for the line to come
+// back.
 struct alignas(64) Slot {
     std::atomic<ULONG> mark; // ticket + 1 once published; with GivenUp once given up
     ThreadRecord* owner;
+    const char* text;
     ULONG end;    // in the owner's buffer, as ThreadRecord::head counts
     ULONG length; // with HasExit
 };
@@ -216,7 +220,7 @@ void CopyToFile(const Slot& slot, ULONG ticket) {
         std::atomic_signal_fence(std::memory_order_seq_cst);
         if (slot.length & HasExit && IsMonitored())
             CountExit();
-        AppendToLog(owner.buffer + (slot.end - length) % BufferSize, length);
+        AppendToLog(slot.text, length);
         FinishLogRecord();
         if (IsMonitored())
             ReportFileLength();
@@ -485,6 +489,7 @@ void Publish(ThreadRecord& record, bool wasLeft = false) {
         // gone, which is not done: then the record could be lost here without notice.
         if (distance < SlotCount && age != 0 && age < TicketMask / 2) {
             slot.owner = &record;
+            slot.text = record.buffer + (record.head - length) % BufferSize;
             slot.end = record.head;
             slot.length = length | (record.hasExit ? HasExit : 0);
             slot.mark.store(ticket + 1, std::memory_order_release);
