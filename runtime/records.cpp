@@ -78,14 +78,19 @@ ULONG soleTicket = 0;
 Slot* slots = nullptr;             // SlotCount of them
 DrainedEnd* drainedEnds = nullptr; // by thread id
 
-// Belong to the file's owner.
-ULONG stalledTicket = TicketMask + 1;
-ULONG stalledRounds = 0;
+// These two belong to the file's owner, which writes them for many records: each is on lines of
+// its own, away from what every thread reads for each record.
+
+// The ticket that the owner waits for.
+struct alignas(64) Stall {
+    ULONG ticket = TicketMask + 1;
+    ULONG rounds = 0;
+} stall;
 
 // The record being copied to the file. An owner stopped after the file took the record for good
 // and before its ticket was done with has left a record that is whole, and the thread that takes
 // over would otherwise copy it a second time.
-struct Copying {
+struct alignas(64) Copying {
     ULONG ticket = 0; // + 1
     KeptEnd before{};
 } copying;
@@ -194,12 +199,12 @@ ThreadRecord* FindOwner(ULONG ticket, bool& mayBeTaking) {
 
 // For the file's owner, held up by a ticket whose record is not published: its thread may be gone.
 bool MayGiveUp(ULONG ticket) {
-    if (ticket != stalledTicket) {
-        stalledTicket = ticket;
-        stalledRounds = 0;
+    if (ticket != stall.ticket) {
+        stall.ticket = ticket;
+        stall.rounds = 0;
         return false;
     }
-    if (++stalledRounds % RecoveryInterval != 0)
+    if (++stall.rounds % RecoveryInterval != 0)
         return false;
     bool mayBeTaking = false;
     const ThreadRecord* const owner = FindOwner(ticket, mayBeTaking);
