@@ -69,11 +69,11 @@ TEST_F(FullDisk, TheTraceAndTheErrorFileKeepWhatTheyHeld) {
 // gets each record that fits whole, and no part of the next.
 TEST_F(FullDisk, TheTraceKeepsEveryRecordThatFits) {
     const fs::path program = Install(TestModule("runtime/THREADS.EXE"));
-    const Arguments arguments{program.filename().string(), "1", "4000"};
+    const Arguments arguments{program.filename().string(), "1", "8000"};
     const fs::path trace = Folder() / "THREADS.TRC";
-    ASSERT_EQ(Sandbox::Run(program, {"1", "4000"}).exitCode, 0);
+    ASSERT_EQ(Sandbox::Run(program, {"1", "8000"}).exitCode, 0);
     const std::string whole = ReadFile(trace);
-    for (const size_t room : {whole.size() / 3 + 1, whole.size() * 2 / 3 + 7}) {
+    for (const size_t room : {whole.size() / 3 + 1, whole.size() * 5 / 6 + 7}) {
         SCOPED_TRACE(room);
         fs::remove(trace);
         const Outcome outcome = RunWithRoom(room, "os2run", arguments);
