@@ -14,22 +14,19 @@
 namespace {
 
 // A block is written when a record ends beyond BlockSize, so only a record that is itself larger
-// than a block can fill the buffer and reach the file in pieces. Smaller blocks cost the system
-// noticeably more time for the same text.
-constexpr ULONG BlockSize = 0x100000;
+// than a block can fill the buffer and reach the file in pieces. Blocks smaller than this cost the
+// system noticeably more time for the same text; larger ones save little more, and slow down
+// programs with more busy threads than processors.
+constexpr ULONG BlockSize = 0x40000;
 char buffer[2 * BlockSize];
 
 // Records that come slowly are written in steps of this much, as they were before blocks grew:
 // someone who watches the file as it grows should not wait for a large block of them. Whether they
-// come slowly is told by the time that a step took to fill, which costs a look at the clock a step;
-// and records that come quickly still wait no longer than BlockWait once a step has filled.
+// come slowly is told by the time that a step took to fill, which costs a look at the clock a step.
 constexpr ULONG TrickleStep = 0x8000;
 constexpr ULONG TrickleTime = 32; // milliseconds, about a tick of the system's count
-constexpr ULONG BlockWait = 250;
-ULONG nextStepEnd = TrickleStep; // in the buffer
+ULONG nextStepEnd = TrickleStep;  // in the buffer
 ULONG stepStartTime = 0;
-ULONG blockStartTime = 0; // that of the step before the block's first, which is near enough
-bool isBlockTimed = false;
 
 OwnFile logFile;
 bool isOpen = false;
@@ -94,10 +91,7 @@ bool IsTrickling() {
     ULONG now = 0;
     if (DosQuerySysInfo(QSV_MS_COUNT, QSV_MS_COUNT, &now, sizeof now) != NO_ERROR)
         return true;
-    if (!isBlockTimed)
-        blockStartTime = stepStartTime;
-    isBlockTimed = true;
-    const bool isSlow = now - stepStartTime >= TrickleTime || now - blockStartTime >= BlockWait;
+    const bool isSlow = now - stepStartTime >= TrickleTime;
     stepStartTime = now;
     return isSlow;
 }
@@ -113,7 +107,6 @@ void GoOnAtEnd() {
     logSink.next = buffer;
     recordEndCount = 0;
     IsTrickling();
-    isBlockTimed = false;
 }
 
 bool Truncate(FileOffset length) {
@@ -277,7 +270,6 @@ void FlushLogFile() {
     logSink.next = buffer;
     recordEndCount = 0;
     nextStepEnd = TrickleStep;
-    isBlockTimed = false;
     savedEnd = recordStart;
     if (!hasFailed)
         fileLength = std::max(fileLength, bufferStart);
