@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/names.h"
+#include "os2/system.h"
 #include "runtime/own_files.h"
 #include "runtime/reports.h"
 #include "runtime/runtime.h"
@@ -13,9 +14,19 @@
 namespace {
 
 // A block is written when a record ends beyond BlockSize, so only a record that is itself larger
-// than a block can fill the buffer and reach the file in pieces.
-constexpr ULONG BlockSize = 0x8000;
+// than a block can fill the buffer and reach the file in pieces. Blocks smaller than this cost the
+// system noticeably more time for the same text; larger ones save little more, and slow down
+// programs with more busy threads than processors.
+constexpr ULONG BlockSize = 0x40000;
 char buffer[2 * BlockSize];
+
+// Records that come slowly are written in steps of this much, as they were before blocks grew:
+// someone who watches the file as it grows should not wait for a large block of them. Whether they
+// come slowly is told by the time that a step took to fill, which costs a look at the clock a step.
+constexpr ULONG TrickleStep = 0x8000;
+constexpr ULONG TrickleTime = 32; // milliseconds, about a tick of the system's count
+ULONG nextStepEnd = TrickleStep;  // in the buffer
+ULONG stepStartTime = 0;
 
 OwnFile logFile;
 bool isOpen = false;
@@ -32,8 +43,9 @@ FileOffset savedEnd = 0;    // the end of the last finished record that has been
 FileOffset fileLength = 0;
 
 // Where the records in the buffer end, so that a disk that fills up in the middle of a block
-// still gets every record that fits. The buffer is written before this runs out.
-FileOffset recordEnds[1024];
+// still gets every record that fits. The buffer is written before this runs out, which only a
+// block of records shorter than a level-1 line of a call does sooner than the block is full.
+FileOffset recordEnds[BlockSize / 32];
 ULONG recordEndCount = 0;
 
 // Without the large-file calls offsets are signed 32-bit values to the system, and a seek or a
@@ -73,6 +85,17 @@ bool Seek(FileOffset offset) {
     return !isOversize && SeekOwnFile(logFile, offset, FILE_BEGIN, position) == NO_ERROR;
 }
 
+// For a step that has filled. A clock that cannot be read leaves the steps as they were.
+bool IsTrickling() {
+    nextStepEnd = Buffered() + TrickleStep;
+    ULONG now = 0;
+    if (DosQuerySysInfo(QSV_MS_COUNT, QSV_MS_COUNT, &now, sizeof now) != NO_ERROR)
+        return true;
+    const bool isSlow = now - stepStartTime >= TrickleTime;
+    stepStartTime = now;
+    return isSlow;
+}
+
 // The seek fails on a device, which is written all the same.
 void GoOnAtEnd() {
     largestOffset = LargestOwnFileOffset();
@@ -83,6 +106,7 @@ void GoOnAtEnd() {
     savedEnd = fileLength;
     logSink.next = buffer;
     recordEndCount = 0;
+    IsTrickling();
 }
 
 bool Truncate(FileOffset length) {
@@ -245,6 +269,7 @@ void FlushLogFile() {
     KeepOrder();
     logSink.next = buffer;
     recordEndCount = 0;
+    nextStepEnd = TrickleStep;
     savedEnd = recordStart;
     if (!hasFailed)
         fileLength = std::max(fileLength, bufferStart);
@@ -263,7 +288,8 @@ void FinishLogRecord() {
     if (limit != 0 && ULONGLONG(Position()) >= limit && Position() > recordStart && isOpen)
         Wrap();
     KeepLogText();
-    if (limit != 0 || Buffered() >= BlockSize || recordEndCount == std::size(recordEnds))
+    if (limit != 0 || Buffered() >= BlockSize || recordEndCount == std::size(recordEnds) ||
+        (Buffered() >= nextStepEnd && IsTrickling()))
         FlushLogFile();
 }
 

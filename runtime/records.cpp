@@ -53,9 +53,13 @@ constexpr ULONG DrainBatch = 64;
 constexpr ULONG RecoveryInterval = 64; // waits between looks at the threads that are waited for
 
 // Each on a line of its own, since consecutive tickets are mostly other threads'.
+// The text's place is here, not only in the owner's record: the drainer would otherwise read the
+// owner's line for each record, and the owner's next write to it would wait for the line to come
+// back.
 struct alignas(64) Slot {
     std::atomic<ULONG> mark; // ticket + 1 once published; with GivenUp once given up
     ThreadRecord* owner;
+    const char* text;
     ULONG end;    // in the owner's buffer, as ThreadRecord::head counts
     ULONG length; // with HasExit
 };
@@ -74,14 +78,19 @@ ULONG soleTicket = 0;
 Slot* slots = nullptr;             // SlotCount of them
 DrainedEnd* drainedEnds = nullptr; // by thread id
 
-// Belong to the file's owner.
-ULONG stalledTicket = TicketMask + 1;
-ULONG stalledRounds = 0;
+// These two belong to the file's owner, which writes them for many records: each is on lines of
+// its own, away from what every thread reads for each record.
+
+// The ticket that the owner waits for.
+struct alignas(64) Stall {
+    ULONG ticket = TicketMask + 1;
+    ULONG rounds = 0;
+} stall;
 
 // The record being copied to the file. An owner stopped after the file took the record for good
 // and before its ticket was done with has left a record that is whole, and the thread that takes
 // over would otherwise copy it a second time.
-struct Copying {
+struct alignas(64) Copying {
     ULONG ticket = 0; // + 1
     KeptEnd before{};
 } copying;
@@ -190,12 +199,12 @@ ThreadRecord* FindOwner(ULONG ticket, bool& mayBeTaking) {
 
 // For the file's owner, held up by a ticket whose record is not published: its thread may be gone.
 bool MayGiveUp(ULONG ticket) {
-    if (ticket != stalledTicket) {
-        stalledTicket = ticket;
-        stalledRounds = 0;
+    if (ticket != stall.ticket) {
+        stall.ticket = ticket;
+        stall.rounds = 0;
         return false;
     }
-    if (++stalledRounds % RecoveryInterval != 0)
+    if (++stall.rounds % RecoveryInterval != 0)
         return false;
     bool mayBeTaking = false;
     const ThreadRecord* const owner = FindOwner(ticket, mayBeTaking);
@@ -216,7 +225,7 @@ void CopyToFile(const Slot& slot, ULONG ticket) {
         std::atomic_signal_fence(std::memory_order_seq_cst);
         if (slot.length & HasExit && IsMonitored())
             CountExit();
-        AppendToLog(owner.buffer + (slot.end - length) % BufferSize, length);
+        AppendToLog(slot.text, length);
         FinishLogRecord();
         if (IsMonitored())
             ReportFileLength();
@@ -485,6 +494,7 @@ void Publish(ThreadRecord& record, bool wasLeft = false) {
         // gone, which is not done: then the record could be lost here without notice.
         if (distance < SlotCount && age != 0 && age < TicketMask / 2) {
             slot.owner = &record;
+            slot.text = record.buffer + (record.head - length) % BufferSize;
             slot.end = record.head;
             slot.length = length | (record.hasExit ? HasExit : 0);
             slot.mark.store(ticket + 1, std::memory_order_release);

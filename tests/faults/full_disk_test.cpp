@@ -1,5 +1,6 @@
 // A limit on the size of files stands in for a full disk, which only root could make.
 #include "tests/faults/faults.h"
+#include "tests/support/trace.h"
 
 using testing::EndsWith;
 
@@ -62,6 +63,27 @@ TEST_F(FullDisk, TheTraceAndTheErrorFileKeepWhatTheyHeld) {
     fs::create_symlink("/dev/full", trace);
     Varnok("-F 4096 -C ON");
     expectOneWarning();
+}
+
+// The file is written in blocks of many records; a disk that fills up in the middle of one still
+// gets each record that fits whole, and no part of the next.
+TEST_F(FullDisk, TheTraceKeepsEveryRecordThatFits) {
+    const fs::path program = Install(TestModule("runtime/THREADS.EXE"));
+    const Arguments arguments{program.filename().string(), "1", "8000"};
+    const fs::path trace = Folder() / "THREADS.TRC";
+    ASSERT_EQ(Sandbox::Run(program, {"1", "8000"}).exitCode, 0);
+    const std::string whole = ReadFile(trace);
+    for (const size_t room : {whole.size() / 3 + 1, whole.size() * 5 / 6 + 7}) {
+        SCOPED_TRACE(room);
+        fs::remove(trace);
+        const Outcome outcome = RunWithRoom(room, "os2run", arguments);
+        EXPECT_THAT(outcome.out, testing::HasSubstr("VARNOK: Unable to write log file"));
+        // Every record begins with an empty line.
+        const size_t fits = whole.rfind("\r\n\r\n", room - 2) + 2;
+        const std::string kept = ReadFile(trace);
+        EXPECT_EQ(kept.size(), fits);
+        EXPECT_TRUE(Masked(kept) == Masked(whole.substr(0, fits)));
+    }
 }
 
 TEST_F(FullDisk, ANewHomeIsRefusedAndWorksOnceThereIsRoom) {

@@ -92,6 +92,19 @@ TEST(RuntimeStart, FatalReportsReachBothChannelsAndEndTheProcess) {
     }
 }
 
+// Someone who watches the file grow sees records that come slowly after a few pages of them, not
+// once the many that fill a block have come.
+TEST(RuntimeStart, RecordsThatComeSlowlyReachTheFileInSmallSteps) {
+    constexpr size_t Step = 0x8000;
+    Sandbox box;
+    SetOptions(box, {{LevelOption, 2}});
+    Process process = box.Start(box.Install(CallsProgram), {"slowly", "400", "await", "written"});
+    ASSERT_TRUE(process.WaitForOutput("written"));
+    EXPECT_GE(fs::file_size(box.Folder() / "CALLS.TRC"), Step);
+    process.CloseInput();
+    EXPECT_EQ(process.Finish().exitCode, 0);
+}
+
 TEST(RuntimeStart, AFullDiskGivesOneWarningAndWholeRecords) {
     constexpr rlimit Room{50000, 50000};
     for (const ULONG wrappingLength : {0, 0x10000}) {

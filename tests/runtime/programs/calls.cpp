@@ -72,6 +72,15 @@ void Repeat(ULONG count) {
         TraceCall("Counted", i);
 }
 
+// As a program that waits now and then, for its user or for its input.
+void Slowly(ULONG count) {
+    for (ULONG i = 0; i < count; ++i) {
+        TraceCall("Counted", i);
+        if (i % 10 == 9)
+            DosSleep(1);
+    }
+}
+
 void InEightThreads(ULONG count) {
     TID threads[8];
     for (TID& thread : threads)
@@ -153,6 +162,8 @@ int main(int, char** arguments) {
             Modules();
         else if (step == "repeat")
             Repeat(NumberIn(*++arguments));
+        else if (step == "slowly")
+            Slowly(NumberIn(*++arguments));
         else if (step == "threads")
             InEightThreads(NumberIn(*++arguments));
         else if (step == "long")
