@@ -626,6 +626,50 @@ void BeginSoleRecord() {
     Begin(true);
 }
 
+namespace {
+
+// The fault handlers of the records' guards, one for each trace library. They are learnt as their
+// records begin, and once learnt only read.
+using ERR = decltype(EXCEPTIONREGISTRATIONRECORD::ExceptionHandler);
+constexpr ULONG GuardHandlerLimit = 64;
+std::atomic<ERR> guardHandlers[GuardHandlerLimit];
+std::atomic<ULONG> guardHandlerCount = 0;
+
+bool IsGuardHandler(ERR handler) {
+    const ULONG count =
+        std::min(guardHandlerCount.load(std::memory_order_acquire), GuardHandlerLimit);
+    for (ULONG i = 0; i < count; ++i)
+        if (guardHandlers[i].load(std::memory_order_relaxed) == handler)
+            return true;
+    return false;
+}
+
+// Two threads that learn the same handler at once may both keep it, which costs a slot.
+void LearnGuardHandler(ERR handler) {
+    if (handler == nullptr || IsGuardHandler(handler))
+        return;
+    const ULONG slot = guardHandlerCount.load(std::memory_order_relaxed);
+    if (slot < GuardHandlerLimit) {
+        guardHandlers[slot].store(handler, std::memory_order_relaxed);
+        guardHandlerCount.fetch_add(1, std::memory_order_release);
+    }
+}
+
+} // namespace
+
+void BeginGuardedRecordOf(PCVOID guard) {
+    LearnGuardHandler(static_cast<const EXCEPTIONREGISTRATIONRECORD*>(guard)->ExceptionHandler);
+    Begin(false);
+}
+
+PCVOID ProgramHandlerChain(PCVOID head) {
+    const auto* registration = static_cast<const EXCEPTIONREGISTRATIONRECORD*>(head);
+    while (registration != nullptr && reinterpret_cast<ULONG>(registration) != END_OF_CHAIN &&
+           IsGuardHandler(registration->ExceptionHandler))
+        registration = registration->prev_structure;
+    return registration;
+}
+
 void EndRecord() {
     ThreadRecord& record = CurrentRecord();
     switch (record.phase.load(std::memory_order_relaxed)) {

@@ -34,6 +34,10 @@ ENTRY(VARNOKRT, 4) void EndRecord();
 // a call that freezes other threads makes it, so that no thread is frozen in the middle of one.
 ENTRY(VARNOKRT, 328) void BeginSoleRecord();
 
+// BeginRecord for a record whose fault handler `guard` (an EXCEPTIONREGISTRATIONRECORD) has just
+// been put at the head of the thread's chain: what the record shows of the chain is the program's.
+ENTRY(VARNOKRT, 331) void BeginGuardedRecordOf(PCVOID guard);
+
 // These two find the return address through EBP, which must point at the wrapper's frame.
 ENTRY(VARNOKRT, 9) void LogEntry32(PCSZ label);
 ENTRY(VARNOKRT, 10) void LogEntry16(PCSZ label);

@@ -50,6 +50,10 @@ inline Sink& RecordSink() {
     return CurrentRecord().sink;
 }
 
+// The head of the running thread's exception handler chain as the program has it, below the guard
+// of the open record.
+PCVOID ProgramHandlerChain(PCVOID head);
+
 // Whether the open record's text so far ends inside a line.
 bool IsRecordInMidLine();
 

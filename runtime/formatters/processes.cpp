@@ -5,6 +5,7 @@
 #include "os2/sessions.h"
 #include "runtime/fields.h"
 #include "runtime/formatters/control_program.h"
+#include "runtime/thread_record.h"
 
 namespace {
 
@@ -26,8 +27,18 @@ void PrintTIB2(View<TIB2> thread) {
     FIELD(thread, tib2_fMCForceFlag);
 }
 
+// While the record is written its own fault handler heads the running thread's chain, where the
+// program never sees it.
 void PrintTIB(View<TIB> thread) {
-    FIELD_BY(thread, tib_pexchain, FormatAddress);
+    const auto chain = PART(thread, tib_pexchain);
+    if (chain.IsWhole()) {
+        StartField("tib_pexchain");
+        const PVOID head = chain.Value();
+        const auto tib2 = PART(thread, tib_ptib2);
+        const bool isRunning = tib2.IsWhole() && tib2.Value() == &CurrentTib2();
+        const auto* const own = isRunning ? ProgramHandlerChain(head) : head;
+        FormatAddress(Address(own));
+    }
     FIELD_BY(thread, tib_pstack, FormatAddress);
     FIELD_BY(thread, tib_pstacklimit, FormatAddress);
     FIELD_BY(thread, tib_ptib2, FormatAddress);

@@ -225,6 +225,17 @@ TEST(DosWrappers, UnwindingLeavesTheWrapperBehind) {
     EXPECT_THAT(records, Not(HasSubstr("Dos32UnwindException Exit")));
 }
 
+// While a record is written the tracer's own handler heads the chain; the record shows the
+// program's.
+TEST(DosWrappers, ARecordShowsTheProgramsOwnHandlerChain) {
+    Sandbox box;
+    SetOptions(box, {{LevelOption, 3}});
+    const auto [outcome, records] = RunEnabled(box, "chain");
+    const std::string registration = outcome.out.substr(0, 10);
+    ASSERT_EQ(outcome.out, registration + " " + registration);
+    EXPECT_THAT(records, HasSubstr("tib_pexchain = " + registration + "\n"));
+}
+
 // A thread's first call gets the thread its wrapper stack, and a thread that ended inside a traced
 // call leaves its stack to the next thread of its id; either way no wrapper runs on the caller's.
 TEST(DosWrappers, ThreadsRunWrappersApartFromTheirFirstCallAndAfterOneThatEndedInACall) {

@@ -76,7 +76,8 @@ ULONG OnFault(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD* regist
 } // namespace
 
 // A setjmp: the registers that a caller keeps, its stack pointer and its return address. Then the
-// handler goes to the head of the chain, and BeginRecord returns to the caller.
+// handler goes to the head of the chain, and BeginGuardedRecordOf, given the guard as the caller's
+// argument, returns to the caller.
 [[gnu::naked]] void BeginGuardedRecord(RecordGuard&) {
     asm("movl 4(%%esp), %%eax\n\t"
         "movl %%ebx, %c[ebx](%%eax)\n\t"
@@ -101,7 +102,7 @@ ULONG OnFault(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD* regist
           [previous] "i"(offsetof(EXCEPTIONREGISTRATIONRECORD, prev_structure)),
           [handlerField] "i"(offsetof(EXCEPTIONREGISTRATIONRECORD, ExceptionHandler)),
           [handler] "i"(OnFault), [chain] "i"(offsetof(TIB, tib_pexchain)),
-          [begin] "i"(BeginRecord));
+          [begin] "i"(BeginGuardedRecordOf));
 }
 
 void NoteFault(const RecordGuard& guard) {

@@ -36,6 +36,18 @@ ULONG Handler(EXCEPTIONREPORTRECORD*, EXCEPTIONREGISTRATIONRECORD*, CONTEXTRECOR
     return XCPT_CONTINUE_SEARCH;
 }
 
+// The head of its chain, as the program sees it and as its trace shows it.
+void ShowChain() {
+    EXCEPTIONREGISTRATIONRECORD registration{nullptr, Handler};
+    DosSetExceptionHandler(&registration);
+    TIB* thread = nullptr;
+    PIB* process = nullptr;
+    DosGetInfoBlocks(&thread, &process);
+    Print("0x%08lX 0x%08lX", reinterpret_cast<ULONG>(&registration),
+          reinterpret_cast<ULONG>(thread->tib_pexchain));
+    DosUnsetExceptionHandler(&registration);
+}
+
 void UnwindOneHandler() {
     EXCEPTIONREGISTRATIONRECORD records[2]{{nullptr, Handler}, {nullptr, Handler}};
     DosSetExceptionHandler(&records[1]);
@@ -115,6 +127,8 @@ int main(int, char** argv) {
         LookUp();
     if (scene == "unwind")
         UnwindOneHandler();
+    if (scene == "chain")
+        ShowChain();
     if (scene == "freeze")
         FreezeBusyThreads();
     if (scene == "thread-end")
