@@ -4,6 +4,7 @@
 #include "common/names.h"
 #include "os2/pm.h"
 #include "runtime/caller_memory.h"
+#include "runtime/code_places.h"
 #include "runtime/log_text.h"
 #include "runtime/monitor.h"
 #include "runtime/name_tables.h"
@@ -18,9 +19,9 @@ constexpr char Passed[] = "     PASS | Return code: ";
 constexpr char Failed[] = "     FAIL | Return code: ";
 
 // "0017 0001 | Dos32Write". Process and thread ids have no more than 16 bits.
-[[gnu::always_inline]] inline void WriteCallStart(PCSZ label) {
+[[gnu::always_inline]] inline void WriteCallStart(PCSZ label, const auto&... more) {
     Write(LineEnd, Hex<4>{runtime.processId}, " ", Hex<4>{CurrentTib2().tib2_ultid}, " | ",
-          Name{label});
+          Name{label}, more...);
 }
 
 [[gnu::noinline]] void WriteTimeStamp() {
@@ -34,16 +35,27 @@ constexpr char Failed[] = "     FAIL | Return code: ";
     WriteModulePart(returnAddress);
 }
 
+// Without a time stamp the line is one Write.
+[[gnu::noinline]] void WriteEntryLineWithReturn(PCSZ label, Address returnAddress) {
+    CodePlace place;
+    const CodePlace* found = FindCodePlace(returnAddress, place);
+    WriteCallStart(label, " Entry, Return Address = ", returnAddress, ModulePart{found}, LineEnd);
+}
+
 [[gnu::always_inline]] inline void LogEntry(PCSZ label, Address returnAddress) {
     if (InformationLevel == PausedLevel)
         return;
-    WriteCallStart(label);
-    Write(" Entry");
-    if (TraceFlags & TimeStamping)
+    if (TraceFlags & TimeStamping) {
+        WriteCallStart(label, " Entry");
         WriteTimeStamp();
-    if (InformationLevel >= ContentsLevel)
-        WriteReturnAddress(returnAddress);
-    Write(LineEnd);
+        if (InformationLevel >= ContentsLevel)
+            WriteReturnAddress(returnAddress);
+        Write(LineEnd);
+    } else if (InformationLevel >= ContentsLevel) {
+        WriteEntryLineWithReturn(label, returnAddress);
+    } else {
+        WriteCallStart(label, " Entry", LineEnd);
+    }
 }
 
 void LogPmError() {
@@ -113,24 +125,28 @@ void LogEntrySavedReturn16(PCSZ label, Pointer16 returnAddress) {
 void LogExit(PCSZ label) {
     if (InformationLevel == PausedLevel)
         return;
-    WriteCallStart(label);
-    Write(" Exit");
-    if (TraceFlags & TimeStamping)
+    if (TraceFlags & TimeStamping) {
+        WriteCallStart(label, " Exit");
         WriteTimeStamp();
-    Write(LineEnd);
+        Write(LineEnd);
+    } else {
+        WriteCallStart(label, " Exit", LineEnd);
+    }
     CurrentRecord().hasExit = true;
 }
 
 void LogApiReturn(APIRET code) {
     if (InformationLevel == PausedLevel)
         return;
-    if (code == NO_ERROR)
-        Write(Passed, "0");
+    const bool named = InformationLevel >= ContentsLevel;
+    if (code == NO_ERROR && named)
+        Write(Passed, "0 (", Name{LookUpErrorName(code)}, ")", LineEnd);
+    else if (code == NO_ERROR)
+        Write(Passed, "0", LineEnd);
+    else if (named)
+        Write(Failed, Decimal{LONG(code)}, " (", Name{LookUpErrorName(code)}, ")", LineEnd);
     else
-        Write(Failed, Decimal{LONG(code)});
-    if (InformationLevel >= ContentsLevel)
-        Write(" (", Name{LookUpErrorName(code)}, ")");
-    Write(LineEnd);
+        Write(Failed, Decimal{LONG(code)}, LineEnd);
 }
 
 void LogPmReturnULong(TypeId type, ULONG value, BOOL passed) {

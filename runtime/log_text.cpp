@@ -68,9 +68,21 @@ void PrintQuoted(std::string_view text) {
     Write("\"");
 }
 
+char* Append(char* out, ModulePart part) {
+    if (!part.place)
+        return out;
+    const CodePlace& place = *part.place;
+    out = Append(Append(Append(out, " ("), Name{place.moduleName}), " ");
+    out = Append(Append(Append(out, Hex<4>{place.object + 1}), ":"), Hex<8>{place.offset});
+    return Append(out, ")");
+}
+
+const CodePlace* FindCodePlace(Address code, CodePlace& place) {
+    return code && LookUpCodePlace(code.Linear(), place) ? &place : nullptr;
+}
+
 void WriteModulePart(Address code) {
     CodePlace place;
-    if (code && LookUpCodePlace(code.Linear(), place))
-        Write(" (", Name{place.moduleName}, " ", Hex<4>{place.object + 1}, ":",
-              Hex<8>{place.offset}, ")");
+    if (const CodePlace* found = FindCodePlace(code, place))
+        Write(ModulePart{found});
 }

@@ -36,7 +36,10 @@ constexpr auto HexColumnTable = [] {
     return table;
 }();
 
+// Nothing for no bytes: the line then has its character columns alone.
 char* Append(char* out, HexColumns line) {
+    if (line.bytes.empty())
+        return out;
     for (const UCHAR byte : line.bytes) {
         std::memcpy(out, HexColumnTable[byte].data(), 4);
         out += 3;
@@ -124,10 +127,7 @@ void FormatHexDump(Address bytes, ULONG size) {
         if (isFirst && TraceFlags & EbcdicTranslation)
             PrintColumnHeading(line.address);
         const std::span<const UCHAR> data = line.Bytes();
-        Write(DetailStart{}, line.address, ": ");
-        if (!data.empty())
-            Write(HexColumns{data});
-        Write(CharacterColumns{data}, LineEnd);
+        Write(DetailStart{}, line.address, ": ", HexColumns{data}, CharacterColumns{data}, LineEnd);
     });
 }
 
