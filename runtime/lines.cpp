@@ -176,6 +176,26 @@ void LogParameterHeader(ULONG number, TypeId type) {
           " = ");
 }
 
+void LogPlainParameter(ULONG number, TypeId type, ULONG value, PlainShape shape) {
+    const auto line = [&](const auto& shown) {
+        Write(DetailStart{}, "Parameter ", Decimal{LONG(number)}, ": ", Name{LookUpTypeName(type)},
+              " = ", shown, LineEnd);
+    };
+    switch (shape) {
+    case PlainShape::UChar:
+        return line(Number<UCHAR>{UCHAR(value)});
+    case PlainShape::UShort:
+        return line(Number<USHORT>{USHORT(value)});
+    case PlainShape::ULong:
+        return line(Number<ULONG>{value});
+    case PlainShape::Pointer32:
+    case PlainShape::Pointer16:
+        if (value == 0)
+            return line("NULL");
+        return line(Address::FromBits(value, shape == PlainShape::Pointer16));
+    }
+}
+
 void LogTiming(const DATETIME* entry, const DATETIME* exit) {
     Write(DetailStart{}, "API entry at ", TimeOfDay{*entry}, ", exit at ", TimeOfDay{*exit},
           LineEnd);

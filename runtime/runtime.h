@@ -52,6 +52,12 @@ ENTRY(VARNOKRT, 187) void LogPmReturnUShort(TypeId type, ULONG value, BOOL passe
 
 // These write whatever the level. A formatter completes the line of a parameter header.
 ENTRY(VARNOKRT, 84) void LogParameterHeader(ULONG number, TypeId type);
+
+// The whole line of a parameter that is shown as a bare number or pointer, which most are: one
+// call and one Write where a header and a formatter would take two of each.
+enum class PlainShape : ULONG { UChar, UShort, ULong, Pointer32, Pointer16 };
+ENTRY(VARNOKRT, 329)
+void LogPlainParameter(ULONG number, TypeId type, ULONG value, PlainShape shape);
 ENTRY(VARNOKRT, 309) void LogTiming(const DATETIME* entry, const DATETIME* exit);
 ENTRY(VARNOKRT, 80) [[gnu::format(printf, 1, 2)]] void LogNote(PCSZ format, ...);
 
