@@ -75,7 +75,7 @@ template <class Piece>
 void LogPmReturn(TypeId type, BOOL passed, Piece value) {
     if (InformationLevel == PausedLevel)
         return;
-    Write(passed ? Passed : Failed, Name{LookUpTypeName(type)}, " = ", value);
+    Write(passed ? Passed : Failed, TypeName{type}, " = ", value);
     if (!passed && InformationLevel >= ContentsLevel)
         LogPmError();
     Write(LineEnd);
@@ -167,19 +167,17 @@ void LogPmReturnPointer16(TypeId type, Pointer16 value, BOOL passed) {
 
 void LogPmReturnNoStatus(TypeId type, ULONG value) {
     if (InformationLevel != PausedLevel)
-        Write(DetailPrefix, "Return code: ", Name{LookUpTypeName(type)}, " = ",
-              Number<ULONG>{value}, LineEnd);
+        Write(DetailPrefix, "Return code: ", TypeName{type}, " = ", Number<ULONG>{value}, LineEnd);
 }
 
 void LogParameterHeader(ULONG number, TypeId type) {
-    Write(DetailStart{}, "Parameter ", Decimal{LONG(number)}, ": ", Name{LookUpTypeName(type)},
-          " = ");
+    Write(DetailStart{}, "Parameter ", Decimal{LONG(number)}, ": ", TypeName{type}, " = ");
 }
 
 void LogPlainParameter(ULONG number, TypeId type, ULONG value, PlainShape shape) {
     const auto line = [&](const auto& shown) {
-        Write(DetailStart{}, "Parameter ", Decimal{LONG(number)}, ": ", Name{LookUpTypeName(type)},
-              " = ", shown, LineEnd);
+        Write(DetailStart{}, "Parameter ", Decimal{LONG(number)}, ": ", TypeName{type}, " = ",
+              shown, LineEnd);
     };
     switch (shape) {
     case PlainShape::UChar:
