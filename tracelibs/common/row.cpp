@@ -23,6 +23,11 @@ bool PointsToWord(TypeId type, bool is16) {
 
 } // namespace
 
+LONG Call::Parameter(int number) const {
+    const ParameterSlot& slot = row.parameters[number - 1];
+    return Load(arguments + slot.offset, slot.size);
+}
+
 LONG Call::HighHalf(int number) const {
     return Load(arguments + row.parameters[number - 1].offset + sizeof(LONG), sizeof(LONG));
 }

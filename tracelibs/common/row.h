@@ -75,17 +75,8 @@ struct Call {
     LONG result = 0;
     bool passed = false;
 
-    // Parameters count from 1. A 16-bit one is widened without sign. Inline, since every
-    // parameter line of every call reads one: the call would cost more than the load.
-    LONG Parameter(int number) const {
-        const ParameterSlot& slot = row.parameters[number - 1];
-        const BYTE* const address = arguments + slot.offset;
-        const auto load = [address]<class Number>(Number number) {
-            __builtin_memcpy(&number, address, sizeof number);
-            return LONG(number);
-        };
-        return slot.size == 1 ? load(UCHAR()) : slot.size == 2 ? load(USHORT()) : load(LONG());
-    }
+    // Parameters count from 1. A 16-bit one is widened without sign.
+    LONG Parameter(int number) const;
     LONG HighHalf(int number) const; // of a 64-bit parameter
 
     // A pointer of the call's own form, in either form.
