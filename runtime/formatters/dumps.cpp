@@ -49,10 +49,19 @@ char* Append(char* out, HexColumns line) {
     return out;
 }
 
+// Printable ASCII as itself, and a dot for every other byte: a lookup costs less than the branch
+// that a buffer of mixed text and binary would mispredict.
+constexpr auto AsciiTable = [] {
+    std::array<char, 256> table{};
+    for (ULONG value = 0; value < 256; ++value)
+        table[value] = value >= ' ' && value <= '~' ? char(value) : '.';
+    return table;
+}();
+
 char* Append(char* out, CharacterColumns line) {
     out = ::Append(out, "  ");
     for (const UCHAR byte : line.bytes)
-        *out++ = byte >= ' ' && byte <= '~' ? byte : '.';
+        *out++ = AsciiTable[byte];
     if (!(TraceFlags & EbcdicTranslation))
         return out;
     if (!line.bytes.empty())
