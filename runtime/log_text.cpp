@@ -40,13 +40,6 @@ char* Append(char* out, TimeOfDay clock) {
     return Append(out, TwoDigits(clock.time.hundredths));
 }
 
-char* Append(char* out, const Address& address) {
-    out = Append(Append(out, "0x"), Hex<4>{address.Bits() >> 16});
-    if (address.Is16())
-        out = Append(out, ":");
-    return Append(out, Hex<4>{address.Bits()});
-}
-
 void PrintPlain(PCSZ format, ...) {
     va_list arguments;
     va_start(arguments, format);

@@ -143,7 +143,13 @@ inline char* Append(char* out, Decimal number) {
     return out + 1;
 }
 char* Append(char* out, TimeOfDay clock);
-char* Append(char* out, const Address& address); // 0x00012345 or 0x000F:2345
+// 0x00012345 or 0x000F:2345. Most lines have an address.
+inline char* Append(char* out, const Address& address) {
+    out = Append(Append(out, "0x"), Hex<4>{address.Bits() >> 16});
+    if (address.Is16())
+        out = Append(out, ":");
+    return Append(out, Hex<4>{address.Bits()});
+}
 
 // More than the pieces of one Write can come to.
 inline constexpr LONG WriteRoom = 1024;
