@@ -35,7 +35,7 @@ constexpr char Failed[] = "     FAIL | Return code: ";
     WriteModulePart(returnAddress);
 }
 
-// Without a time stamp the line is one Write.
+// The entry line with its return address, written whole: only a time stamp makes it two Writes.
 [[gnu::noinline]] void WriteEntryLineWithReturn(PCSZ label, Address returnAddress) {
     CodePlace place;
     const CodePlace* found = FindCodePlace(returnAddress, place);
@@ -184,14 +184,16 @@ void LogPlainParameter(ULONG number, TypeId type, ULONG value, PlainShape shape)
         return line(Number<UCHAR>{UCHAR(value)});
     case PlainShape::UShort:
         return line(Number<USHORT>{USHORT(value)});
-    case PlainShape::ULong:
-        return line(Number<ULONG>{value});
     case PlainShape::Pointer32:
     case PlainShape::Pointer16:
         if (value == 0)
             return line("NULL");
         return line(Address::FromBits(value, shape == PlainShape::Pointer16));
+    case PlainShape::ULong:
+        break;
     }
+    // A shape of a newer trace library than this runtime still gets its line, with every bit.
+    line(Number<ULONG>{value});
 }
 
 void LogTiming(const DATETIME* entry, const DATETIME* exit) {

@@ -83,8 +83,8 @@ inline char* Append(char* out, DetailStart, const ThreadRecord& record) {
 
 struct CodePlace;
 
-struct ModulePart { // " (MODULE 0001:00002345)", or nothing for a place that the system did not
-                    // tell
+// " (MODULE 0001:00002345)", or nothing where the system could not tell the place.
+struct ModulePart {
     const CodePlace* place;
 };
 char* Append(char* out, ModulePart part);
