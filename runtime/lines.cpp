@@ -18,10 +18,34 @@ namespace {
 constexpr char Passed[] = "     PASS | Return code: ";
 constexpr char Failed[] = "     FAIL | Return code: ";
 
-// "0017 0001 | Dos32Write". Process and thread ids have no more than 16 bits.
+// "0017 0001 | Dos32Write", after an empty line. Process and thread ids have no more than 16 bits.
+struct CallStart {
+    PCSZ label;
+};
+
+char* Append(char* out, CallStart start) {
+    out = ::Append(::Append(out, LineEnd), Hex<4>{runtime.processId});
+    out = ::Append(::Append(out, " "), Hex<4>{CurrentTib2().tib2_ultid});
+    return ::Append(::Append(out, " | "), Name{start.label});
+}
+
 [[gnu::always_inline]] inline void WriteCallStart(PCSZ label, const auto&... more) {
-    Write(LineEnd, Hex<4>{runtime.processId}, " ", Hex<4>{CurrentTib2().tib2_ultid}, " | ",
-          Name{label}, more...);
+    Write(CallStart{label}, more...);
+}
+
+// "     PASS | Return code: 0 (NO_ERROR)", after what the line is to follow.
+template <class... Before>
+[[gnu::always_inline]] inline void WriteCodeLine(APIRET code, const Before&... before) {
+    const bool named = InformationLevel >= ContentsLevel;
+    if (code == NO_ERROR && named)
+        Write(before..., Passed, "0 (", Name{LookUpErrorName(code)}, ")", LineEnd);
+    else if (code == NO_ERROR)
+        Write(before..., Passed, "0", LineEnd);
+    else if (named)
+        Write(before..., Failed, Decimal{LONG(code)}, " (", Name{LookUpErrorName(code)}, ")",
+              LineEnd);
+    else
+        Write(before..., Failed, Decimal{LONG(code)}, LineEnd);
 }
 
 [[gnu::noinline]] void WriteTimeStamp() {
@@ -136,17 +160,19 @@ void LogExit(PCSZ label) {
 }
 
 void LogApiReturn(APIRET code) {
+    if (InformationLevel != PausedLevel)
+        WriteCodeLine(code);
+}
+
+void LogExitWithCode(PCSZ label, APIRET code) {
     if (InformationLevel == PausedLevel)
         return;
-    const bool named = InformationLevel >= ContentsLevel;
-    if (code == NO_ERROR && named)
-        Write(Passed, "0 (", Name{LookUpErrorName(code)}, ")", LineEnd);
-    else if (code == NO_ERROR)
-        Write(Passed, "0", LineEnd);
-    else if (named)
-        Write(Failed, Decimal{LONG(code)}, " (", Name{LookUpErrorName(code)}, ")", LineEnd);
-    else
-        Write(Failed, Decimal{LONG(code)}, LineEnd);
+    if (TraceFlags & TimeStamping) {
+        LogExit(label);
+        return WriteCodeLine(code);
+    }
+    WriteCodeLine(code, CallStart{label}, " Exit", LineEnd);
+    CurrentRecord().hasExit = true;
 }
 
 void LogPmReturnULong(TypeId type, ULONG value, BOOL passed) {

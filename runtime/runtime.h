@@ -44,6 +44,8 @@ ENTRY(VARNOKRT, 16) void LogEntrySavedReturn16(PCSZ label, Pointer16 returnAddre
 ENTRY(VARNOKRT, 13) void LogExit(PCSZ label);
 
 ENTRY(VARNOKRT, 21) void LogApiReturn(APIRET code);
+// LogExit and LogApiReturn, the lines that most exit records begin with, in one call.
+ENTRY(VARNOKRT, 330) void LogExitWithCode(PCSZ label, APIRET code);
 ENTRY(VARNOKRT, 183) void LogPmReturnULong(TypeId type, ULONG value, BOOL passed);
 ENTRY(VARNOKRT, 184) void LogPmReturnNoStatus(TypeId type, ULONG value);
 ENTRY(VARNOKRT, 185) void LogPmReturnPointer16(TypeId type, Pointer16 value, BOOL passed);
