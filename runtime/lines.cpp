@@ -4,6 +4,7 @@
 #include "common/names.h"
 #include "os2/pm.h"
 #include "runtime/caller_memory.h"
+#include "runtime/code_places.h"
 #include "runtime/log_text.h"
 #include "runtime/monitor.h"
 #include "runtime/name_tables.h"
@@ -17,10 +18,34 @@ namespace {
 constexpr char Passed[] = "     PASS | Return code: ";
 constexpr char Failed[] = "     FAIL | Return code: ";
 
-// "0017 0001 | Dos32Write". Process and thread ids have no more than 16 bits.
-[[gnu::always_inline]] inline void WriteCallStart(PCSZ label) {
-    Write(LineEnd, Hex<4>{runtime.processId}, " ", Hex<4>{CurrentTib2().tib2_ultid}, " | ",
-          Name{label});
+// "0017 0001 | Dos32Write", after an empty line. Process and thread ids have no more than 16 bits.
+struct CallStart {
+    PCSZ label;
+};
+
+char* Append(char* out, CallStart start) {
+    out = ::Append(::Append(out, LineEnd), Hex<4>{runtime.processId});
+    out = ::Append(::Append(out, " "), Hex<4>{CurrentTib2().tib2_ultid});
+    return ::Append(::Append(out, " | "), Name{start.label});
+}
+
+[[gnu::always_inline]] inline void WriteCallStart(PCSZ label, const auto&... more) {
+    Write(CallStart{label}, more...);
+}
+
+// "     PASS | Return code: 0 (NO_ERROR)", after what the line is to follow.
+template <class... Before>
+[[gnu::always_inline]] inline void WriteCodeLine(APIRET code, const Before&... before) {
+    const bool named = InformationLevel >= ContentsLevel;
+    if (code == NO_ERROR && named)
+        Write(before..., Passed, "0 (", Name{LookUpErrorName(code)}, ")", LineEnd);
+    else if (code == NO_ERROR)
+        Write(before..., Passed, "0", LineEnd);
+    else if (named)
+        Write(before..., Failed, Decimal{LONG(code)}, " (", Name{LookUpErrorName(code)}, ")",
+              LineEnd);
+    else
+        Write(before..., Failed, Decimal{LONG(code)}, LineEnd);
 }
 
 [[gnu::noinline]] void WriteTimeStamp() {
@@ -34,16 +59,27 @@ constexpr char Failed[] = "     FAIL | Return code: ";
     WriteModulePart(returnAddress);
 }
 
+// The entry line with its return address, written whole: only a time stamp makes it two Writes.
+[[gnu::noinline]] void WriteEntryLineWithReturn(PCSZ label, Address returnAddress) {
+    CodePlace place;
+    const CodePlace* found = FindCodePlace(returnAddress, place);
+    WriteCallStart(label, " Entry, Return Address = ", returnAddress, ModulePart{found}, LineEnd);
+}
+
 [[gnu::always_inline]] inline void LogEntry(PCSZ label, Address returnAddress) {
     if (InformationLevel == PausedLevel)
         return;
-    WriteCallStart(label);
-    Write(" Entry");
-    if (TraceFlags & TimeStamping)
+    if (TraceFlags & TimeStamping) {
+        WriteCallStart(label, " Entry");
         WriteTimeStamp();
-    if (InformationLevel >= ContentsLevel)
-        WriteReturnAddress(returnAddress);
-    Write(LineEnd);
+        if (InformationLevel >= ContentsLevel)
+            WriteReturnAddress(returnAddress);
+        Write(LineEnd);
+    } else if (InformationLevel >= ContentsLevel) {
+        WriteEntryLineWithReturn(label, returnAddress);
+    } else {
+        WriteCallStart(label, " Entry", LineEnd);
+    }
 }
 
 void LogPmError() {
@@ -63,7 +99,7 @@ template <class Piece>
 void LogPmReturn(TypeId type, BOOL passed, Piece value) {
     if (InformationLevel == PausedLevel)
         return;
-    Write(passed ? Passed : Failed, Name{LookUpTypeName(type)}, " = ", value);
+    Write(passed ? Passed : Failed, TypeName{type}, " = ", value);
     if (!passed && InformationLevel >= ContentsLevel)
         LogPmError();
     Write(LineEnd);
@@ -113,24 +149,30 @@ void LogEntrySavedReturn16(PCSZ label, Pointer16 returnAddress) {
 void LogExit(PCSZ label) {
     if (InformationLevel == PausedLevel)
         return;
-    WriteCallStart(label);
-    Write(" Exit");
-    if (TraceFlags & TimeStamping)
+    if (TraceFlags & TimeStamping) {
+        WriteCallStart(label, " Exit");
         WriteTimeStamp();
-    Write(LineEnd);
+        Write(LineEnd);
+    } else {
+        WriteCallStart(label, " Exit", LineEnd);
+    }
     CurrentRecord().hasExit = true;
 }
 
 void LogApiReturn(APIRET code) {
+    if (InformationLevel != PausedLevel)
+        WriteCodeLine(code);
+}
+
+void LogExitWithCode(PCSZ label, APIRET code) {
     if (InformationLevel == PausedLevel)
         return;
-    if (code == NO_ERROR)
-        Write(Passed, "0");
-    else
-        Write(Failed, Decimal{LONG(code)});
-    if (InformationLevel >= ContentsLevel)
-        Write(" (", Name{LookUpErrorName(code)}, ")");
-    Write(LineEnd);
+    if (TraceFlags & TimeStamping) {
+        LogExit(label);
+        return WriteCodeLine(code);
+    }
+    WriteCodeLine(code, CallStart{label}, " Exit", LineEnd);
+    CurrentRecord().hasExit = true;
 }
 
 void LogPmReturnULong(TypeId type, ULONG value, BOOL passed) {
@@ -151,13 +193,33 @@ void LogPmReturnPointer16(TypeId type, Pointer16 value, BOOL passed) {
 
 void LogPmReturnNoStatus(TypeId type, ULONG value) {
     if (InformationLevel != PausedLevel)
-        Write(DetailPrefix, "Return code: ", Name{LookUpTypeName(type)}, " = ",
-              Number<ULONG>{value}, LineEnd);
+        Write(DetailPrefix, "Return code: ", TypeName{type}, " = ", Number<ULONG>{value}, LineEnd);
 }
 
 void LogParameterHeader(ULONG number, TypeId type) {
-    Write(DetailStart{}, "Parameter ", Decimal{LONG(number)}, ": ", Name{LookUpTypeName(type)},
-          " = ");
+    Write(DetailStart{}, "Parameter ", Decimal{LONG(number)}, ": ", TypeName{type}, " = ");
+}
+
+void LogPlainParameter(ULONG number, TypeId type, ULONG value, PlainShape shape) {
+    const auto line = [&](const auto& shown) {
+        Write(DetailStart{}, "Parameter ", Decimal{LONG(number)}, ": ", TypeName{type}, " = ",
+              shown, LineEnd);
+    };
+    switch (shape) {
+    case PlainShape::UChar:
+        return line(Number<UCHAR>{UCHAR(value)});
+    case PlainShape::UShort:
+        return line(Number<USHORT>{USHORT(value)});
+    case PlainShape::Pointer32:
+    case PlainShape::Pointer16:
+        if (value == 0)
+            return line("NULL");
+        return line(Address::FromBits(value, shape == PlainShape::Pointer16));
+    case PlainShape::ULong:
+        break;
+    }
+    // A shape of a newer trace library than this runtime still gets its line, with every bit.
+    line(Number<ULONG>{value});
 }
 
 void LogTiming(const DATETIME* entry, const DATETIME* exit) {

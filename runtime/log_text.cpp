@@ -40,13 +40,6 @@ char* Append(char* out, TimeOfDay clock) {
     return Append(out, TwoDigits(clock.time.hundredths));
 }
 
-char* Append(char* out, const Address& address) {
-    out = Append(Append(out, "0x"), Hex<4>{address.Bits() >> 16});
-    if (address.Is16())
-        out = Append(out, ":");
-    return Append(out, Hex<4>{address.Bits()});
-}
-
 void PrintPlain(PCSZ format, ...) {
     va_list arguments;
     va_start(arguments, format);
@@ -68,9 +61,21 @@ void PrintQuoted(std::string_view text) {
     Write("\"");
 }
 
+char* Append(char* out, ModulePart part) {
+    if (!part.place)
+        return out;
+    const CodePlace& place = *part.place;
+    out = Append(Append(Append(out, " ("), Name{place.moduleName}), " ");
+    out = Append(Append(Append(out, Hex<4>{place.object + 1}), ":"), Hex<8>{place.offset});
+    return Append(out, ")");
+}
+
+const CodePlace* FindCodePlace(Address code, CodePlace& place) {
+    return code && LookUpCodePlace(code.Linear(), place) ? &place : nullptr;
+}
+
 void WriteModulePart(Address code) {
     CodePlace place;
-    if (code && LookUpCodePlace(code.Linear(), place))
-        Write(" (", Name{place.moduleName}, " ", Hex<4>{place.object + 1}, ":",
-              Hex<8>{place.offset}, ")");
+    if (const CodePlace* found = FindCodePlace(code, place))
+        Write(ModulePart{found});
 }

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "os2/system.h"
 #include "runtime/address.h"
@@ -72,12 +73,21 @@ inline char* Append(char* out, const char (&literal)[Size]) {
     return out + Size - 1;
 }
 
-inline char* Append(char* out, DetailStart) {
+// The depth is the record's, which Write has at hand already.
+inline char* Append(char* out, DetailStart, const ThreadRecord& record) {
     out = Append(out, DetailPrefix);
-    for (ULONG depth = CurrentRecord().nestingDepth; depth != 0; --depth)
+    for (ULONG depth = record.nestingDepth; depth != 0; --depth)
         out = Append(out, "  ");
     return out;
 }
+
+struct CodePlace;
+
+// " (MODULE 0001:00002345)", or nothing where the system could not tell the place.
+struct ModulePart {
+    const CodePlace* place;
+};
+char* Append(char* out, ModulePart part);
 
 // A record has every name of its call, most of them a few words long: they are copied a word at a
 // time. A word read whole from an aligned address lies in one page, so none is read beyond a page
@@ -133,20 +143,41 @@ inline char* Append(char* out, Decimal number) {
     return out + 1;
 }
 char* Append(char* out, TimeOfDay clock);
-char* Append(char* out, const Address& address); // 0x00012345 or 0x000F:2345
+// 0x00012345 or 0x000F:2345. Most lines have an address.
+inline char* Append(char* out, const Address& address) {
+    out = Append(Append(out, "0x"), Hex<4>{address.Bits() >> 16});
+    if (address.Is16())
+        out = Append(out, ":");
+    return Append(out, Hex<4>{address.Bits()});
+}
 
 // More than the pieces of one Write can come to.
 inline constexpr LONG WriteRoom = 1024;
 
+template <class Piece>
+[[gnu::always_inline]] inline char* AppendPiece(char* out, const Piece& piece,
+                                                const ThreadRecord& record) {
+    if constexpr (std::is_same_v<Piece, DetailStart>)
+        return Append(out, piece, record);
+    else
+        return Append(out, piece);
+}
+
+// The thread's record is looked up once for all the pieces: a line is best written whole, by one
+// Write.
 template <class... Pieces>
 [[gnu::always_inline]] inline void Write(const Pieces&... pieces) {
-    Sink& sink = RecordSink();
+    ThreadRecord& record = CurrentRecord();
+    Sink& sink = record.sink;
     if (sink.end - sink.next < WriteRoom) [[unlikely]]
         sink.drain(sink);
     char* out = sink.next;
-    ((out = Append(out, pieces)), ...);
+    ((out = AppendPiece(out, pieces, record)), ...);
     sink.next = out;
 }
 
 // Goes on with " (MODULE 0001:00002345)", if the system can tell where the address lies.
 void WriteModulePart(Address code);
+
+// The place for a ModulePart: `place`, filled in, or null.
+const CodePlace* FindCodePlace(Address code, CodePlace& place);

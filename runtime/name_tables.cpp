@@ -26,7 +26,24 @@ PCSZ FindError(NameTable table, ULONG code) {
     return name ? name : Find(NetworkErrorNameTable, code, Unknown);
 }
 
+constexpr PaddedTypeName Padded(std::string_view name) {
+    PaddedTypeName padded{};
+    if (name.size() >= sizeof padded.text)
+        __builtin_trap(); // a longer name needs more room in every entry
+    std::ranges::copy(name, padded.text);
+    padded.text[sizeof padded.text - 1] = char(name.size());
+    return padded;
+}
+
 } // namespace
+
+constinit const PaddedTypeName PaddedTypeNames[] = {
+#define PADDED_NAME(number, type, form) Padded(#type),
+#define PADDED_SPELLING(number, type, text, form) Padded(text),
+    TRACED_TYPES(PADDED_NAME, PADDED_SPELLING) Padded(Unknown)};
+#undef PADDED_NAME
+#undef PADDED_SPELLING
+constinit const ULONG PaddedTypeNameCount = std::size(PaddedTypeNames) - 1;
 
 PCSZ LookUpTypeName(TypeId type) {
     return ULONG(type) < std::size(TypeNameTable) ? TypeNameTable[ULONG(type)] : Unknown;

@@ -16,6 +16,28 @@ PCSZ LookUpSeverityName(ULONG severity);
 // Null where there is no name.
 PCSZ LookUpMessageName(ULONG id);
 
+// A type's name as a piece of a Write. Every parameter line has one, so the names lie padded, each
+// with its length in its last byte: a copy of the padded name needs no search for its end.
+struct TypeName {
+    TypeId type;
+};
+
+struct PaddedTypeName {
+    char text[40];
+};
+extern const PaddedTypeName PaddedTypeNames[];
+extern const ULONG PaddedTypeNameCount; // and one more, at this index, that says "Unknown"
+
+inline char* Append(char* out, TypeName name) {
+    const ULONG index = std::min(ULONG(name.type), PaddedTypeNameCount);
+    const char* const text = PaddedTypeNames[index].text;
+    const ULONG length = BYTE(text[sizeof PaddedTypeName::text - 1]);
+    __builtin_memcpy(out, text, 16);
+    if (length > 16)
+        __builtin_memcpy(out + 16, text + 16, sizeof PaddedTypeName::text - 16);
+    return out + length;
+}
+
 // The tables behind them, each in the order of its numbers.
 
 struct NamedNumber {

@@ -48,6 +48,8 @@ ENTRY(VARNOKRT, 16) void LogEntrySavedReturn16(PCSZ label, Pointer16 returnAddre
 ENTRY(VARNOKRT, 13) void LogExit(PCSZ label);
 
 ENTRY(VARNOKRT, 21) void LogApiReturn(APIRET code);
+// LogExit and LogApiReturn, the lines that most exit records begin with, in one call.
+ENTRY(VARNOKRT, 330) void LogExitWithCode(PCSZ label, APIRET code);
 ENTRY(VARNOKRT, 183) void LogPmReturnULong(TypeId type, ULONG value, BOOL passed);
 ENTRY(VARNOKRT, 184) void LogPmReturnNoStatus(TypeId type, ULONG value);
 ENTRY(VARNOKRT, 185) void LogPmReturnPointer16(TypeId type, Pointer16 value, BOOL passed);
@@ -56,6 +58,12 @@ ENTRY(VARNOKRT, 187) void LogPmReturnUShort(TypeId type, ULONG value, BOOL passe
 
 // These write whatever the level. A formatter completes the line of a parameter header.
 ENTRY(VARNOKRT, 84) void LogParameterHeader(ULONG number, TypeId type);
+
+// The whole line of a parameter that is shown as a bare number or pointer, which most are: one
+// call and one Write where a header and a formatter would take two of each.
+enum class PlainShape : ULONG { UChar, UShort, ULong, Pointer32, Pointer16 };
+ENTRY(VARNOKRT, 329)
+void LogPlainParameter(ULONG number, TypeId type, ULONG value, PlainShape shape);
 ENTRY(VARNOKRT, 309) void LogTiming(const DATETIME* entry, const DATETIME* exit);
 ENTRY(VARNOKRT, 80) [[gnu::format(printf, 1, 2)]] void LogNote(PCSZ format, ...);
 

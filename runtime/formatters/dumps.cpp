@@ -36,7 +36,10 @@ constexpr auto HexColumnTable = [] {
     return table;
 }();
 
+// Nothing for no bytes: the line then has its character columns alone.
 char* Append(char* out, HexColumns line) {
+    if (line.bytes.empty())
+        return out;
     for (const UCHAR byte : line.bytes) {
         std::memcpy(out, HexColumnTable[byte].data(), 4);
         out += 3;
@@ -46,10 +49,19 @@ char* Append(char* out, HexColumns line) {
     return out;
 }
 
+// Printable ASCII as itself, and a dot for every other byte: a lookup costs less than the branch
+// that a buffer of mixed text and binary would mispredict.
+constexpr auto AsciiTable = [] {
+    std::array<char, 256> table{};
+    for (ULONG value = 0; value < 256; ++value)
+        table[value] = value >= ' ' && value <= '~' ? char(value) : '.';
+    return table;
+}();
+
 char* Append(char* out, CharacterColumns line) {
     out = ::Append(out, "  ");
     for (const UCHAR byte : line.bytes)
-        *out++ = byte >= ' ' && byte <= '~' ? byte : '.';
+        *out++ = AsciiTable[byte];
     if (!(TraceFlags & EbcdicTranslation))
         return out;
     if (!line.bytes.empty())
@@ -124,10 +136,7 @@ void FormatHexDump(Address bytes, ULONG size) {
         if (isFirst && TraceFlags & EbcdicTranslation)
             PrintColumnHeading(line.address);
         const std::span<const UCHAR> data = line.Bytes();
-        Write(DetailStart{}, line.address, ": ");
-        if (!data.empty())
-            Write(HexColumns{data});
-        Write(CharacterColumns{data}, LineEnd);
+        Write(DetailStart{}, line.address, ": ", HexColumns{data}, CharacterColumns{data}, LineEnd);
     });
 }
 

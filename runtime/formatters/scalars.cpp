@@ -15,10 +15,13 @@ View<T> StartPointee(Address pointer) {
     return pointee;
 }
 
+// The line is one Write.
 template <class T, class Piece = Number<T>>
 void FormatPointerTo(Address pointer) {
-    if (const View<T> pointee = StartPointee<T>(pointer))
-        Write(Piece{pointee.Value()}, "]", LineEnd);
+    if (const View<T> pointee = ShowsContents() ? Read<T>(pointer) : View<T>{})
+        Write(pointer, " [", Piece{pointee.Value()}, "]", LineEnd);
+    else
+        FormatPointer(pointer);
 }
 
 void FormatPPfn(Address slot) {

@@ -66,8 +66,12 @@ struct Inputs : Clause {
         forEach([&](const auto& input) {
             if (!input.isShown)
                 return;
-            LogParameterHeader(++number, input.type);
-            input.display.Show(call, {number, call.Parameter(number)});
+            const LONG value = call.Parameter(++number);
+            if (input.startsPlain)
+                ShowPlainParameter(call, number, input.type, value);
+            else
+                LogParameterHeader(number, input.type);
+            input.display.Show(call, {number, value});
         });
     }
 };
@@ -191,7 +195,7 @@ inline constexpr Input Unlisted{TypeId::ULONG, ULONG.AsDisplay(), false};
 constexpr auto In(auto... parameters) {
     [[maybe_unused]] const auto asInput = []<class Parameter>(Parameter parameter) {
         if constexpr (std::same_as<Parameter, Type>)
-            return parameter(parameter.AsDisplay());
+            return parameter.AsInput();
         else
             return parameter;
     };

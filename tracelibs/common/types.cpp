@@ -26,3 +26,28 @@ void ShowPlain(Plain form, const Call& call, Subject subject) {
         return is16 ? FormatPsz16(call.Far(value)) : FormatPsz32(call.Flat(value));
     }
 }
+
+void ShowPlainParameter(const Call& call, int number, TypeId type, LONG value) {
+    const Plain form = PlainFormOf(type);
+    const bool is16 = call.row.Is16();
+    const auto line = [&](PlainShape shape) { LogPlainParameter(number, type, value, shape); };
+    switch (form) {
+    case Plain::UChar:
+        return line(PlainShape::UChar);
+    case Plain::UShort:
+        return line(PlainShape::UShort);
+    case Plain::Natural:
+        return line(is16 ? PlainShape::UShort : PlainShape::ULong);
+    case Plain::ULong:
+        return line(PlainShape::ULong);
+    case Plain::Pointer:
+        return line(is16 ? PlainShape::Pointer16 : PlainShape::Pointer32);
+    case Plain::LongLong:
+    case Plain::Fixed:
+    case Plain::Function:
+    case Plain::String:
+        break;
+    }
+    LogParameterHeader(number, type);
+    ShowPlain(form, call, {number, value});
+}

@@ -68,12 +68,16 @@ constexpr Plain PlainFormOf(TypeId type) {
 
 void ShowPlain(Plain form, const Call& call, Subject subject);
 
+// The parameter's line, header and value, for a parameter shown plainly.
+void ShowPlainParameter(const Call& call, int number, TypeId type, LONG value);
+
 // One parameter in a row's In clause.
 template <class Function>
 struct Input {
     TypeId type;
     Display<Function> display;
     bool isShown = true;
+    bool startsPlain = false; // the display adds to the plain line, rather than complete a header
 };
 
 // `PVOID` is a parameter shown plainly; `PVOID + HexDump(p3)` adds to that; `PSZ(Pointer)` is one
@@ -99,9 +103,14 @@ struct Type {
         return Input{id, display};
     }
 
+    // The parameter alone, as an input.
+    constexpr auto AsInput() const {
+        return Input{id, AsDisplay().Derive([](const Call&, Subject) { return true; }), true, true};
+    }
+
     template <class Function>
     constexpr auto operator+(Display<Function> more) const {
-        return Input{id, AsDisplay() + more};
+        return Input{id, AsDisplay().Derive(more.show), true, true};
     }
 };
 

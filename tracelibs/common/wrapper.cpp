@@ -138,8 +138,12 @@ void WriteExitRecord(const Call& call, const Timing& timing) {
     RecordGuard guard;
     BeginGuardedRecord(guard);
     if (!guard.fault) {
-        LogExit(row.label);
-        WriteReturnLine(call);
+        if (row.returnLine == ReturnLine::Code) {
+            LogExitWithCode(row.label, call.result);
+        } else {
+            LogExit(row.label);
+            WriteReturnLine(call);
+        }
         if (timing.taken && InformationLevel >= TimingLevel && row.showsTiming(call))
             LogTiming(&timing.entry, &timing.exit);
         if (InformationLevel >= ParameterLevel)

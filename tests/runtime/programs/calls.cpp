@@ -23,8 +23,7 @@ namespace {
     }
     EndRecord();
     BeginRecord();
-    LogExit("Dos32Open");
-    LogApiReturn(ERROR_FILE_NOT_FOUND);
+    LogExitWithCode("Dos32Open", ERROR_FILE_NOT_FOUND);
     EndRecord();
 }
 
