@@ -122,9 +122,12 @@
     testl $1, %ecx
     jnz 6f
     jecxz 6f
-7:  orl $1, (%eax)
-    movl %ebp, BUSY_CALLER(%eax)
+    // The caller is kept before the stack is marked busy and again after, as in entry32.S.
+7:  movl %ebp, BUSY_CALLER(%eax)
     movl %fs:TIB_STACK_LIMIT, %edx
+    movl %edx, BUSY_STACK_LIMIT(%eax)
+    orl $1, (%eax)
+    movl %ebp, BUSY_CALLER(%eax)
     movl %edx, BUSY_STACK_LIMIT(%eax)
     movl %ecx, %esp
     pushl -24(%ebp)
@@ -206,13 +209,24 @@ Enter16:
 
 // There is no far return with a variable count, so what is popped on the way back moves over the
 // arguments. Nothing below is allowed to change the flags after they are loaded.
+//
+// The wrapper stack is freed only once the caller's stack is back: a signal's handler runs below
+// the stack pointer, and any API it calls would take a free wrapper stack from under both. So the
+// word that frees it, and where it goes, wait on the stack until then; on the caller's stack they
+// name a word of their own, which nothing reads.
 Leave16:
     cmpl $0, ON_WRAPPER_STACK(%ebp)
-    je 1f
+    je 8f
     FIND_STACK_SLOT
-    andl $-2, (%eax)
+    movl (%eax), %ecx
+    andl $-2, %ecx
+    jmp 9f
+8:  xorl %ecx, %ecx
+    leal -4(%esp), %eax
+9:  pushl %ecx
+    pushl %eax
 // FS is mostly the caller's still: the information block, which is not freed while its thread runs.
-1:  movl CALLER_FS(%ebp), %ecx
+    movl CALLER_FS(%ebp), %ecx
     movw %fs, %ax
     cmpw %ax, %cx
     je 2f
@@ -251,9 +265,12 @@ Leave16:
     movl LEFT_EDX(%ebp), %edx
     movl LEFT_ESI(%ebp), %esi
     movl LEFT_EDI(%ebp), %edi
+    movl 6(%esp), %ebx          // above the 16:16 stack pointer
     pushl LEFT_EFLAGS(%ebp)
+    movl 14(%esp), %ebp
     popfl
     lss (%esp), %esp
+    movl %ebp, (%ebx)
     popw %es
     popw %ds
     popl %ebx

@@ -58,11 +58,15 @@
     .endm
 
 // Marks the stack in the row at EAX busy, for the caller's stack pointer in ESP, which it leaves
-// in EDX too.
+// in EDX too. A signal's handler that calls an API tells by the caller kept here whether it
+// interrupted this call or one that never came back (ClaimWrapperStack), so that is kept before the
+// stack is marked; and again after, as a handler's call just before takes the stack for itself.
     .macro TAKE_STACK
-    orl $1, (%eax)
     movl %esp, BUSY_CALLER(%eax)
     movl TIB_STACK_LIMIT, %edx
+    movl %edx, BUSY_STACK_LIMIT(%eax)
+    orl $1, (%eax)
+    movl %esp, BUSY_CALLER(%eax)
     movl %edx, BUSY_STACK_LIMIT(%eax)
     movl %esp, %edx
     .endm
@@ -144,24 +148,29 @@
 3:  movl %esp, %eax
     call EndCall32
 
-    // Once the stack is free, a handler that interrupts may call an API and so use it: the loads
-    // from it that come after are kept to the three that need the registers that free it.
+    // Once the stack is free, a signal's handler may call an API and so take it, and the handler
+    // itself runs below the stack pointer: so the wrapper stack is left first, with the three
+    // words that the registers freeing it need put on the caller's stack, below its frame where
+    // the entry's locals were and above the stack pointer, where no handler writes.
     movl LEFT_ECX(%esp), %ecx
     movl LEFT_EDX(%esp), %edx
     movl SAVED_EDI(%esp), %edi
     movl SAVED_ESI(%esp), %esi
     movl SAVED_EBX(%esp), %ebx
-    movl IN_PLACE_ROW(%esp), %eax
-    movl (%eax), %ebp
-    andl $-2, %ebp
-    pushl LEFT_EFLAGS(%esp)
-    popfl
-    movl %ebp, (%eax)
-    movl LEFT_EAX(%esp), %eax
     movl IN_PLACE_FRAME(%esp), %ebp
-    leal 4(%ebp), %ebp
-    xchgl %ebp, %esp
-    movl SAVED_EBP(%ebp), %ebp
+    movl SAVED_EBP(%esp), %eax
+    movl %eax, -4(%ebp)
+    movl LEFT_EAX(%esp), %eax
+    movl %eax, -8(%ebp)
+    movl LEFT_EFLAGS(%esp), %eax
+    movl %eax, -12(%ebp)
+    movl IN_PLACE_ROW(%esp), %eax
+    leal -12(%ebp), %esp
+    andl $-2, (%eax)
+    popfl
+    popl %eax
+    popl %ebp
+    leal 4(%esp), %esp
     ret $\removed
 
 6:  CLAIM_STACK
@@ -208,9 +217,10 @@ LogEntryOnly32:
     pushl %ebp
     pushl -4(%ebp)
     call WrapEntryOnly32
+    // Off the wrapper stack before it is freed, as in Enter32.
+    movl %ebx, %esp
     FIND_STACK_SLOT
     andl $-2, (%eax)
-    movl %ebx, %esp
     popal
     popfl
     ret
