@@ -22,6 +22,7 @@
 #include "os2/lib/start.h"
 #include "os2/process.h"
 #include "os2/semaphores.h"
+#include "runtime/caller_memory.h"
 #include "runtime/log_file.h"
 #include "runtime/log_text.h"
 #include "runtime/monitor.h"
@@ -662,9 +663,12 @@ void BeginGuardedRecordOf(PCVOID guard) {
     Begin(false);
 }
 
+// A guard's registration lies in the tracer's frames; what follows it is the program's, and may be
+// anything, so it is probed before it is read.
 PCVOID ProgramHandlerChain(PCVOID head) {
     const auto* registration = static_cast<const EXCEPTIONREGISTRATIONRECORD*>(head);
     while (registration != nullptr && reinterpret_cast<ULONG>(registration) != END_OF_CHAIN &&
+           IsReadable(Address(registration), sizeof *registration) &&
            IsGuardHandler(registration->ExceptionHandler))
         registration = registration->prev_structure;
     return registration;

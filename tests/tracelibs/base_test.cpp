@@ -234,6 +234,8 @@ TEST(DosWrappers, ARecordShowsTheProgramsOwnHandlerChain) {
     const std::string registration = outcome.out.substr(0, 10);
     ASSERT_EQ(outcome.out, registration + " " + registration);
     EXPECT_THAT(records, HasSubstr("tib_pexchain = " + registration + "\n"));
+    EXPECT_THAT(records, HasSubstr("tib_pexchain = 0x00001000\n"));
+    EXPECT_THAT(records, Not(HasSubstr("could not be read")));
 }
 
 // A thread's first call gets the thread its wrapper stack, and a thread that ended inside a traced

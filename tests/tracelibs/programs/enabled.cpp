@@ -46,6 +46,12 @@ void ShowChain() {
     Print("0x%08lX 0x%08lX", reinterpret_cast<ULONG>(&registration),
           reinterpret_cast<ULONG>(thread->tib_pexchain));
     DosUnsetExceptionHandler(&registration);
+
+    // A chain that leads nowhere readable is shown as it is.
+    PVOID const head = thread->tib_pexchain;
+    thread->tib_pexchain = reinterpret_cast<PVOID>(0x1000);
+    DosGetInfoBlocks(&thread, &process);
+    thread->tib_pexchain = head;
 }
 
 void UnwindOneHandler() {
