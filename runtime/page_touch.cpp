@@ -9,22 +9,13 @@
 
 #include "os2/errors.h"
 #include "os2/exceptions.h"
+#include "os2/lib/guard_pages.h"
 #include "os2/memory.h"
 #include "os2/process.h"
 
 extern "C" const char PageTouch[], PageTouchFailed[];
 
 namespace {
-
-// The system took the guard away before it raised the exception, and the program will want it
-// when it touches the page itself.
-void RearmGuardPage(ULONG address) {
-    const PVOID page = reinterpret_cast<PVOID>(address & -PageSize);
-    ULONG size = PageSize;
-    ULONG flags = 0;
-    if (DosQueryMem(page, &size, &flags) == NO_ERROR && (flags & PAG_COMMIT))
-        DosSetMem(page, PageSize, (flags & fPERM) | PAG_GUARD);
-}
 
 ULONG OnTouchFault(EXCEPTIONREPORTRECORD* report, EXCEPTIONREGISTRATIONRECORD*,
                    CONTEXTRECORD* context, PVOID) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 
 #include "os2/errors.h"
+#include "os2/lib/guard_pages.h"
 #include "os2/memory.h"
 #include "os2/process.h"
 
@@ -36,16 +37,6 @@ bool IsFaultOfMemory(const EXCEPTIONREPORTRECORD& report) {
     const ULONG address = report.ExceptionInfo[1];
     return report.ExceptionNum == XCPT_ACCESS_VIOLATION ||
            (report.ExceptionNum == XCPT_GUARD_PAGE_VIOLATION && !IsOnOwnStack(address));
-}
-
-// The system took the guard away before it raised the exception, and the program will want it
-// when it touches the page itself. Soon, before the program's other threads change the page.
-void RearmGuardPage(ULONG address) {
-    const PVOID page = reinterpret_cast<PVOID>(address & -PageSize);
-    ULONG size = PageSize;
-    ULONG flags = 0;
-    if (DosQueryMem(page, &size, &flags) == NO_ERROR && (flags & PAG_COMMIT))
-        DosSetMem(page, PageSize, (flags & fPERM) | PAG_GUARD);
 }
 
 // Continues as a second return from BeginGuardedRecord.
